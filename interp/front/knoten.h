@@ -1,0 +1,99 @@
+// The syntax tree: one node class for every construct, plus the records for
+// top-level functions and structs. Built once by the parser, never changed
+// afterwards, walked directly by the evaluator.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class Knotenart : int32_t {
+    Ganzzahl = 0,
+    Kommazahl = 1,
+    Wahrheitswert = 2,
+    // 3 is never created.
+    Name = 4,
+    Aufruf = 5,
+    Methodenaufruf = 6,
+    Index = 7,
+    Feldzugriff = 8,
+    Einstellig = 9,
+    Zweistellig = 10,
+    Ausleihe = 11,
+    Aufloesung = 12,
+    Block = 13,
+    If = 14,
+    Umwandlung = 15,
+    VecMakro = 16,
+    Bereich = 17,
+    Match = 18,
+    Strukturliteral = 19,
+    Zeichenkette = 20,
+    Let = 21,
+    Zuweisung = 22,
+    Ausdrucksanweisung = 23,
+    While = 24,
+    Loop = 25,
+    For = 26,
+    Break = 27,
+    Continue = 28,
+    Return = 29,
+    Makro = 30,
+};
+
+struct Knoten;
+using KnotenZeiger = std::shared_ptr<Knoten>;
+
+struct Knoten {
+    Knotenart art;
+    int32_t zeile = 1;
+    int32_t spalte = 1;
+    int64_t zahl = 0;
+    double kommazahl = 0.0;
+    bool wahr = false;
+    std::string text;
+    std::string zusatz;
+    bool mut = false;
+    bool zeilenende = true;  // only meaningful on Makro: println! vs print!
+    std::vector<KnotenZeiger> kinder;
+
+    Knoten(Knotenart a, int32_t z, int32_t s) : art(a), zeile(z), spalte(s) {}
+};
+
+// The one factory: every other field starts at its default.
+inline KnotenZeiger neuerKnoten(Knotenart art, int32_t zeile, int32_t spalte) {
+    return std::make_shared<Knoten>(art, zeile, spalte);
+}
+
+inline void kindAnhaengen(Knoten& eltern, KnotenZeiger kind) {
+    eltern.kinder.push_back(std::move(kind));
+}
+
+struct Parameter {
+    std::string name;
+    bool mut = false;
+    bool istVerweis = false;                 // type text begins with "&"
+    bool istVeraenderlicherVerweis = false;  // type text begins with "&mut "
+    std::string typ;
+};
+
+struct Funktion {
+    std::string name;
+    std::vector<Parameter> parameter;
+    std::string rueckgabetyp;
+    KnotenZeiger rumpf;
+};
+
+struct Struktur {
+    std::string name;
+    std::vector<std::string> felder;  // in declaration order
+};
+
+// The program's top-level items. A later definition with the same name
+// replaces the earlier one.
+struct Programm {
+    std::map<std::string, Funktion> funktionen;
+    std::map<std::string, Struktur> strukturen;
+};
