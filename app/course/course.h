@@ -1,0 +1,188 @@
+// The one object through which the QML interface sees and drives the app.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "course/placementstate.h"
+#include "course/progress.h"
+
+class CourseDocument;
+class Plotter;
+class Runner;
+
+class Course : public QObject {
+    Q_OBJECT
+    /// The learner's level from the progress document, 0 when none.
+    Q_PROPERTY(int level READ level NOTIFY changed)
+    /// True while the learner has no level yet.
+    Q_PROPERTY(bool needsPlacement READ needsPlacement NOTIFY changed)
+    /// Statistics over lessons, terms and cards.
+    Q_PROPERTY(QVariantMap stats READ stats NOTIFY changed)
+    /// Names of the weak topics, weakest first.
+    Q_PROPERTY(QStringList weakTopics READ weakTopics NOTIFY changed)
+    /// The course's current text language.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY changed)
+    /// The course's text languages.
+    Q_PROPERTY(QStringList languages READ languages NOTIFY changed)
+    /// The course title in the current language.
+    Q_PROPERTY(QString courseTitle READ courseTitle NOTIFY changed)
+    /// The course subtitle in the current language.
+    Q_PROPERTY(QString courseSubtitle READ courseSubtitle NOTIFY changed)
+    /// Whether the course's programs can be run at all.
+    Q_PROPERTY(bool canRun READ canRun NOTIFY changed)
+    /// Flash-card statistics.
+    Q_PROPERTY(QVariantMap cardStats READ cardStats NOTIFY cardChanged)
+    /// The flash card on screen.
+    Q_PROPERTY(QVariantMap card READ card NOTIFY cardChanged)
+    /// True once a review was started and its queue is empty.
+    Q_PROPERTY(bool cardsDone READ cardsDone NOTIFY cardChanged)
+    /// The placement question on screen.
+    Q_PROPERTY(QVariantMap placementQuestion READ placementQuestion NOTIFY placementChanged)
+    /// True once the placement test has a result.
+    Q_PROPERTY(bool placementDone READ placementDone NOTIFY placementChanged)
+    /// The result of the last placement test.
+    Q_PROPERTY(QVariantMap placementResult READ placementResult NOTIFY placementChanged)
+    /// The current lesson.
+    Q_PROPERTY(QVariantMap lesson READ lesson NOTIFY lessonChanged)
+    /// The current exercise.
+    Q_PROPERTY(QVariantMap exercise READ exercise NOTIFY lessonChanged)
+    /// True while a learner's program runs.
+    Q_PROPERTY(bool running READ running NOTIFY runChanged)
+    /// Output of the last run.
+    Q_PROPERTY(QString output READ output NOTIFY runChanged)
+    /// Error message of the last run.
+    Q_PROPERTY(QString error READ error NOTIFY runChanged)
+    /// Source line of that error, 0 when none.
+    Q_PROPERTY(int errorLine READ errorLine NOTIFY runChanged)
+    /// Changes with every new set of plot series.
+    Q_PROPERTY(int plotRevision READ plotRevision NOTIFY runChanged)
+    /// True when the last run printed plot lines.
+    Q_PROPERTY(bool hasPlot READ hasPlot NOTIFY runChanged)
+    /// Duration of the last run in seconds.
+    Q_PROPERTY(double seconds READ seconds NOTIFY runChanged)
+
+public:
+    Course(CourseDocument* document, Plotter* plotter, QObject* parent = nullptr);
+    ~Course() override;
+
+    int level() const;
+    bool needsPlacement() const;
+    QVariantMap stats() const;
+    QStringList weakTopics() const;
+    QString language() const;
+    void setLanguage(const QString& language);
+    QStringList languages() const;
+    QString courseTitle() const;
+    QString courseSubtitle() const;
+    bool canRun() const;
+    QVariantMap cardStats() const;
+    QVariantMap card() const;
+    bool cardsDone() const;
+    QVariantMap placementQuestion() const;
+    bool placementDone() const;
+    QVariantMap placementResult() const;
+    QVariantMap lesson() const;
+    QVariantMap exercise() const;
+    bool running() const;
+    QString output() const;
+    QString error() const;
+    int errorLine() const;
+    int plotRevision() const;
+    bool hasPlot() const;
+    double seconds() const;
+
+    /// Chapters in order, each with its lessons and their states.
+    Q_INVOKABLE QVariantList chapters();
+    /// The course plan.
+    Q_INVOKABLE QVariantList plan();
+    /// The lesson suggested next.
+    Q_INVOKABLE QVariantMap nextLesson();
+    /// Every answer of the last placement test with its question.
+    Q_INVOKABLE QVariantList placementReview();
+    /// Starts a new placement test.
+    Q_INVOKABLE void startPlacement();
+    /// Answers the placement question on screen.
+    Q_INVOKABLE void answerPlacement(int chosen);
+    /// Opens a lesson.
+    Q_INVOKABLE void startLesson(QString lessonId);
+    /// Goes from the lesson text to its first exercise.
+    Q_INVOKABLE void toExercises();
+    /// Goes to the next exercise, or finishes the lesson after the last.
+    Q_INVOKABLE void nextExercise();
+    /// Shows the solution of the current exercise.
+    Q_INVOKABLE void showSolution();
+    /// Lets the learner answer the current exercise again.
+    Q_INVOKABLE void retryExercise();
+    /// Judges a multiple-choice answer.
+    Q_INVOKABLE bool answerChoice(int chosen);
+    /// Judges a predicted output.
+    Q_INVOKABLE bool answerText(QString text);
+    /// Judges the values typed into the gaps.
+    Q_INVOKABLE bool answerBlanks(QVariantList values);
+    /// Judges an ordering of program lines.
+    Q_INVOKABLE bool answerParsons(QVariantList lines);
+    /// Judges a number answer.
+    Q_INVOKABLE bool answerNumber(double value);
+    /// Runs code in the given language (empty: the current lesson's).
+    Q_INVOKABLE void runCode(QString code, int seconds, QString language = QString());
+    /// Whether code of the language can be run on this device.
+    Q_INVOKABLE bool canRunLanguage(QString language);
+    /// Stops the running program.
+    Q_INVOKABLE void stopRun();
+    /// Judges the last run's output against the exercise's expectation.
+    Q_INVOKABLE bool checkRun();
+    /// Keeps the learner's code of the current exercise.
+    Q_INVOKABLE void keepCode(QString text);
+    /// Starts a flash-card review.
+    Q_INVOKABLE void startCards();
+    /// Answers a multiple-choice card.
+    Q_INVOKABLE bool answerCard(int chosen);
+    /// Answers a number card.
+    Q_INVOKABLE bool answerCardNumber(double value);
+    /// Goes to the next card.
+    Q_INVOKABLE void nextCard();
+
+signals:
+    void changed();
+    void placementChanged();
+    void lessonChanged();
+    void runChanged();
+    void cardChanged();
+
+private slots:
+    void onRunFinished();
+
+private:
+    CourseDocument* document_;
+    Plotter* plotter_;
+    Runner* runner_ = nullptr;
+    int numpyState_ = -1;  // -1 not tested, 0 missing, 1 present
+    Progress progress_;
+    PlacementState placement_;
+    QVariantMap placementResult_;
+    QStringList cardQueue_;
+    QString currentCardId_;
+    bool cardsStarted_ = false;
+    bool cardAnswered_ = false;
+    bool cardCorrect_ = false;
+    int cardsDoneCount_ = 0;
+    QString currentLessonId_;
+    int exerciseIndex_ = -1;
+    int correctCount_ = 0;
+    int answeredCount_ = 0;
+    bool evaluated_ = false;
+    bool correct_ = false;
+    bool solutionOffered_ = false;
+    int attempts_ = 0;
+    int chosen_ = -1;
+    QString output_;
+    QString error_;
+    int errorLine_ = 0;
+    int plotRevision_ = 0;
+    bool hasPlot_ = false;
+    double runSeconds_ = 0.0;
+};
