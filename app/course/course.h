@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QObject>
+#include <QtGlobal>
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -68,6 +70,10 @@ class Course : public QObject {
 public:
     Course(CourseDocument* document, Plotter* plotter, QObject* parent = nullptr);
     ~Course() override;
+
+    using Clock = std::function<qint64()>;
+    /// Replaces the wall clock (seconds since 1970-01-01 UTC); for tests.
+    void setClock(Clock clock);
 
     int level() const;
     bool needsPlacement() const;
@@ -157,6 +163,10 @@ private slots:
     void onRunFinished();
 
 private:
+    qint64 now() const;
+    void registerRunners();  // fills the runner table (run flow)
+
+    Clock clock_;
     CourseDocument* document_;
     Plotter* plotter_;
     Runner* runner_ = nullptr;
