@@ -1,0 +1,3 @@
+#include "ui/uitypes.h"
+
+void registerUiTypes() {}
