@@ -1,0 +1,35 @@
+// The learner's progress document (fortschritt.json) held in memory.
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+class CourseDocument;
+
+class Progress {
+public:
+    explicit Progress(const CourseDocument* document = nullptr) : document_(document) {}
+
+    /// Replaces the root map by the file's content; empty when missing or faulty.
+    void load();
+    /// Writes the whole root map to the file; failures are ignored.
+    void save();
+
+    /// The learner's level, 0 when none.
+    int level() const;
+    /// "stand" of the lesson's record; "neu" when there is none.
+    QString lessonState(const QString& lessonId) const;
+
+    /// ~/.config/<application name>
+    static QString configDir();
+    /// configDir()/fortschritt.json
+    static QString progressPath();
+
+    QVariantMap& root() { return root_; }
+    const QVariantMap& root() const { return root_; }
+    const CourseDocument* document() const { return document_; }
+
+private:
+    const CourseDocument* document_;
+    QVariantMap root_;
+};

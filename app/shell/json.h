@@ -1,0 +1,17 @@
+// JSON text and files as Qt variant trees.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+/// Parses strict JSON; an empty variant (and a message in *error) on failure.
+QVariant parseJson(const QString& text, QString* error = nullptr);
+
+/// Serialises a variant tree with one space of indentation per level.
+QString toJsonText(const QVariant& value);
+
+/// Reads and parses a UTF-8 file; an empty variant (and a message) on failure.
+QVariant readJsonFile(const QString& path, QString* error = nullptr);
+
+/// Replaces the file at path by the JSON text of value; true on success.
+bool writeJsonFile(const QString& path, const QVariant& value);
