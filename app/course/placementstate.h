@@ -1,4 +1,9 @@
 // The state of one running placement test.
+//
+// The test has an adaptive phase (a staircase around a moving level estimate)
+// and a breadth phase (up to three questions from fixed topics that no answer
+// has covered yet). The struct holds the state; its operations are pure: they
+// read and change only the members and never touch the progress document.
 #pragma once
 
 #include <QStringList>
@@ -18,4 +23,28 @@ struct PlacementState {
     int lastCorrect = -1;    // -1 none yet, 0 wrong, 1 right
     int breadthLeft = 0;
     bool breadthPhase = false;
+
+    // Starts afresh with the given question bank and topic names.
+    void reset(const QVariantList& questionList, const QVariantMap& topicNames);
+    // True when the adaptive phase has to stop.
+    bool isFinished() const;
+    // Puts the next question into `current`, or clears it when the test is over.
+    void chooseNext();
+    // The first unasked question whose level is nearest to `level`, when it
+    // lies within `maxDistance`; else an empty map.
+    QVariantMap nearestQuestion(int level, int maxDistance) const;
+    // As nearestQuestion, restricted to one topic and without a distance limit.
+    QVariantMap nearestQuestionInTopic(const QString& topic, int level) const;
+    // The topic of every answer, in answer order.
+    QStringList askedTopics() const;
+    // Records the answer to `current` and moves the staircase; false when
+    // there is no question or the answer is wrong.
+    bool applyAnswer(int chosen);
+    // Level, counts, per-topic scores and the review of the answers so far.
+    QVariantMap evaluate() const;
+
+    // The estimate rounded to a whole level, halves up.
+    int targetLevel() const;
+    // Fixed topics of the breadth phase, in the order they are tried.
+    static const QStringList& breadthTopics();
 };

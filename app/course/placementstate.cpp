@@ -1,0 +1,211 @@
+#include "course/placementstate.h"
+
+#include <QMap>
+#include <QPair>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMaxAnswers = 20;     // the adaptive phase never asks more
+constexpr int kMaxReversals = 3;    // more changes of direction stop it
+constexpr int kStreakAtBound = 3;   // a run this long at level 1 or 11 stops it
+constexpr int kBreadthQuestions = 3;
+constexpr int kAdaptiveReach = 2;   // adaptive questions lie this close to the estimate
+constexpr int kNoDistance = 99;     // larger than any real distance between levels
+constexpr double kMinLevel = 1.0;
+constexpr double kMaxLevel = 11.0;
+
+// Review keys copied from the question as they stand.
+const char* const kReviewKeys[] = {"frage", "code", "optionen", "warum", "stufe"};
+
+}  // namespace
+
+const QStringList& PlacementState::breadthTopics()
+{
+    static const QStringList topics = {"grundlagen", "fluss",  "funktionen", "zeiger",
+                                       "speicher",   "numerik", "cpp",       "stroemung"};
+    return topics;
+}
+
+void PlacementState::reset(const QVariantList& questionList, const QVariantMap& topicNames)
+{
+    *this = PlacementState();
+    questions = questionList;
+    topics = topicNames;
+}
+
+bool PlacementState::isFinished() const
+{
+    if (answers.size() >= kMaxAnswers || reversals > kMaxReversals)
+        return true;
+    return streak >= kStreakAtBound && (estimate <= kMinLevel || estimate >= kMaxLevel);
+}
+
+int PlacementState::targetLevel() const
+{
+    return static_cast<int>(std::floor(estimate + 0.5));
+}
+
+QVariantMap PlacementState::nearestQuestion(int level, int maxDistance) const
+{
+    QVariantMap best;
+    int bestDistance = kNoDistance;
+    for (const QVariant& entry : questions) {
+        const QVariantMap q = entry.toMap();
+        if (askedIds.contains(q.value("id").toString()))
+            continue;
+        const int distance = std::abs(q.value("stufe").toInt() - level);
+        if (distance < bestDistance) {
+            best = q;
+            bestDistance = distance;
+        }
+    }
+    if (best.isEmpty() || bestDistance > maxDistance)
+        return QVariantMap();
+    return best;
+}
+
+QVariantMap PlacementState::nearestQuestionInTopic(const QString& topic, int level) const
+{
+    QVariantMap best;
+    int bestDistance = kNoDistance;
+    for (const QVariant& entry : questions) {
+        const QVariantMap q = entry.toMap();
+        if (q.value("thema").toString() != topic || askedIds.contains(q.value("id").toString()))
+            continue;
+        const int distance = std::abs(q.value("stufe").toInt() - level);
+        if (distance < bestDistance) {
+            best = q;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+QStringList PlacementState::askedTopics() const
+{
+    QStringList result;
+    for (const QVariant& a : answers)
+        result << a.toMap().value("thema").toString();
+    return result;
+}
+
+void PlacementState::chooseNext()
+{
+    const int target = targetLevel();
+    if (!breadthPhase) {
+        if (!isFinished()) {
+            const QVariantMap q = nearestQuestion(target, kAdaptiveReach);
+            if (!q.isEmpty()) {
+                current = q;
+                askedIds << q.value("id").toString();
+                return;
+            }
+        }
+        // The staircase has stopped, or nothing is left near the estimate.
+        breadthPhase = true;
+        breadthLeft = kBreadthQuestions;
+    } else if (breadthLeft < 1) {
+        current.clear();
+        return;
+    }
+
+    const QStringList covered = askedTopics();
+    for (const QString& topic : breadthTopics()) {
+        if (covered.contains(topic))
+            continue;
+        const QVariantMap q = nearestQuestionInTopic(topic, target);
+        if (!q.isEmpty()) {
+            --breadthLeft;
+            current = q;
+            askedIds << q.value("id").toString();
+            return;
+        }
+    }
+    current.clear();
+}
+
+bool PlacementState::applyAnswer(int chosen)
+{
+    if (current.isEmpty())
+        return false;
+    const bool right = current.value("antwort").toInt() == chosen;
+    answers << QVariantMap{{"frage", current},
+                           {"gewaehlt", chosen},
+                           {"korrekt", right},
+                           {"thema", current.value("thema")},
+                           {"phase", breadthPhase ? "breite" : "adaptiv"}};
+    if (!breadthPhase) {
+        if (lastCorrect < 0 || (lastCorrect != 0) == right) {
+            ++streak;
+        } else {
+            ++reversals;
+            step = std::max(step - 1.0, 1.0);
+            streak = 1;
+        }
+        lastCorrect = right ? 1 : 0;
+        estimate = std::clamp(right ? estimate + step : estimate - step, kMinLevel, kMaxLevel);
+    }
+    return right;
+}
+
+QVariantMap PlacementState::evaluate() const
+{
+    int level = 1;
+    int right = 0;
+    if (!answers.isEmpty()) {
+        int best = 0;
+        int adaptive = 0;
+        int adaptiveRight = 0;
+        for (const QVariant& entry : answers) {
+            const QVariantMap a = entry.toMap();
+            const bool ok = a.value("korrekt").toBool();
+            if (ok) {
+                ++right;
+                best = std::max(best, a.value("frage").toMap().value("stufe").toInt());
+            }
+            if (a.value("phase").toString() == QLatin1String("adaptiv")) {
+                ++adaptive;
+                if (ok)
+                    ++adaptiveRight;
+            }
+        }
+        int L = std::max(best, 1);
+        if (adaptive == 0 || double(adaptiveRight) / double(adaptive) < 0.5)
+            L = std::max(L - 1, 1);
+        level = std::min(L, 11);
+    }
+
+    QMap<QString, QPair<int, int>> perTopic;  // topic -> (right, total)
+    QVariantList review;
+    for (const QVariant& entry : answers) {
+        const QVariantMap a = entry.toMap();
+        const QVariantMap q = a.value("frage").toMap();
+        const QString topic = a.value("thema").toString();
+        QPair<int, int>& counts = perTopic[topic];
+        counts.second += 1;
+        if (a.value("korrekt").toBool())
+            counts.first += 1;
+
+        QVariantMap r;
+        for (const char* key : kReviewKeys)
+            r.insert(key, q.value(key));
+        r.insert("richtig", q.value("antwort"));
+        r.insert("gewaehlt", a.value("gewaehlt"));
+        r.insert("korrekt", a.value("korrekt"));
+        r.insert("thema", topics.contains(topic) ? topics.value(topic) : a.value("thema"));
+        review << r;
+    }
+    QVariantMap profile;
+    for (auto it = perTopic.cbegin(); it != perTopic.cend(); ++it)
+        profile.insert(it.key(), double(it.value().first) / double(it.value().second));
+
+    return QVariantMap{{"level", level},
+                       {"richtig", right},
+                       {"gesamt", int(answers.size())},
+                       {"profil", profile},
+                       {"rueckblick", review}};
+}
