@@ -1,0 +1,47 @@
+// Turns a source text into tokens, one at a time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "front/token.h"
+
+class Lexer {
+public:
+    // Keeps a reference: the text must outlive the lexer.
+    explicit Lexer(const std::string& quelle);
+
+    // Skips white space and comments and reads one token. After the
+    // Dateiende token has been returned, every further call returns it again.
+    // Throws Fehler for a string literal left open.
+    Token naechstes();
+
+    // Reads the rest of the text only to find a lexical error there (throws
+    // it). Used when parsing stopped early, so that a lexical error anywhere
+    // in the file still takes precedence over a syntax error.
+    void restPruefen();
+
+private:
+    bool amEnde() const { return pos_ >= quelle_.size(); }
+    // The byte `versatz` ahead of the position, or 0 beyond the end.
+    unsigned char byte(size_t versatz = 0) const {
+        size_t i = pos_ + versatz;
+        return i < quelle_.size() ? static_cast<unsigned char>(quelle_[i]) : 0;
+    }
+    void vor();
+    void leerraumUeberspringen();
+    void nameLesen(Token& t);
+    void zahlLesen(Token& t);
+    void zeichenketteLesen(Token& t);
+    void zeichenLesen(Token& t);
+    void symbolLesen(Token& t);
+    // Appends the byte after a backslash, resolved; the backslash is consumed.
+    void escapeAnhaengen(std::string& text);
+
+    const std::string& quelle_;
+    size_t pos_ = 0;
+    int32_t zeile_ = 1;
+    int32_t spalte_ = 1;
+    bool fertig_ = false;  // Dateiende returned or a lexical error raised
+};

@@ -1,0 +1,616 @@
+#include "front/parser.h"
+
+#include <cstring>
+#include <utility>
+
+#include "front/fehler.h"
+
+namespace {
+
+const char* const kOder[] = {"||", nullptr};
+const char* const kUnd[] = {"&&", nullptr};
+const char* const kVergleich[] = {"==", "!=", "<=", ">=", "<", ">", nullptr};
+const char* const kSumme[] = {"+", "-", nullptr};
+const char* const kProdukt[] = {"*", "/", "%", nullptr};
+const char* const kZuweisung[] = {"=", "+=", "-=", "*=", "/=", "%=", nullptr};
+
+bool istGrossbuchstabe(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
+
+Parser::Parser(Lexer& lexer) : lexer_(lexer), akt_(lexer.naechstes()) {}
+
+// ---- token operations -------------------------------------------------------
+
+void Parser::weiter() {
+    if (akt_.art != TokenArt::Dateiende) akt_ = lexer_.naechstes();
+}
+
+bool Parser::istSymbol(const char* s) const {
+    return (akt_.art == TokenArt::Klammer || akt_.art == TokenArt::Symbol) && akt_.text == s;
+}
+
+bool Parser::istWort(const char* s) const {
+    return akt_.art == TokenArt::Name && akt_.text == s;
+}
+
+bool Parser::nimm(const char* s) {
+    if (!istSymbol(s)) return false;
+    weiter();
+    return true;
+}
+
+void Parser::erwarte(const char* s) {
+    if (nimm(s)) return;
+    fehlerHier(std::string("error: hier fehlt `") + s + "`, gefunden: `" + tokenText() + "`");
+}
+
+std::string Parser::erwarteName() {
+    if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
+    std::string name = std::move(akt_.text);
+    weiter();
+    return name;
+}
+
+void Parser::fehlerHier(std::string meldung) const {
+    fehler(akt_.zeile, akt_.spalte, std::move(meldung));
+}
+
+std::string Parser::tokenText() const {
+    return akt_.art == TokenArt::Dateiende ? std::string("Dateiende") : akt_.text;
+}
+
+void Parser::tiefer() {
+    if (++tiefe_ > hoechsteTiefe)
+        fehlerHier("error: zu tief verschachtelt -- hoechstens " + std::to_string(hoechsteTiefe) +
+                   " Ebenen");
+}
+
+// ---- top level and items ----------------------------------------------------
+
+void Parser::programmLesen(Programm& programm) {
+    try {
+        while (akt_.art != TokenArt::Dateiende) {
+            if (istWort("fn")) {
+                Funktion f = funktionLesen();
+                std::string name = f.name;
+                programm.funktionen[name] = std::move(f);
+            } else if (istWort("struct")) {
+                Struktur s = strukturLesen();
+                std::string name = s.name;
+                programm.strukturen[name] = std::move(s);
+            } else if (istWort("use") || istWort("mod")) {
+                while (!istSymbol(";") && akt_.art != TokenArt::Dateiende) weiter();
+                erwarte(";");
+            } else if (istWort("impl")) {
+                fehlerHier(
+                    "error: `impl` kennt dieser Deuter nicht -- der Kurs kommt ohne Methoden auf "
+                    "eigenen Typen aus");
+            } else {
+                fehlerHier("error: hier wird `fn` oder `struct` erwartet, gefunden: `" + akt_.text +
+                           "`");
+            }
+        }
+    } catch (const Fehler&) {
+        lexer_.restPruefen();
+        throw;
+    }
+}
+
+Funktion Parser::funktionLesen() {
+    Funktion f;
+    weiter();
+    f.name = erwarteName();
+    erwarte("(");
+    while (!istSymbol(")") && akt_.art != TokenArt::Dateiende) {
+        Parameter p;
+        if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
+        if (istWort("mut")) {
+            p.mut = true;
+            weiter();
+            if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
+        }
+        p.name = std::move(akt_.text);
+        weiter();
+        erwarte(":");
+        p.typ = typLesen();
+        p.istVerweis = !p.typ.empty() && p.typ[0] == '&';
+        p.istVeraenderlicherVerweis = p.typ.compare(0, 5, "&mut ") == 0;
+        f.parameter.push_back(std::move(p));
+        if (!nimm(",")) break;
+    }
+    erwarte(")");
+    if (nimm("->")) f.rueckgabetyp = typLesen();
+    f.rumpf = blockLesen();
+    return f;
+}
+
+Struktur Parser::strukturLesen() {
+    Struktur s;
+    weiter();
+    s.name = erwarteName();
+    erwarte("{");
+    while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+        if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
+        std::string feld = std::move(akt_.text);
+        weiter();
+        erwarte(":");
+        typLesen();
+        s.felder.push_back(std::move(feld));
+        if (!nimm(",")) break;
+    }
+    erwarte("}");
+    return s;
+}
+
+std::string Parser::typLesen() {
+    Tiefenmarke marke(*this);
+    tiefer();
+    std::string typ;
+    if (nimm("&")) {
+        typ += '&';
+        if (istWort("mut")) {
+            weiter();
+            typ += "mut ";
+        }
+    }
+    if (nimm("(")) {
+        erwarte(")");
+        return typ + "()";
+    }
+    typ += erwarteName();
+    if (nimm("<")) {
+        typ += '<';
+        typ += typLesen();
+        while (nimm(",")) {
+            typ += ',';
+            typ += typLesen();
+        }
+        erwarte(">");
+        typ += '>';
+    }
+    if (nimm("::")) {
+        typ += "::";
+        typ += typLesen();
+    }
+    return typ;
+}
+
+// ---- blocks and statements --------------------------------------------------
+
+KnotenZeiger Parser::blockLesen() {
+    Tiefenmarke marke(*this);
+    tiefer();
+    KnotenZeiger block = neuerKnoten(Knotenart::Block, akt_.zeile, akt_.spalte);
+    erwarte("{");
+    while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) kindAnhaengen(*block, anweisungLesen());
+    erwarte("}");
+    return block;
+}
+
+KnotenZeiger Parser::anweisungLesen() {
+    const int32_t zeile = akt_.zeile;
+    const int32_t spalte = akt_.spalte;
+    if (istWort("let")) {
+        weiter();
+        KnotenZeiger k = neuerKnoten(Knotenart::Let, zeile, spalte);
+        if (istWort("mut")) {
+            weiter();
+            k->mut = true;
+        }
+        k->text = erwarteName();
+        if (nimm(":")) k->zusatz = typLesen();
+        erwarte("=");
+        kindAnhaengen(*k, ausdruckLesen(false));
+        erwarte(";");
+        return k;
+    }
+    if (istWort("while")) {
+        weiter();
+        KnotenZeiger k = neuerKnoten(Knotenart::While, zeile, spalte);
+        kindAnhaengen(*k, ausdruckLesen(true));
+        kindAnhaengen(*k, blockLesen());
+        return k;
+    }
+    if (istWort("loop")) {
+        weiter();
+        KnotenZeiger k = neuerKnoten(Knotenart::Loop, zeile, spalte);
+        kindAnhaengen(*k, blockLesen());
+        return k;
+    }
+    if (istWort("for")) {
+        weiter();
+        KnotenZeiger k = neuerKnoten(Knotenart::For, zeile, spalte);
+        k->text = erwarteName();
+        if (!istWort("in")) fehlerHier("error: hier fehlt `in`");
+        weiter();
+        kindAnhaengen(*k, ausdruckLesen(true));
+        kindAnhaengen(*k, blockLesen());
+        return k;
+    }
+    if (istWort("break") || istWort("continue")) {
+        Knotenart art = istWort("break") ? Knotenart::Break : Knotenart::Continue;
+        weiter();
+        KnotenZeiger k = neuerKnoten(art, zeile, spalte);
+        nimm(";");
+        return k;
+    }
+    if (istWort("return")) {
+        weiter();
+        KnotenZeiger k = neuerKnoten(Knotenart::Return, zeile, spalte);
+        // `return` directly before the closing brace returns unit, as in Rust.
+        if (!istSymbol(";") && !istSymbol("}")) kindAnhaengen(*k, ausdruckLesen(false));
+        nimm(";");
+        return k;
+    }
+    if (istWort("fn") || istWort("struct"))
+        fehlerHier("error: `fn` und `struct` stehen ganz aussen, nicht in einem Block");
+
+    // A statement that begins with `if`, `match` or a block is that construct
+    // alone: `if c { .. }` followed by `*r = 5;` or `-x` on the next line are
+    // separate statements, not one expression.
+    KnotenZeiger e;
+    bool konstrukt = true;
+    if (istWort("if"))
+        e = ifLesen();
+    else if (istWort("match"))
+        e = matchLesen();
+    else if (istSymbol("{"))
+        e = blockLesen();
+    else {
+        konstrukt = false;
+        e = ausdruckLesen(false);
+    }
+    if (!konstrukt) {
+        for (const char* const* op = kZuweisung; *op != nullptr; ++op) {
+            if (istSymbol(*op)) {
+                weiter();
+                KnotenZeiger k = neuerKnoten(Knotenart::Zuweisung, zeile, spalte);
+                k->text = *op;
+                kindAnhaengen(*k, std::move(e));
+                kindAnhaengen(*k, ausdruckLesen(false));
+                erwarte(";");
+                return k;
+            }
+        }
+    }
+    KnotenZeiger k = neuerKnoten(Knotenart::Ausdrucksanweisung, zeile, spalte);
+    kindAnhaengen(*k, std::move(e));
+    k->wahr = !nimm(";");
+    return k;
+}
+
+KnotenZeiger Parser::ifLesen() {
+    Tiefenmarke marke(*this);
+    tiefer();
+    KnotenZeiger k = neuerKnoten(Knotenart::If, akt_.zeile, akt_.spalte);
+    weiter();
+    kindAnhaengen(*k, ausdruckLesen(true));
+    kindAnhaengen(*k, blockLesen());
+    if (istWort("else")) {
+        weiter();
+        kindAnhaengen(*k, istWort("if") ? ifLesen() : blockLesen());
+    }
+    return k;
+}
+
+KnotenZeiger Parser::matchLesen() {
+    Tiefenmarke marke(*this);
+    tiefer();
+    KnotenZeiger k = neuerKnoten(Knotenart::Match, akt_.zeile, akt_.spalte);
+    weiter();
+    kindAnhaengen(*k, ausdruckLesen(true));
+    erwarte("{");
+    auto pfeilPruefen = [this] {
+        if (akt_.art != TokenArt::Klammer && akt_.art != TokenArt::Symbol)
+            fehlerHier("error: hier fehlt `=>`");
+    };
+    while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+        KnotenZeiger muster;
+        if (istWort("_")) {
+            weiter();
+            muster = neuerKnoten(Knotenart::Block, akt_.zeile, akt_.spalte);
+            muster->text = "_";
+        } else {
+            Tiefenmarke alternativen(*this);
+            muster = ausdruckLesen(true);
+            pfeilPruefen();
+            while (istSymbol("|")) {
+                tiefer();
+                weiter();
+                KnotenZeiger oder = neuerKnoten(Knotenart::Zweistellig, muster->zeile, muster->spalte);
+                oder->text = "|muster|";
+                kindAnhaengen(*oder, std::move(muster));
+                kindAnhaengen(*oder, ausdruckLesen(true));
+                muster = std::move(oder);
+                pfeilPruefen();
+            }
+        }
+        if (!istSymbol("=>")) fehlerHier("error: hier fehlt `=>`");
+        weiter();
+        KnotenZeiger rumpf = istSymbol("{") ? blockLesen() : ausdruckLesen(false);
+        kindAnhaengen(*k, std::move(muster));
+        kindAnhaengen(*k, std::move(rumpf));
+        nimm(",");
+    }
+    erwarte("}");
+    return k;
+}
+
+// ---- expressions ------------------------------------------------------------
+
+KnotenZeiger Parser::ausdruckLesen(bool ohneStruktur) {
+    Tiefenmarke marke(*this);
+    tiefer();
+    return oderLesen(ohneStruktur);
+}
+
+// A left-grouping binary level. Every link of a chain counts as one nesting
+// level, since the tree grows one node deeper with each.
+KnotenZeiger Parser::linksKette(bool ohneStruktur, Stufe naechste, const char* const* operatoren) {
+    Tiefenmarke marke(*this);
+    KnotenZeiger links = (this->*naechste)(ohneStruktur);
+    for (;;) {
+        const char* op = nullptr;
+        for (const char* const* o = operatoren; *o != nullptr; ++o) {
+            if (istSymbol(*o)) {
+                op = *o;
+                break;
+            }
+        }
+        if (op == nullptr) return links;
+        tiefer();
+        weiter();
+        KnotenZeiger k = neuerKnoten(Knotenart::Zweistellig, links->zeile, links->spalte);
+        k->text = op;
+        kindAnhaengen(*k, std::move(links));
+        kindAnhaengen(*k, (this->*naechste)(ohneStruktur));
+        links = std::move(k);
+    }
+}
+
+KnotenZeiger Parser::oderLesen(bool o) { return linksKette(o, &Parser::undLesen, kOder); }
+KnotenZeiger Parser::undLesen(bool o) { return linksKette(o, &Parser::vergleichLesen, kUnd); }
+KnotenZeiger Parser::vergleichLesen(bool o) { return linksKette(o, &Parser::bereichLesen, kVergleich); }
+KnotenZeiger Parser::summeLesen(bool o) { return linksKette(o, &Parser::produktLesen, kSumme); }
+KnotenZeiger Parser::produktLesen(bool o) { return linksKette(o, &Parser::umwandlungLesen, kProdukt); }
+
+KnotenZeiger Parser::bereichLesen(bool ohneStruktur) {
+    KnotenZeiger links = summeLesen(ohneStruktur);
+    if (!istSymbol("..") && !istSymbol("..=")) return links;
+    KnotenZeiger k = neuerKnoten(Knotenart::Bereich, links->zeile, links->spalte);
+    k->wahr = istSymbol("..=");
+    weiter();
+    kindAnhaengen(*k, std::move(links));
+    kindAnhaengen(*k, summeLesen(ohneStruktur));
+    return k;
+}
+
+KnotenZeiger Parser::umwandlungLesen(bool ohneStruktur) {
+    Tiefenmarke marke(*this);
+    KnotenZeiger operand = praefixLesen(ohneStruktur);
+    while (istWort("as")) {
+        tiefer();
+        weiter();
+        KnotenZeiger k = neuerKnoten(Knotenart::Umwandlung, operand->zeile, operand->spalte);
+        k->text = typLesen();
+        kindAnhaengen(*k, std::move(operand));
+        operand = std::move(k);
+    }
+    return operand;
+}
+
+KnotenZeiger Parser::praefixLesen(bool ohneStruktur) {
+    KnotenZeiger k;
+    if (istSymbol("-") || istSymbol("!")) {
+        k = neuerKnoten(Knotenart::Einstellig, akt_.zeile, akt_.spalte);
+        k->text = akt_.text;
+    } else if (istSymbol("&")) {
+        k = neuerKnoten(Knotenart::Ausleihe, akt_.zeile, akt_.spalte);
+    } else if (istSymbol("*")) {
+        k = neuerKnoten(Knotenart::Aufloesung, akt_.zeile, akt_.spalte);
+    } else {
+        return postfixLesen(ohneStruktur);
+    }
+    Tiefenmarke marke(*this);
+    tiefer();
+    weiter();
+    if (k->art == Knotenart::Ausleihe && istWort("mut")) {
+        weiter();
+        k->mut = true;
+    }
+    kindAnhaengen(*k, praefixLesen(ohneStruktur));
+    return k;
+}
+
+KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
+    Tiefenmarke marke(*this);
+    KnotenZeiger k = primaerLesen(ohneStruktur);
+    for (;;) {
+        if (istSymbol(".")) {
+            tiefer();
+            const int32_t zeile = akt_.zeile;
+            const int32_t spalte = akt_.spalte;
+            weiter();
+            std::string name = erwarteName();
+            KnotenZeiger neu;
+            if (nimm("(")) {
+                neu = neuerKnoten(Knotenart::Methodenaufruf, zeile, spalte);
+                neu->text = std::move(name);
+                kindAnhaengen(*neu, std::move(k));
+                argumenteLesen(*neu);
+            } else {
+                neu = neuerKnoten(Knotenart::Feldzugriff, zeile, spalte);
+                neu->text = std::move(name);
+                kindAnhaengen(*neu, std::move(k));
+            }
+            k = std::move(neu);
+        } else if (istSymbol("[")) {
+            tiefer();
+            KnotenZeiger neu = neuerKnoten(Knotenart::Index, akt_.zeile, akt_.spalte);
+            weiter();
+            kindAnhaengen(*neu, std::move(k));
+            kindAnhaengen(*neu, ausdruckLesen(false));
+            erwarte("]");
+            k = std::move(neu);
+        } else if (istSymbol("(") && k->art == Knotenart::Name) {
+            tiefer();
+            weiter();
+            KnotenZeiger neu = neuerKnoten(Knotenart::Aufruf, k->zeile, k->spalte);
+            neu->text = std::move(k->text);
+            argumenteLesen(*neu);
+            k = std::move(neu);
+        } else {
+            return k;
+        }
+    }
+}
+
+void Parser::argumenteLesen(Knoten& ziel) {
+    while (!istSymbol(")") && akt_.art != TokenArt::Dateiende) {
+        kindAnhaengen(ziel, ausdruckLesen(false));
+        if (!nimm(",")) break;
+    }
+    erwarte(")");
+}
+
+KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
+    const int32_t zeile = akt_.zeile;
+    const int32_t spalte = akt_.spalte;
+    switch (akt_.art) {
+    case TokenArt::Ganzzahl: {
+        KnotenZeiger k = neuerKnoten(Knotenart::Ganzzahl, zeile, spalte);
+        k->zahl = akt_.ganz;
+        weiter();
+        return k;
+    }
+    case TokenArt::Kommazahl: {
+        KnotenZeiger k = neuerKnoten(Knotenart::Kommazahl, zeile, spalte);
+        k->kommazahl = akt_.komma;
+        weiter();
+        return k;
+    }
+    case TokenArt::Zeichenkette:
+    case TokenArt::Zeichen: {
+        KnotenZeiger k = neuerKnoten(Knotenart::Zeichenkette, zeile, spalte);
+        k->text = std::move(akt_.text);
+        weiter();
+        return k;
+    }
+    default:
+        break;
+    }
+    if (istSymbol("(")) {
+        weiter();
+        if (nimm(")")) return neuerKnoten(Knotenart::Block, zeile, spalte);
+        KnotenZeiger e = ausdruckLesen(false);
+        erwarte(")");
+        return e;
+    }
+    if (istSymbol("{")) return blockLesen();
+    if (istWort("if")) return ifLesen();
+    if (istWort("match")) return matchLesen();
+    if (istWort("true") || istWort("false")) {
+        KnotenZeiger k = neuerKnoten(Knotenart::Wahrheitswert, zeile, spalte);
+        k->wahr = istWort("true");
+        weiter();
+        return k;
+    }
+    if (istWort("println!") || istWort("print!")) return ausgabeMakroLesen();
+    if (istWort("vec!")) return vecMakroLesen();
+    if (istWort("panic!") || istWort("assert!")) return panikMakroLesen();
+    if (akt_.art == TokenArt::Name) return nameLesen(ohneStruktur);
+    fehlerHier("error: hier wird ein Wert erwartet, gefunden: `" + tokenText() + "`");
+}
+
+KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
+    const int32_t zeile = akt_.zeile;
+    const int32_t spalte = akt_.spalte;
+    std::string pfad = std::move(akt_.text);
+    weiter();
+    while (nimm("::")) {
+        pfad += "::";
+        pfad += erwarteName();
+    }
+    if (!ohneStruktur && istSymbol("{") && istGrossbuchstabe(pfad[0])) {
+        weiter();
+        KnotenZeiger k = neuerKnoten(Knotenart::Strukturliteral, zeile, spalte);
+        k->text = std::move(pfad);
+        while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+            std::string feld = erwarteName();
+            erwarte(":");
+            KnotenZeiger wert = ausdruckLesen(false);
+            wert->zusatz = std::move(feld);
+            kindAnhaengen(*k, std::move(wert));
+            if (!nimm(",")) break;
+        }
+        erwarte("}");
+        return k;
+    }
+    KnotenZeiger k = neuerKnoten(Knotenart::Name, zeile, spalte);
+    k->text = std::move(pfad);
+    return k;
+}
+
+KnotenZeiger Parser::ausgabeMakroLesen() {
+    KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
+    k->zeilenende = istWort("println!");
+    weiter();
+    erwarte("(");
+    if (!istSymbol(")")) {
+        if (akt_.art != TokenArt::Zeichenkette)
+            fehlerHier(
+                "error: das erste Argument von println! ist eine Zeichenkette in "
+                "Anfuehrungszeichen");
+        k->text = std::move(akt_.text);
+        weiter();
+        while (nimm(",")) {
+            if (istSymbol(")")) break;
+            kindAnhaengen(*k, ausdruckLesen(false));
+        }
+    }
+    erwarte(")");
+    return k;
+}
+
+KnotenZeiger Parser::vecMakroLesen() {
+    KnotenZeiger k = neuerKnoten(Knotenart::VecMakro, akt_.zeile, akt_.spalte);
+    weiter();
+    const char* zu = ")";
+    if (istSymbol("[")) {
+        erwarte("[");
+        zu = "]";
+    } else {
+        erwarte("(");
+    }
+    if (!istSymbol(zu)) {
+        kindAnhaengen(*k, ausdruckLesen(false));
+        if (nimm(";")) {
+            k->wahr = true;
+            kindAnhaengen(*k, ausdruckLesen(false));
+        } else {
+            while (nimm(",")) {
+                if (istSymbol(zu)) break;
+                kindAnhaengen(*k, ausdruckLesen(false));
+            }
+        }
+    }
+    erwarte(zu);
+    return k;
+}
+
+KnotenZeiger Parser::panikMakroLesen() {
+    KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
+    k->text = "__panic__";
+    weiter();
+    erwarte("(");
+    do {
+        if (istSymbol(")") || akt_.art == TokenArt::Dateiende) break;
+        if (akt_.art == TokenArt::Zeichenkette)
+            weiter();
+        else
+            kindAnhaengen(*k, ausdruckLesen(false));
+    } while (nimm(","));
+    erwarte(")");
+    return k;
+}

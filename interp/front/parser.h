@@ -1,0 +1,84 @@
+// Recursive-descent parser: tokens to the syntax tree and the item tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "front/knoten.h"
+#include "front/lexer.h"
+#include "front/token.h"
+
+class Parser {
+public:
+    // Nesting deeper than this (brackets, blocks, prefix operators, operator
+    // and postfix chains, types) is refused, so that neither the parser nor
+    // anything that walks the tree recursively can exhaust the stack.
+    static constexpr int hoechsteTiefe = 256;
+
+    // Pulls tokens from `lexer` as it goes; the lexer must outlive the parser.
+    explicit Parser(Lexer& lexer);
+
+    // Parses the whole input into `programm`. A lexical error anywhere in the
+    // input wins over a syntax error, as if the text had been lexed first.
+    void programmLesen(Programm& programm);
+
+    Funktion funktionLesen();
+    Struktur strukturLesen();
+    std::string typLesen();
+    KnotenZeiger blockLesen();
+    KnotenZeiger anweisungLesen();
+    KnotenZeiger ifLesen();
+    KnotenZeiger matchLesen();
+    KnotenZeiger ausdruckLesen(bool ohneStruktur);
+
+private:
+    // Restores the nesting depth when a parse function returns.
+    class Tiefenmarke {
+    public:
+        explicit Tiefenmarke(Parser& p) : p_(p), stand_(p.tiefe_) {}
+        ~Tiefenmarke() { p_.tiefe_ = stand_; }
+        Tiefenmarke(const Tiefenmarke&) = delete;
+        Tiefenmarke& operator=(const Tiefenmarke&) = delete;
+
+    private:
+        Parser& p_;
+        int stand_;
+    };
+    // One more nesting level, refused beyond hoechsteTiefe.
+    void tiefer();
+
+    // Token operations.
+    void weiter();
+    bool istSymbol(const char* s) const;
+    bool istWort(const char* s) const;
+    bool nimm(const char* s);
+    void erwarte(const char* s);
+    std::string erwarteName();
+    [[noreturn]] void fehlerHier(std::string meldung) const;
+    // The current token's text for a message ("Dateiende" at the end).
+    std::string tokenText() const;
+
+    // Expression levels, loosest first.
+    using Stufe = KnotenZeiger (Parser::*)(bool);
+    KnotenZeiger linksKette(bool ohneStruktur, Stufe naechste, const char* const* operatoren);
+    KnotenZeiger oderLesen(bool ohneStruktur);
+    KnotenZeiger undLesen(bool ohneStruktur);
+    KnotenZeiger vergleichLesen(bool ohneStruktur);
+    KnotenZeiger bereichLesen(bool ohneStruktur);
+    KnotenZeiger summeLesen(bool ohneStruktur);
+    KnotenZeiger produktLesen(bool ohneStruktur);
+    KnotenZeiger umwandlungLesen(bool ohneStruktur);
+    KnotenZeiger praefixLesen(bool ohneStruktur);
+    KnotenZeiger postfixLesen(bool ohneStruktur);
+    KnotenZeiger primaerLesen(bool ohneStruktur);
+    KnotenZeiger nameLesen(bool ohneStruktur);
+    KnotenZeiger ausgabeMakroLesen();
+    KnotenZeiger vecMakroLesen();
+    KnotenZeiger panikMakroLesen();
+    // Arguments after "(" up to and including ")".
+    void argumenteLesen(Knoten& ziel);
+
+    Lexer& lexer_;
+    Token akt_;
+    int tiefe_ = 0;
+};

@@ -1,0 +1,57 @@
+#include "front/treiber.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "eval/deuter.h"
+#include "front/fehler.h"
+#include "front/lexer.h"
+#include "front/parser.h"
+
+namespace {
+
+// Writes one diagnostic line. The reader of these lines takes everything up
+// to the newline as the message, so a newline inside the message (from a
+// multi-line string literal shown in it) is written as the two bytes `\n`.
+void diagnoseSchreiben(int32_t zeile, int32_t spalte, const std::string& meldung) {
+    std::fflush(stdout);
+    std::string zeilentext = "oxlet:" + std::to_string(zeile) + ":" + std::to_string(spalte) + " ";
+    zeilentext.reserve(zeilentext.size() + meldung.size() + 1);
+    for (char c : meldung) {
+        if (c == '\n')
+            zeilentext += "\\n";
+        else
+            zeilentext += c;
+    }
+    zeilentext += '\n';
+    std::fwrite(zeilentext.data(), 1, zeilentext.size(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+int lauf(const std::string& quelltext) {
+    int status = 0;
+    try {
+        Programm programm;
+        {
+            Lexer lexer(quelltext);
+            Parser parser(lexer);
+            parser.programmLesen(programm);
+        }
+        Deuter deuter(std::move(programm));
+        deuter.starten();
+    } catch (const Fehler& f) {
+        diagnoseSchreiben(f.zeile, f.spalte, f.meldung);
+        status = 1;
+    } catch (const Abbruch&) {
+        diagnoseSchreiben(0, 0, "error[E0268]: `break` steht ausserhalb einer Schleife");
+        status = 1;
+    } catch (const Naechster&) {
+        diagnoseSchreiben(0, 0, "error[E0268]: `continue` steht ausserhalb einer Schleife");
+        status = 1;
+    }
+    std::fflush(stdout);
+    return status;
+}
