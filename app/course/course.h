@@ -166,6 +166,20 @@ private:
     qint64 now() const;
     void registerRunners();  // fills the runner table (run flow)
 
+    // Lessons and exercises.
+    QVariantMap nextOpenLesson() const;
+    QVariantList lessonsWithDueTerms() const;
+    void recordLessonResult(const QString& lessonId, int correct, int total);
+    bool lessonRunnable(const QString& language, const QString& example) const;
+    void clearRunState();
+    void resetExerciseState();
+    int exerciseCount() const;
+    QVariantMap currentExercise() const;
+    void recordAnswer(bool right);
+    QString lessonLanguage() const;  // language of the current lesson, "c" when none
+    bool lessonRuns(const QString& language, const QString& example);  // the lesson key "laeuft"
+    bool numpyPresent();  // tests once whether Python can import numpy
+
     Clock clock_;
     CourseDocument* document_;
     Plotter* plotter_;

@@ -1,9 +1,110 @@
 #include "course/coursedocument.h"
 
-bool CourseDocument::load(const QString&, QString*) { return false; }
-QString CourseDocument::localizedText(const QVariant&) const { return QString(); }
-QVariantList CourseDocument::localizedList(const QVariant&) const { return {}; }
-QVariantList CourseDocument::allLessons() const { return {}; }
-QVariantMap CourseDocument::lessonById(const QString&) const { return {}; }
-QVariantMap CourseDocument::chapterOfLesson(const QString&) const { return {}; }
-int CourseDocument::highestChapterLevel() const { return 0; }
+#include "shell/json.h"
+#include "shell/variants.h"
+
+bool CourseDocument::load(const QString& path, QString* error)
+{
+    const QVariant data = readJsonFile(path, error);
+    if (!data.isValid())
+        return false;
+    const QVariantMap root = asMap(data);
+    chapters_ = asList(root.value(QStringLiteral("kapitel")));
+    plan_ = asList(root.value(QStringLiteral("plan")));
+    const QVariantMap placement = asMap(root.value(QStringLiteral("einstufung")));
+    placementQuestions_ = asList(placement.value(QStringLiteral("fragen")));
+    topics_ = asMap(placement.value(QStringLiteral("themen")));
+    title_ = root.value(QStringLiteral("titel"));
+    subtitle_ = root.value(QStringLiteral("untertitel"));
+    runnable_ = asBool(root.value(QStringLiteral("ausfuehrbar"), false));
+    languages_.clear();
+    for (const QVariant& language : asList(root.value(QStringLiteral("sprachen"))))
+        languages_.append(asString(language));
+    if (languages_.isEmpty())
+        languages_.append(QStringLiteral("de"));
+    if (language_.isEmpty() || !languages_.contains(language_))
+        language_ = languages_.first();
+    if (chapters_.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Der Kurs ist leer.");
+        return false;
+    }
+    return true;
+}
+
+QString CourseDocument::localizedText(const QVariant& value) const
+{
+    if (value.typeId() != QMetaType::QVariantMap)
+        return asString(value);
+    const QVariantMap texts = value.toMap();
+    auto it = texts.constFind(language_);
+    if (it != texts.constEnd())
+        return asString(it.value());
+    for (const QString& language : languages_) {
+        it = texts.constFind(language);
+        if (it != texts.constEnd())
+            return asString(it.value());
+    }
+    return QString();
+}
+
+QVariantList CourseDocument::localizedList(const QVariant& value) const
+{
+    QVariantList texts;
+    const QVariantList list = asList(value);
+    texts.reserve(list.size());
+    for (const QVariant& element : list)
+        texts.append(localizedText(element));
+    return texts;
+}
+
+QVariantList CourseDocument::allLessons() const
+{
+    QVariantList entries;
+    for (const QVariant& chapterValue : chapters_) {
+        const QVariantMap chapter = asMap(chapterValue);
+        for (const QVariant& lesson : asList(chapter.value(QStringLiteral("lektionen"))))
+            entries.append(QVariantMap{{QStringLiteral("kapitel"), chapter}, {QStringLiteral("lektion"), asMap(lesson)}});
+    }
+    return entries;
+}
+
+bool CourseDocument::findLesson(const QString& id, QVariantMap* chapterOut, QVariantMap* lessonOut) const
+{
+    for (const QVariant& chapterValue : chapters_) {
+        const QVariantList lessons = asList(asMap(chapterValue).value(QStringLiteral("lektionen")));
+        for (const QVariant& lessonValue : lessons) {
+            const QVariantMap lesson = asMap(lessonValue);
+            if (asString(lesson.value(QStringLiteral("id"))) == id) {
+                if (chapterOut)
+                    *chapterOut = asMap(chapterValue);
+                if (lessonOut)
+                    *lessonOut = lesson;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QVariantMap CourseDocument::lessonById(const QString& id) const
+{
+    QVariantMap lesson;
+    findLesson(id, nullptr, &lesson);
+    return lesson;
+}
+
+QVariantMap CourseDocument::chapterOfLesson(const QString& id) const
+{
+    QVariantMap chapter;
+    findLesson(id, &chapter, nullptr);
+    return chapter;
+}
+
+int CourseDocument::highestChapterLevel() const
+{
+    int highest = 0;
+    for (const QVariant& chapter : chapters_)
+        highest = qMax(highest, asInt(asMap(chapter).value(QStringLiteral("stufe"))));
+    return highest;
+}

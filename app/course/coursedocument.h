@@ -25,6 +25,9 @@ public:
     /// The largest chapter level, at least 0.
     int highestChapterLevel() const;
 
+    /// Finds the first lesson with this id and its chapter; false when none.
+    bool findLesson(const QString& id, QVariantMap* chapter, QVariantMap* lesson) const;
+
     const QVariantList& chapters() const { return chapters_; }
     const QVariantList& plan() const { return plan_; }
     const QVariantList& placementQuestions() const { return placementQuestions_; }

@@ -1,8 +1,56 @@
 #include "course/progress.h"
 
-void Progress::load() {}
-void Progress::save() {}
-int Progress::level() const { return 0; }
-QString Progress::lessonState(const QString&) const { return QStringLiteral("neu"); }
-QString Progress::configDir() { return QString(); }
-QString Progress::progressPath() { return QString(); }
+#include <QCoreApplication>
+#include <QDir>
+
+#include "shell/json.h"
+#include "shell/variants.h"
+
+void Progress::load()
+{
+    const QVariant data = readJsonFile(progressPath());
+    root_ = data.isValid() ? asMap(data) : QVariantMap();
+}
+
+void Progress::save()
+{
+    QDir().mkpath(configDir());
+    writeJsonFile(progressPath(), root_);
+}
+
+int Progress::level() const { return asInt(root_.value(QStringLiteral("level"))); }
+
+QString Progress::lessonState(const QString& lessonId) const
+{
+    const QVariantMap record = asMap(asMap(root_.value(QStringLiteral("lektionen"))).value(lessonId));
+    const auto it = record.constFind(QStringLiteral("stand"));
+    return it == record.constEnd() ? QStringLiteral("neu") : asString(it.value());
+}
+
+QString Progress::configDir()
+{
+    QString name = QCoreApplication::applicationName();
+    if (name.isEmpty())
+        name = QStringLiteral("quellbrett");
+    return QDir::homePath() + QStringLiteral("/.config/") + name;
+}
+
+QString Progress::progressPath() { return configDir() + QStringLiteral("/fortschritt.json"); }
+
+void Progress::storeCode(const QString& lessonId, int index, const QString& code)
+{
+    QVariantMap codes = asMap(root_.value(QStringLiteral("loesungen")));
+    codes.insert(codeKey(lessonId, index), code);
+    root_.insert(QStringLiteral("loesungen"), codes);
+    save();
+}
+
+QString Progress::savedCode(const QString& lessonId, int index) const
+{
+    return asString(asMap(root_.value(QStringLiteral("loesungen"))).value(codeKey(lessonId, index)));
+}
+
+QString Progress::codeKey(const QString& lessonId, int index)
+{
+    return QStringLiteral("%1/%2").arg(lessonId, QString::number(index));
+}

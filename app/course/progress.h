@@ -20,6 +20,13 @@ public:
     /// "stand" of the lesson's record; "neu" when there is none.
     QString lessonState(const QString& lessonId) const;
 
+    /// Keeps the learner's code of one exercise and saves.
+    void storeCode(const QString& lessonId, int index, const QString& code);
+    /// The code kept for one exercise; empty when none.
+    QString savedCode(const QString& lessonId, int index) const;
+    /// "<lesson id>/<exercise index>"
+    static QString codeKey(const QString& lessonId, int index);
+
     /// ~/.config/<application name>
     static QString configDir();
     /// configDir()/fortschritt.json
