@@ -602,6 +602,7 @@ KnotenZeiger Parser::vecMakroLesen() {
 KnotenZeiger Parser::panikMakroLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
     k->text = "__panic__";
+    k->wahr = istWort("assert!");  // the evaluator lets a true assertion pass
     weiter();
     erwarte("(");
     do {

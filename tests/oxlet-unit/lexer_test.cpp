@@ -1,0 +1,150 @@
+// Tokens, their values and positions.
+#include <string>
+#include <vector>
+
+#include "front/fehler.h"
+#include "front/lexer.h"
+#include "pruefung.h"
+
+namespace {
+
+const char* artName(TokenArt a) {
+    switch (a) {
+    case TokenArt::Dateiende: return "Ende";
+    case TokenArt::Name: return "Name";
+    case TokenArt::Ganzzahl: return "Ganz";
+    case TokenArt::Kommazahl: return "Komma";
+    case TokenArt::Zeichenkette: return "Kette";
+    case TokenArt::Zeichen: return "Zeichen";
+    case TokenArt::Klammer: return "Klammer";
+    case TokenArt::Symbol: return "Symbol";
+    }
+    return "?";
+}
+
+std::string sichtbar(const std::string& s) {
+    std::string r;
+    for (char c : s) {
+        if (c == '\n') r += "\\n";
+        else if (c == '\t') r += "\\t";
+        else if (c == '\0') r += "\\0";
+        else r += c;
+    }
+    return r;
+}
+
+std::vector<Token> alle(const std::string& quelle) {
+    Lexer lexer(quelle);
+    std::vector<Token> tokens;
+    do tokens.push_back(lexer.naechstes());
+    while (tokens.back().art != TokenArt::Dateiende);
+    return tokens;
+}
+
+// "Art:text" per token, blank-separated; the final end token shows as "Ende".
+std::string folge(const std::string& quelle) {
+    std::string r;
+    for (const Token& t : alle(quelle)) {
+        if (!r.empty()) r += ' ';
+        r += artName(t.art);
+        if (t.art != TokenArt::Dateiende) r += ":" + sichtbar(t.text);
+    }
+    return r;
+}
+
+}  // namespace
+
+TEST(tokenFolgen) {
+    struct Fall {
+        const char* quelle;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"0..10", "Ganz:0 Symbol:.. Ganz:10 Ende"},
+        {"0..=10", "Ganz:0 Symbol:..= Ganz:10 Ende"},
+        {"x.0.1", "Name:x Symbol:. Komma:0.1 Ende"},
+        {"2.max(3)", "Ganz:2 Symbol:. Name:max Klammer:( Ganz:3 Klammer:) Ende"},
+        {"1_000_000 1_", "Ganz:1000000 Ganz:1 Ende"},
+        {"2.5e-3 1E5 1e 1e+ 3f64 10u8 7usize 1.5_0", "Komma:2.5e-3 Komma:1E5 Ganz:1 Ganz:1 Symbol:+ Komma:3 Ganz:10 Ganz:7 Komma:1.50 Ende"},
+        {"1e1_0", "Komma:1e1 Name:_0 Ende"},
+        {"println!(\"{}\", x)", "Name:println! Klammer:( Kette:{} Symbol:, Name:x Klammer:) Ende"},
+        {"vec![1] panic!() assert!(a) format!(x) print !", "Name:vec! Klammer:[ Ganz:1 Klammer:] Name:panic! Klammer:( Klammer:) Name:assert! Klammer:( Name:a Klammer:) Name:format Symbol:! Klammer:( Name:x Klammer:) Name:print Symbol:! Ende"},
+        {"x!=y", "Name:x Symbol:!= Name:y Ende"},
+        {"a<<b a<<=b a>>=b a>>b", "Name:a Symbol:< Symbol:< Name:b Name:a Symbol:<<= Name:b Name:a Symbol:>>= Name:b Name:a Symbol:> Symbol:> Name:b Ende"},
+        {"== != <= >= && || -> => :: += -= *= /= %= ..", "Symbol:== Symbol:!= Symbol:<= Symbol:>= Symbol:&& Symbol:|| Symbol:-> Symbol:=> Symbol::: Symbol:+= Symbol:-= Symbol:*= Symbol:/= Symbol:%= Symbol:.. Ende"},
+        {"&mut *r -5", "Symbol:& Name:mut Symbol:* Name:r Symbol:- Ganz:5 Ende"},
+        {"\"a\\tb\\n\"", "Kette:a\\tb\\n Ende"},
+        {"\"\\\"\\\\\\'\\r\\0\"", "Kette:\"\\'r0 Ende"},
+        {"\"zwei\nZeilen\"", "Kette:zwei\\nZeilen Ende"},
+        {"'x' '' 'ab' '\\n' '\\''", "Zeichen:x Zeichen: Zeichen:ab Zeichen:\\n Zeichen:' Ende"},
+        {"'offen", "Zeichen:offen Ende"},
+        {"/* a /* b */ c */ x", "Name:x Ende"},
+        {"x /* offen /* ", "Name:x Ende"},
+        {"a // Kommentar\nb", "Name:a Name:b Ende"},
+        {"a / b", "Name:a Symbol:/ Name:b Ende"},
+        {"# ? $ ^ ~ `", "Symbol:# Symbol:? Symbol:$ Symbol:^ Symbol:~ Symbol:` Ende"},
+        {"\xc3\xa4", "Symbol:\xc3 Symbol:\xa4 Ende"},
+        {"_ _x r2d2", "Name:_ Name:_x Name:r2d2 Ende"},
+        {"", "Ende"},
+    };
+    for (const Fall& f : faelle) PRUEFE_GLEICH(f.quelle, f.erwartet, folge(f.quelle));
+}
+
+TEST(nulBeendetDieEingabe) {
+    PRUEFE_GLEICH("NUL", "Name:a Ende", folge(std::string("a\0b", 3)));
+    PRUEFE_GLEICH("NUL im Kommentar", "Name:a Ende", folge(std::string("a /* \0 */ b", 11)));
+    PRUEFE_GLEICH("NUL nach //", "Name:a Ende", folge(std::string("a // \0\nb", 8)));
+}
+
+TEST(zahlenwerte) {
+    struct Fall {
+        const char* quelle;
+        int64_t ganz;
+        double komma;
+    };
+    const Fall faelle[] = {
+        {"42", 42, 0.0},
+        {"007", 7, 0.0},
+        {"9223372036854775807", 9223372036854775807LL, 0.0},
+        {"9223372036854775808", 9223372036854775807LL, 0.0},
+        {"99999999999999999999999", 9223372036854775807LL, 0.0},
+        {"2.5e-3", 0, 0.0025},
+        {"1E5", 0, 100000.0},
+        {"3f64", 0, 3.0},
+        {"0.1", 0, 0.1},
+    };
+    for (const Fall& f : faelle) {
+        Token t = alle(f.quelle).front();
+        PRUEFE(f.quelle, t.ganz == f.ganz && t.komma == f.komma);
+    }
+}
+
+TEST(positionenInBytes) {
+    // Tab and CR count one column, a two-byte character two, a newline
+    // starts the next line; a string's position is its opening quote.
+    std::vector<Token> t = alle("a\tb\r c\n  \xc3\xa4x \"s\ns\" y\n// k\n  z");
+    std::string r;
+    for (const Token& k : t) r += k.text + "@" + std::to_string(k.zeile) + ":" + std::to_string(k.spalte) + " ";
+    PRUEFE_GLEICH("Positionen", "a@1:1 b@1:3 c@1:6 \xc3@2:3 \xa4@2:4 x@2:5 s\ns@2:7 y@3:4 z@5:3 @5:4 ", r);
+}
+
+TEST(offeneZeichenkette) {
+    struct Fall {
+        std::string quelle;
+        int32_t zeile, spalte;
+    };
+    const Fall faelle[] = {
+        {"fn main() {\n\n    let s = \"abc", 3, 13},
+        {"\"a\\", 1, 1},
+        {std::string("x \"a\0\"", 6), 1, 3},
+    };
+    for (const Fall& f : faelle) {
+        try {
+            alle(f.quelle);
+            PRUEFE(f.quelle, false);
+        } catch (const Fehler& e) {
+            PRUEFE_GLEICH(f.quelle, std::to_string(f.zeile) + ":" + std::to_string(f.spalte) + " error: nicht beendete Zeichenkette",
+                          std::to_string(e.zeile) + ":" + std::to_string(e.spalte) + " " + e.meldung);
+        }
+    }
+}
