@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+"""Runs oxlet on golden cases and compares stdout, stderr and exit status.
+
+    golden.py OXLET AREA_DIR    every case in one folder
+    golden.py OXLET --aufruf    the command-line cases (status 2)
+
+A case is NAME.rs, or NAME.gen.py whose standard output is the program
+(for inputs too large to keep in the repository). NAME.out and NAME.err
+hold the expected standard output and standard error byte for byte; a
+missing file stands for empty. The expected status is 1 when NAME.err is
+non-empty, else 0.
+"""
+
+import difflib
+import os
+import subprocess
+import sys
+import tempfile
+
+ZEITLIMIT = 60  # seconds per case; generous for sanitizer builds
+
+
+def lesen(pfad):
+    try:
+        with open(pfad, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return b""
+
+
+def unterschied(name, erwartet, erhalten):
+    zeilen = difflib.unified_diff(
+        erwartet.decode("utf-8", "replace").splitlines(True),
+        erhalten.decode("utf-8", "replace").splitlines(True),
+        "erwartet/" + name, "erhalten/" + name)
+    text = "".join(z if z.endswith("\n") else z + "\n\\ kein Zeilenende\n" for z in zeilen)
+    if len(text) > 4000:
+        text = text[:4000] + "... (gekuerzt)\n"
+    return text
+
+
+def ausfuehren(befehl, cwd=None):
+    try:
+        p = subprocess.run(befehl, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           timeout=ZEITLIMIT, cwd=cwd)
+    except subprocess.TimeoutExpired:
+        return None
+    return p.returncode, p.stdout, p.stderr
+
+
+def vergleichen(name, ergebnis, out, err, status):
+    """Returns the report of a failing case, or None when it passes."""
+    if ergebnis is None:
+        return "%s: nach %d s abgebrochen\n" % (name, ZEITLIMIT)
+    rc, stdout, stderr = ergebnis
+    bericht = ""
+    if rc != status:
+        bericht += "Status: erwartet %d, erhalten %d\n" % (status, rc)
+    if stdout != out:
+        bericht += unterschied(name + ".out", out, stdout)
+    if stderr != err:
+        bericht += unterschied(name + ".err", err, stderr)
+    return ("%s:\n%s" % (name, bericht)) if bericht else None
+
+
+def faelle(ordner):
+    namen = set()
+    for datei in os.listdir(ordner):
+        if datei.endswith(".gen.py"):
+            namen.add(datei[:-len(".gen.py")])
+        elif datei.endswith(".rs"):
+            namen.add(datei[:-len(".rs")])
+    return sorted(namen)
+
+
+def bereich(oxlet, ordner):
+    ergebnisse = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for name in faelle(ordner):
+            basis = os.path.join(ordner, name)
+            quelle = basis + ".rs"
+            if not os.path.exists(quelle):
+                erzeugt = ausfuehren([sys.executable, basis + ".gen.py"])
+                if erzeugt is None or erzeugt[0] != 0:
+                    ergebnisse.append("%s: Erzeuger gescheitert\n%s" %
+                                      (name, erzeugt[2].decode("utf-8", "replace") if erzeugt else ""))
+                    continue
+                quelle = os.path.join(tmp, name + ".rs")
+                with open(quelle, "wb") as f:
+                    f.write(erzeugt[1])
+            out = lesen(basis + ".out")
+            err = lesen(basis + ".err")
+            status = 1 if err else 0
+            ergebnisse.append(vergleichen(name, ausfuehren([oxlet, quelle]), out, err, status))
+    return ergebnisse
+
+
+def aufruf(oxlet):
+    with tempfile.TemporaryDirectory() as tmp:
+        pfad = os.path.join("gibt", "es", "nicht.rs")
+        return [
+            vergleichen("ohne Argument", ausfuehren([oxlet], cwd=tmp),
+                        b"", b"Aufruf: oxlet datei.rs\n", 2),
+            vergleichen("fehlende Datei", ausfuehren([oxlet, pfad], cwd=tmp),
+                        b"", ("oxlet: %s laesst sich nicht oeffnen\n" % pfad).encode(), 2),
+        ]
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.stderr.write("Aufruf: golden.py OXLET (BEREICH | --aufruf)\n")
+        return 2
+    oxlet = os.path.abspath(sys.argv[1])
+    if sys.argv[2] == "--aufruf":
+        ergebnisse = aufruf(oxlet)
+    else:
+        ergebnisse = bereich(oxlet, sys.argv[2])
+    fehlgeschlagen = [e for e in ergebnisse if e is not None]
+    for e in fehlgeschlagen:
+        sys.stdout.write(e + "\n")
+    print("%d passed, %d failed" % (len(ergebnisse) - len(fehlgeschlagen), len(fehlgeschlagen)))
+    return 1 if fehlgeschlagen else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

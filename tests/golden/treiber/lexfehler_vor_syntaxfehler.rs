@@ -1,0 +1,4 @@
+fn main() {
+    let x = ;
+}
+fn f() { let s = "offen }

@@ -1,0 +1,2 @@
+// Noch nichts
+/* auch /* hier */ nichts */

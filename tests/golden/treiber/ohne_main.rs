@@ -1,0 +1,3 @@
+fn haupt() {
+    println!("hallo");
+}

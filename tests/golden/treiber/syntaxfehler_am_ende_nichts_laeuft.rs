@@ -1,0 +1,5 @@
+fn main() {
+    println!("nie");
+}
+
+fn f() { let = 1; }
