@@ -1,0 +1,2 @@
+#[derive(Debug)]
+struct P { x: i64 }

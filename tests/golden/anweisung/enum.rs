@@ -1,0 +1,2 @@
+enum Farbe { Rot }
+fn main() {}

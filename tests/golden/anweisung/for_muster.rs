@@ -1,0 +1,3 @@
+fn main() {
+    for (i, x) in v {}
+}

@@ -1,0 +1,3 @@
+fn main() {
+    if a { 1 } else { 2 } = 3;
+}

@@ -1,0 +1,5 @@
+fn main() {
+    match n {
+        1 | 2 x,
+    }
+}

@@ -1,0 +1,3 @@
+fn main() {
+    match n {
+        1 => 2,

@@ -1,0 +1,3 @@
+struct P {
+    pub x: i64,
+}

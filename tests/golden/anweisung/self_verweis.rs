@@ -1,0 +1,2 @@
+struct P { x: i64 }
+fn f(&self) {}

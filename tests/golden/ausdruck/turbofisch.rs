@@ -1,0 +1,3 @@
+fn main() {
+    let v = Vec::<i64>::new();
+}

@@ -1,0 +1,3 @@
+fn main() {}
+/* bis zum Ende /* offen */
+fn f() { let x = ; }

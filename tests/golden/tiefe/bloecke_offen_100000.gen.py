@@ -1,0 +1,2 @@
+import sys
+sys.stdout.write('fn main() ' + '{' * 100000)

@@ -1,0 +1,2 @@
+import sys
+sys.stdout.write('fn main() {\n    if a {}' + ' else if a {}' * 100000 + '\n}\n')
