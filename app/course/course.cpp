@@ -268,7 +268,7 @@ bool Course::lessonRunnable(const QString& language, const QString& example) con
     if (!self->canRunLanguage(language))
         return false;
     if (language == QLatin1String("python") && example.contains(QLatin1String("numpy")))
-        return numpyState_ == 1;
+        return self->numpyPresent();
     return true;
 }
 

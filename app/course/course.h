@@ -177,7 +177,6 @@ private:
     QVariantMap currentExercise() const;
     void recordAnswer(bool right);
     QString lessonLanguage() const;  // language of the current lesson, "c" when none
-    bool lessonRuns(const QString& language, const QString& example);  // the lesson key "laeuft"
     bool numpyPresent();  // tests once whether Python can import numpy
 
     Clock clock_;

@@ -1,15 +1,90 @@
-// Running the learner's code and the runner table.
+// Running the learner's code: the runner table and the run properties.
 #include "course/course.h"
 
-bool Course::running() const { return false; }
-QString Course::output() const { return QString(); }
-QString Course::error() const { return QString(); }
-int Course::errorLine() const { return 0; }
-int Course::plotRevision() const { return 0; }
-bool Course::hasPlot() const { return false; }
-double Course::seconds() const { return 0.0; }
-void Course::runCode(QString, int, QString) {}
-bool Course::canRunLanguage(QString) { return false; }
-void Course::stopRun() {}
-void Course::onRunFinished() {}
-void Course::registerRunners() {}
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "course/coursedocument.h"
+#include "run/plotter.h"
+#include "run/runner.h"
+#include "run/runnertable.h"
+
+namespace {
+constexpr int kNumpyCheckMs = 4000;
+// Compiling with the C++ toolchain is slow on the phone.
+constexpr int kCppCompileSeconds = 45;
+}  // namespace
+
+bool Course::running() const { return runner_->isRunning(); }
+QString Course::output() const { return output_; }
+QString Course::error() const { return error_; }
+int Course::errorLine() const { return errorLine_; }
+int Course::plotRevision() const { return plotRevision_; }
+bool Course::hasPlot() const { return hasPlot_; }
+double Course::seconds() const { return runSeconds_; }
+
+void Course::registerRunners() {
+    runner_->setRunners(runnerTable(QCoreApplication::applicationDirPath()));
+}
+
+QString Course::lessonLanguage() const {
+    const QString language =
+        document_->chapterOfLesson(currentLessonId_).value(QStringLiteral("sprache")).toString();
+    return language.isEmpty() ? QStringLiteral("c") : language;
+}
+
+void Course::runCode(QString code, int seconds, QString language) {
+    if (runner_->isRunning()) return;
+    const QString runLanguage = language.isEmpty() ? lessonLanguage() : language;
+
+    output_.clear();
+    error_.clear();
+    hasPlot_ = false;
+    emit runChanged();
+
+    int limit = seconds >= 1 ? seconds : 10;
+    if (runLanguage == QLatin1String("cpp")) limit += kCppCompileSeconds;
+    runner_->run(code, limit, runLanguage);
+    emit runChanged();
+}
+
+bool Course::canRunLanguage(QString language) {
+    const auto entry = runner_->runners().constFind(language);
+    return entry != runner_->runners().constEnd() && QFileInfo::exists(entry->program);
+}
+
+void Course::stopRun() { runner_->stop(); }
+
+void Course::onRunFinished() {
+    output_ = runner_->output();
+    error_ = runner_->error();
+    errorLine_ = runner_->errorLine();
+    runSeconds_ = runner_->seconds();
+    hasPlot_ = !runner_->plots().isEmpty();
+    if (hasPlot_ && plotter_) {
+        plotter_->setPlots(runner_->plots());
+        plotRevision_ = plotter_->revision();
+    }
+    emit runChanged();
+}
+
+bool Course::numpyPresent() {
+    if (numpyState_ >= 0) return numpyState_ == 1;
+    numpyState_ = 0;
+    const QString python = runner_->runners().value(QStringLiteral("python")).program;
+    if (python.isEmpty()) return false;
+
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.setStandardOutputFile(QProcess::nullDevice());
+    probe.setStandardErrorFile(QProcess::nullDevice());
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import numpy")});
+    const bool done = probe.waitForFinished(kNumpyCheckMs);
+    if (done && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) numpyState_ = 1;
+    if (!done) {
+        probe.kill();
+        probe.waitForFinished(1000);
+    }
+    return numpyState_ == 1;
+}

@@ -1,14 +1,189 @@
 #include "run/plotter.h"
 
+#include <QColor>
+#include <QFont>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kDefaultWidth = 620;
+constexpr int kDefaultHeight = 380;
+constexpr double kLeft = 64;
+constexpr double kRightMargin = 14;
+constexpr double kTop = 14;
+constexpr double kBottomMargin = 34;
+// Far more than niceStep() ever yields; only reached when adding the step no
+// longer moves a huge coordinate.
+constexpr int kMaxGridLines = 1000;
+
+const QColor kBackground(0x10, 0x10, 0x14);
+const QColor kGrid(0x26, 0x26, 0x2e);
+const QColor kLabel(0xd8, 0xd8, 0xe0);
+const QColor kAxis(0x8a, 0x8a, 0x95);
+const QColor kSeriesColours[] = {QColor(0x5a, 0xa9, 0xff), QColor(0xff, 0xb1, 0x4e),
+                                 QColor(0x7e, 0xe7, 0x87), QColor(0xff, 0x6b, 0x6b),
+                                 QColor(0xc7, 0x92, 0xea)};
+
+bool counts(const PlotPoint& p) { return !std::isnan(p.y) && std::fabs(p.y) < 1e30; }
+
+QPen pen(const QColor& colour, double width = 1) {
+    return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// Calls draw(t) for the multiples of step from the first at or above `from`
+// up to `to`.
+template <typename Draw>
+void eachGridValue(double from, double to, double step, Draw draw) {
+    double t = std::ceil(from / step) * step;
+    for (int lines = 0; t <= to && lines < kMaxGridLines; ++lines) {
+        draw(t);
+        const double next = t + step;
+        if (!(next > t)) break;  // the step is lost in t's rounding
+        t = next;
+    }
+}
+
+}  // namespace
+
 Plotter::Plotter() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
-QImage Plotter::requestImage(const QString&, QSize* size, const QSize& requestedSize)
-{
-    const QSize s(requestedSize.width() > 0 ? requestedSize.width() : 620,
-                  requestedSize.height() > 0 ? requestedSize.height() : 380);
-    if (size)
-        *size = s;
-    QImage image(s, QImage::Format_ARGB32);
-    image.fill(QColor("#101014"));
+void Plotter::setPlots(const PlotList& plots) {
+    QMutexLocker lock(&mutex_);
+    plots_ = plots;
+    ++revision_;
+}
+
+PlotList Plotter::plots() const {
+    QMutexLocker lock(&mutex_);
+    return plots_;
+}
+
+int Plotter::revision() const {
+    QMutexLocker lock(&mutex_);
+    return revision_;
+}
+
+double Plotter::niceStep(double span) {
+    const double raw = span / 5;
+    const double base = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 2.5, 5.0}) {
+        if (base * factor >= raw) return base * factor;
+    }
+    return base * 10;
+}
+
+QImage Plotter::requestImage(const QString& /*id*/, QSize* size, const QSize& requestedSize) {
+    const PlotList plots = this->plots();
+    const int w = requestedSize.width() >= 1 ? requestedSize.width() : kDefaultWidth;
+    const int h = requestedSize.height() >= 1 ? requestedSize.height() : kDefaultHeight;
+    if (size) *size = QSize(w, h);
+
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont font(QStringLiteral("Nokia Pure Text"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(11);
+    painter.setFont(font);
+
+    double xmin = std::numeric_limits<double>::infinity();
+    double xmax = -xmin;
+    double ymin = xmin;
+    double ymax = -xmin;
+    bool any = false;
+    for (const PlotSeries& series : plots) {
+        for (const PlotPoint& p : series.points) {
+            if (!counts(p)) continue;
+            any = true;
+            xmin = std::min(xmin, p.x);
+            xmax = std::max(xmax, p.x);
+            ymin = std::min(ymin, p.y);
+            ymax = std::max(ymax, p.y);
+        }
+    }
+    if (!any) {
+        painter.setPen(pen(kLabel));
+        painter.drawText(QPointF(20, 30), QStringLiteral("Nichts zu zeichnen"));
+        return image;
+    }
+
+    if (xmax - xmin < 1e-12) {
+        xmin -= 1;
+        xmax += 1;
+    }
+    if (ymax - ymin < 1e-12) {
+        ymin -= 1;
+        ymax += 1;
+    }
+    const double pad = (ymax - ymin) * 0.08;
+    ymin -= pad;
+    ymax += pad;
+
+    const double right = w - kRightMargin;
+    const double bottom = h - kBottomMargin;
+    const double pw = w - (kLeft + kRightMargin);
+    const double ph = h - (kTop + kBottomMargin);
+    auto px = [&](double x) { return kLeft + (x - xmin) / (xmax - xmin) * pw; };
+    auto py = [&](double y) {
+        return bottom - (std::min(std::max(y, ymin), ymax) - ymin) / (ymax - ymin) * ph;
+    };
+    auto label = [](double t) { return QString::number(t, 'g', 4); };
+
+    const double ySpan = ymax - ymin;
+    eachGridValue(ymin, ymax, ySpan > 0 ? niceStep(ySpan) : 1.0, [&](double t) {
+        painter.setPen(pen(kGrid));
+        painter.drawLine(QPointF(kLeft, py(t)), QPointF(right, py(t)));
+        painter.setPen(pen(kLabel));
+        painter.drawText(QRectF(2, py(t) - 8, 54, 16), Qt::AlignRight | Qt::AlignVCenter, label(t));
+    });
+    const double xSpan = xmax - xmin;
+    eachGridValue(xmin, xmax, xSpan > 0 ? niceStep(xSpan) : 1.0, [&](double t) {
+        painter.setPen(pen(kGrid));
+        painter.drawLine(QPointF(px(t), kTop), QPointF(px(t), bottom));
+        painter.setPen(pen(kLabel));
+        painter.drawText(QRectF(px(t) - 40, bottom + 4, 80, 18), Qt::AlignHCenter | Qt::AlignTop,
+                         label(t));
+    });
+
+    painter.setPen(pen(kAxis));
+    painter.drawLine(QPointF(kLeft, kTop), QPointF(kLeft, bottom));
+    painter.drawLine(QPointF(kLeft, bottom), QPointF(right, bottom));
+
+    for (int i = 0; i < plots.size(); ++i) {
+        const PlotSeries& series = plots.at(i);
+        const QColor& colour = kSeriesColours[i % 5];
+        painter.setPen(pen(colour, 2));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath path;
+        bool previousCounted = false;
+        for (const PlotPoint& p : series.points) {
+            if (!counts(p)) {
+                previousCounted = false;
+                continue;
+            }
+            const QPointF at(px(p.x), py(p.y));
+            if (previousCounted) {
+                path.lineTo(at);
+            } else {
+                path.moveTo(at);
+            }
+            previousCounted = true;
+        }
+        painter.drawPath(path);
+        if (!series.name.isEmpty()) {
+            painter.setPen(pen(colour));
+            painter.drawText(QPointF(76, 32 + 18 * i), series.name);
+        }
+    }
     return image;
 }

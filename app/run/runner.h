@@ -1,21 +1,73 @@
 // Runs one learner program at a time in a child process with a time limit.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QProcess>
 #include <QString>
+#include <QTimer>
+
+#include "run/processoutput.h"
+#include "run/runnertable.h"
+#include "run/runresult.h"
 
 class Runner : public QObject {
     Q_OBJECT
 public:
     explicit Runner(QObject* parent = nullptr);
+    ~Runner() override;
 
     /// Directory for the source file and working directory of the child.
     void setCacheDir(const QString& dir);
+    QString cacheDir() const { return cacheDir_; }
+
+    /// Which program runs which language.
+    void setRunners(const RunnerTable& runners) { runners_ = runners; }
+    const RunnerTable& runners() const { return runners_; }
+
+    /// Writes `code` to the cache directory and starts the language's runner
+    /// with a limit of `seconds`. Ignored while a child runs; otherwise ends
+    /// with exactly one finished().
+    void run(const QString& code, int seconds, const QString& language);
+    /// True from the start of a child until it has ended.
+    bool isRunning() const;
+    /// Ends the running child and everything it started.
+    void stop();
+
+    const RunResult& result() const { return result_; }
+    QString output() const { return result_.output; }
+    QString error() const { return result_.error; }
+    int errorLine() const { return result_.errorLine; }
+    const PlotList& plots() const { return result_.plots; }
+    bool timedOut() const { return result_.timedOut; }
+    double seconds() const { return result_.seconds; }
+    QString language() const { return language_; }
+    int timeoutSeconds() const { return timeoutSeconds_; }
 
 signals:
     /// Emitted exactly once per run, after the result is complete.
     void finished();
 
+private slots:
+    void onFinished(int code, QProcess::ExitStatus status);
+    void onError(QProcess::ProcessError error);
+    void onTimeout();
+
 private:
+    void fail(const QString& message);
+    void collectOutput();
+    void killGroup();
+
+    RunnerTable runners_;
+    QString language_;
+    QProcess* process_;
+    QTimer timer_;
     QString cacheDir_;
+    RunResult result_;
+    QByteArray raw_;
+    qint64 startedAt_ = 0;
+    qint64 pid_ = 0;  // leader of the child's process group
+    bool stopped_ = false;
+    bool active_ = false;  // a run started and has not reported its end yet
+    int timeoutSeconds_ = 10;
 };

@@ -1,0 +1,18 @@
+// Plot data that a learner's program prints as "plot " lines.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct PlotPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+/// One named line of a plot; points stay in the order they were printed.
+struct PlotSeries {
+    QString name;
+    QList<PlotPoint> points;
+};
+
+using PlotList = QList<PlotSeries>;

@@ -1,0 +1,9 @@
+// How one language is run: the runner program and the source file's extension.
+#pragma once
+
+#include <QString>
+
+struct RunnerEntry {
+    QString program;    // absolute path of the runner program
+    QString extension;  // extension of the source file, with its dot
+};

@@ -1,0 +1,18 @@
+// The runner programs of this device, per language.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "run/runnerentry.h"
+
+using RunnerTable = QMap<QString, RunnerEntry>;
+
+/// The Python interpreters the app looks for, most preferred first.
+QStringList pythonCandidates();
+
+/// The runner table for an app whose executable lies in `appDir`: "c" always,
+/// "cpp" with its compiler beside the app, "rust" when oxlet is there, "python"
+/// with the first of `pythons` that exists.
+RunnerTable runnerTable(const QString& appDir, const QStringList& pythons = pythonCandidates());

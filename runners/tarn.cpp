@@ -1,0 +1,11 @@
+// tarn FILE.c: compiles a C file with the system compiler and runs it.
+#include "compilerun.h"
+
+int main(int argc, char** argv) {
+    CompileJob job;
+    job.tool = "tarn";
+    job.usage = "Aufruf: tarn datei.c";
+    job.compilers = {"cc", "gcc", "clang"};
+    job.flags = {"-lm"};
+    return compileAndRun(job, argc, argv);
+}
