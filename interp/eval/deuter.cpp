@@ -1,12 +1,944 @@
 #include "eval/deuter.h"
 
+#include <pthread.h>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "eval/formatieren.h"
+#include "eval/operatoren.h"
 #include "front/fehler.h"
 
+namespace {
+
+// Learners' recursion stays far below this; an endless recursion ends with a
+// diagnostic instead of a stack overflow. The evaluation runs on its own
+// thread whose stack is large enough for this depth, also with sanitizers.
+constexpr int32_t kMaxTiefe = 100000;
+constexpr size_t kStapelBytes = size_t(1) << 30;
+constexpr size_t kStapelReserve = size_t(1) << 20;
+
+#ifdef OXLET_SCHRITTGRENZE
+constexpr uint64_t kMaxSchritte = OXLET_SCHRITTGRENZE;
+#endif
+
+const char* const kRekursion =
+    "error: zu tiefe Rekursion -- die Funktion ruft sich zu oft ineinander auf. Fehlt ein Fall, in dem sie ohne "
+    "neuen Aufruf zurueckkehrt?";
+const char* const kSpeicher =
+    "error: der Speicher ist voll -- das Programm legt mehr Daten an, als hier Platz haben";
+
+[[noreturn]] void fehlerAn(const Knoten& k, std::string meldung) { fehler(k.zeile, k.spalte, std::move(meldung)); }
+
+[[noreturn]] void indexPanik(const Knoten& k, size_t laenge, int64_t index) {
+    char puffer[160];
+    std::snprintf(puffer, sizeof puffer, "panicked: index out of bounds: die Laenge ist %llu, der Index %lld",
+                  (unsigned long long)laenge, (long long)index);
+    fehlerAn(k, puffer);
+}
+
+int64_t nachGanzzahl(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 9223372036854775807.0) return INT64_MAX;
+    if (d <= -9223372036854775808.0) return INT64_MIN;
+    return int64_t(d);
+}
+
+struct Auftrag {
+    Deuter* deuter;
+    size_t stapelBytes;
+    std::exception_ptr fehler;
+};
+
+void* auftragAusfuehren(void* p) {
+    Auftrag* a = static_cast<Auftrag*>(p);
+    try {
+        a->deuter->mainAusfuehren(a->stapelBytes);
+    } catch (...) {
+        a->fehler = std::current_exception();
+    }
+    return nullptr;
+}
+
+// Annotation classes of `let` (bits in the node's kennzahl).
+constexpr int kKommaArtig = 1, kGanzArtig = 2, kMitVec = 4;
+// Cast targets.
+constexpr int kNachKomma = 1, kNachGanz = 2;
+// Built-in callees.
+constexpr int kStringNeu = 1, kVecNeu = 2, kTausch = 3, kEigene = 4, kUnbekannt = 5;
+
+bool enthaelt(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
+
+}  // namespace
+
+#define SPRUNG_PRUEFEN()                                                         \
+    do {                                                                         \
+        if (__builtin_expect(sprung_ != Sprung::Keiner, 0)) return WertRef();    \
+    } while (0)
+
 Deuter::Deuter(Programm programm) : programm_(std::move(programm)) {}
-Deuter::~Deuter() = default;
+
+Deuter::~Deuter() {
+    // Release every value before the interned names they point to.
+    stapel_.clear();
+    rueckgabe_ = nullptr;
+    literale_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Preparation: names are resolved once to slots of the call frame. Every
+// block, `for` iteration and call makes its declarations in the order the
+// source shows them, so the visible declaration of a name is known before
+// the run.
+
+struct Deuter::Sicht {
+    std::vector<std::pair<const std::string*, int32_t>> namen;
+    int32_t naechster = 0;
+    int32_t suchen(const std::string& name) const {
+        for (size_t i = namen.size(); i-- > 0;)
+            if (*namen[i].first == name) return namen[i].second;
+        return -1;
+    }
+    int32_t deklarieren(const std::string& name) {
+        namen.emplace_back(&name, naechster);
+        return naechster++;
+    }
+};
+
+void Deuter::vorbereiten() {
+    for (auto& eintrag : programm_.funktionen) {
+        Funktion& f = eintrag.second;
+        if (!f.rumpf) continue;
+        Sicht sicht;
+        for (const Parameter& p : f.parameter) sicht.deklarieren(p.name);
+        aufloesen(*f.rumpf, sicht);
+    }
+}
+
+void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
+    switch (k.art) {
+    case Knotenart::Name: k.platz = sicht.suchen(k.text); return;
+    case Knotenart::Ganzzahl: literale_.push_back(ganzzahl(k.zahl)); break;
+    case Knotenart::Kommazahl: literale_.push_back(kommazahl(k.kommazahl)); break;
+    case Knotenart::Wahrheitswert: literale_.push_back(wahrheitswert(k.wahr)); break;
+    case Knotenart::Let: {
+        for (auto& kind : k.kinder) aufloesen(*kind, sicht);
+        const std::string& a = k.zusatz;
+        k.kennzahl = (enthaelt(a, "f64") || enthaelt(a, "f32") ? kKommaArtig : 0) |
+                     (enthaelt(a, "i64") || enthaelt(a, "i32") || enthaelt(a, "usize") || enthaelt(a, "u64")
+                          ? kGanzArtig
+                          : 0) |
+                     (enthaelt(a, "Vec") ? kMitVec : 0);
+        k.platz = sicht.deklarieren(k.text);
+        return;
+    }
+    case Knotenart::Block: {
+        if (k.text == "_") return;
+        size_t marke = sicht.namen.size();
+        k.platz = sicht.naechster;
+        for (auto& kind : k.kinder) aufloesen(*kind, sicht);
+        k.platzEnde = sicht.naechster;
+        sicht.namen.resize(marke);
+        return;
+    }
+    case Knotenart::For: {
+        if (!k.kinder.empty()) aufloesen(*k.kinder[0], sicht);
+        size_t marke = sicht.namen.size();
+        k.platz = sicht.deklarieren(k.text);
+        for (size_t i = 1; i < k.kinder.size(); ++i) aufloesen(*k.kinder[i], sicht);
+        sicht.namen.resize(marke);
+        return;
+    }
+    case Knotenart::Zweistellig: k.kennzahl = operatorCode(k.text); break;
+    case Knotenart::Zuweisung: k.kennzahl = k.text == "=" ? 0 : operatorCode(k.text.substr(0, 1)); break;
+    case Knotenart::Einstellig: k.kennzahl = k.text == "-" ? 1 : 2; break;
+    case Knotenart::Umwandlung: {
+        const std::string& t = k.text;
+        if (t == "f64" || t == "f32")
+            k.kennzahl = kNachKomma;
+        else if (t == "i64" || t == "i32" || t == "usize" || t == "u64" || t == "u32")
+            k.kennzahl = kNachGanz;
+        break;
+    }
+    case Knotenart::Feldzugriff: k.verweisAuf = namen_.holen(k.text); break;
+    case Knotenart::Methodenaufruf: k.kennzahl = methodenCode(k.text); break;
+    case Knotenart::Makro:
+        k.kennzahl = k.text != "__panic__" ? kMakroAusgabe : k.wahr ? kMakroAssert : kMakroPanik;
+        break;
+    case Knotenart::Aufruf: {
+        const std::string& t = k.text;
+        if (t == "String::from" || t == "String::new")
+            k.kennzahl = kStringNeu;
+        else if (t == "Vec::new" || t == "Vec::with_capacity")
+            k.kennzahl = kVecNeu;
+        else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
+            k.kennzahl = kTausch;
+        else {
+            auto it = programm_.funktionen.find(t);
+            if (it != programm_.funktionen.end() && it->second.rumpf) {
+                k.kennzahl = kEigene;
+                k.verweisAuf = &it->second;
+            } else {
+                k.kennzahl = kUnbekannt;
+            }
+        }
+        break;
+    }
+    case Knotenart::Strukturliteral: {
+        literalplaene_.emplace_back();
+        Literalplan& plan = literalplaene_.back();
+        auto it = programm_.strukturen.find(k.text);
+        if (it != programm_.strukturen.end()) plan.struktur = &it->second;
+        plan.name = namen_.holen(k.text);
+        for (auto& kind : k.kinder) plan.felder.push_back(namen_.holen(kind->zusatz));
+        k.verweisAuf = &plan;
+        break;
+    }
+    default: break;
+    }
+    if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert)
+        k.verweisAuf = literale_.back().get();
+    for (auto& kind : k.kinder) aufloesen(*kind, sicht);
+}
+
+// ---------------------------------------------------------------------------
+// Running `main`
 
 void Deuter::starten() {
     if (programm_.funktionen.find("main") == programm_.funktionen.end())
         fehler(1, 1, "error[E0601]: `main` fehlt -- jedes Programm faengt dort an");
-    // The evaluator is not built yet.
+    vorbereiten();
+
+    Auftrag auftrag{this, kStapelBytes, nullptr};
+    pthread_attr_t attr;
+    pthread_t faden;
+    bool gestartet = false;
+    if (pthread_attr_init(&attr) == 0) {
+        if (pthread_attr_setstacksize(&attr, kStapelBytes) == 0 &&
+            pthread_create(&faden, &attr, auftragAusfuehren, &auftrag) == 0)
+            gestartet = true;
+        pthread_attr_destroy(&attr);
+    }
+    if (gestartet) {
+        pthread_join(faden, nullptr);
+    } else {
+        // No big stack to be had: run here with what the process stack offers.
+        auftrag.stapelBytes = size_t(6) << 20;
+        auftragAusfuehren(&auftrag);
+    }
+    ausgabeAbgeben();
+    if (auftrag.fehler) std::rethrow_exception(auftrag.fehler);
+}
+
+void Deuter::mainAusfuehren(size_t stapelBytes) {
+    const char* hier = static_cast<const char*>(__builtin_frame_address(0));
+    stapelGrenze_ = hier - (stapelBytes - kStapelReserve);
+    const Funktion& haupt = programm_.funktionen.find("main")->second;
+    try {
+        if (!haupt.rumpf) return;
+        basis_ = 0;
+        stapel_.resize(size_t(std::max<int32_t>(haupt.rumpf->platzEnde, 0)));
+        blockAusfuehren(*haupt.rumpf);
+    } catch (const std::bad_alloc&) {
+        if (anweisung_) fehlerAn(*anweisung_, kSpeicher);
+        fehler(1, 1, kSpeicher);
+    } catch (const std::length_error&) {
+        if (anweisung_) fehlerAn(*anweisung_, kSpeicher);
+        fehler(1, 1, kSpeicher);
+    }
+    Sprung s = sprung_;
+    sprung_ = Sprung::Keiner;
+    if (s == Sprung::Abbruch) throw Abbruch{};
+    if (s == Sprung::Naechster) throw Naechster{};
+    // A `return` in `main` ends the run normally.
+}
+
+// ---------------------------------------------------------------------------
+// Statements and blocks
+
+WertRef Deuter::blockAusfuehren(Knoten& block) {
+    WertRef ergebnis = einheit();
+    for (auto& kind : block.kinder) {
+        anweisung_ = kind.get();
+#ifdef OXLET_SCHRITTGRENZE
+        if (++schritte_ > kMaxSchritte) fehlerAn(*kind, "error: zu viele Schritte");
+#endif
+        // The previous statement's result lives until this one has finished.
+        WertRef neu = ausfuehren(*kind);
+        if (sprung_ != Sprung::Keiner) {
+            ergebnis = nullptr;
+            break;
+        }
+        ergebnis = std::move(neu);
+    }
+    for (int32_t i = block.platz; i < block.platzEnde; ++i) stapel_[basis_ + size_t(i)] = nullptr;
+    return ergebnis;
+}
+
+WertRef Deuter::ausfuehren(Knoten& k) {
+    switch (k.art) {
+    case Knotenart::Let: {
+        WertRef w = auswerten(*k.kinder[0], true);
+        SPRUNG_PRUEFEN();
+        if (k.kennzahl) {
+            if (w->art == Wertart::Ganzzahl && (k.kennzahl & kKommaArtig) && !(k.kennzahl & kMitVec))
+                fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz +
+                                "`, der Wert ist aber eine Ganzzahl. In Rust ist `0` nicht `0.0` -- schreibe den "
+                                "Punkt hin");
+            if (w->art == Wertart::Kommazahl && (k.kennzahl & kGanzArtig))
+                fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
+        }
+        stapel_[basis_ + size_t(k.platz)] = neueZelle(&k.text, std::move(w), k.mut);
+        return einheit();
+    }
+    case Knotenart::Zuweisung: {
+        WertRef w = auswerten(*k.kinder[1], true);
+        SPRUNG_PRUEFEN();
+        Ort ort = ortAufloesen(*k.kinder[0]);
+        SPRUNG_PRUEFEN();
+        Zelle* z = ort.zelle.get();
+        if (!ort.durchVerweis) {
+            if (!z->veraenderlich && !z->name->empty())
+                fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veraenderlich -- schreibe `let mut " +
+                                *z->name + "`");
+            if (z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
+                fehlerAn(k, "error[E0506]: `" + *z->name +
+                                "` ist gerade ausgeliehen und darf solange nicht geaendert werden");
+        }
+        if (k.kennzahl) w = verknuepfen(k.kennzahl, ort.platz->get(), w.get(), k, true);
+        *ort.platz = std::move(w);
+        z->verschoben = false;
+        return einheit();
+    }
+    case Knotenart::Ausdrucksanweisung: {
+        WertRef w = auswerten(*k.kinder[0], false);
+        SPRUNG_PRUEFEN();
+        if (k.wahr) return w;
+        return einheit();
+    }
+    case Knotenart::While: whileAusfuehren(k); break;
+    case Knotenart::Loop: loopAusfuehren(k); break;
+    case Knotenart::For: forAusfuehren(k); break;
+    case Knotenart::Break: sprung_ = Sprung::Abbruch; return WertRef();
+    case Knotenart::Continue: sprung_ = Sprung::Naechster; return WertRef();
+    case Knotenart::Return: {
+        WertRef w = k.kinder.empty() ? einheit() : auswerten(*k.kinder[0], true);
+        SPRUNG_PRUEFEN();
+        rueckgabe_ = std::move(w);
+        sprung_ = Sprung::Rueckkehr;
+        return WertRef();
+    }
+    default: return auswerten(k, false);
+    }
+    SPRUNG_PRUEFEN();
+    return einheit();
+}
+
+bool Deuter::schleifenSprung() {
+    switch (sprung_) {
+    case Sprung::Keiner: return false;
+    case Sprung::Naechster: sprung_ = Sprung::Keiner; return false;
+    case Sprung::Abbruch: sprung_ = Sprung::Keiner; return true;
+    case Sprung::Rueckkehr: return true;
+    }
+    return true;
+}
+
+void Deuter::whileAusfuehren(Knoten& k) {
+    Knoten& bedingung = *k.kinder[0];
+    Knoten& rumpf = *k.kinder[1];
+    for (;;) {
+        WertRef b = auswerten(bedingung, false);
+        if (sprung_ != Sprung::Keiner) return;
+        if (b->art != Wertart::Wahrheitswert)
+            fehlerAn(k, "error[E0308]: die Bedingung von `while` muss `bool` sein, hier steht `" + typname(b.get()) +
+                            "` -- Rust hat keine Wahrheit aus Zahlen");
+        if (!b->wahr) return;
+        b = nullptr;
+        blockAusfuehren(rumpf);
+        if (schleifenSprung()) return;
+    }
+}
+
+void Deuter::loopAusfuehren(Knoten& k) {
+    Knoten& rumpf = *k.kinder[0];
+    for (;;) {
+        blockAusfuehren(rumpf);
+        if (schleifenSprung()) return;
+    }
+}
+
+void Deuter::forAusfuehren(Knoten& k) {
+    Knoten& quelle = *k.kinder[0];
+    Knoten& rumpf = *k.kinder[1];
+    const size_t platz = basis_ + size_t(k.platz);
+    if (quelle.art == Knotenart::Bereich) {
+        WertRef a = auswerten(*quelle.kinder[0], false);
+        if (sprung_ != Sprung::Keiner) return;
+        WertRef e = auswerten(*quelle.kinder[1], false);
+        if (sprung_ != Sprung::Keiner) return;
+        if (a->art != Wertart::Ganzzahl || e->art != Wertart::Ganzzahl)
+            fehlerAn(quelle,
+                     "error[E0308]: ein Bereich `a..b` laeuft ueber Ganzzahlen; fuer Kommazahlen zaehlt man "
+                     "ganzzahlig und rechnet den Wert aus dem Index");
+        const int64_t anfang = a->zahl_, ende = e->zahl_;
+        const bool einschliesslich = quelle.wahr;
+        if (einschliesslich ? anfang > ende : anfang >= ende) return;
+        for (int64_t i = anfang;; ++i) {
+            stapel_[platz] = neueZelle(&k.text, ganzzahl(i), false);
+            blockAusfuehren(rumpf);
+            stapel_[platz] = nullptr;
+            if (schleifenSprung()) return;
+            if (einschliesslich ? i == ende : i + 1 == ende) return;
+        }
+    }
+    WertRef w = auswerten(quelle, false);
+    if (sprung_ != Sprung::Keiner) return;
+    if (w->art == Wertart::Verweis) w = WertRef(const_cast<Wert*>(zielwert(w.get(), quelle)));
+    if (w->art != Wertart::Vec)
+        fehlerAn(quelle,
+                 "error[E0277]: hierueber laesst sich nicht laufen -- ein Bereich `0..n`, `&vec` oder `vec.iter()` "
+                 "geht");
+    for (size_t i = 0; i < w->inhalt->elemente.size(); ++i) {
+        stapel_[platz] = neueZelle(&k.text, w->inhalt->elemente[i], false);
+        blockAusfuehren(rumpf);
+        stapel_[platz] = nullptr;
+        if (schleifenSprung()) return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Expressions
+
+WertRef Deuter::auswerten(Knoten& k, bool verschiebend) {
+    switch (k.art) {
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert:
+        return WertRef(static_cast<Wert*>(const_cast<void*>(k.verweisAuf)));
+    case Knotenart::Zeichenkette: {
+        WertRef t = text(k.text);
+        t->ausLiteral = true;
+        return t;
+    }
+    case Knotenart::Name: return nameLesen(k, verschiebend);
+    case Knotenart::Aufruf: return aufruf(k);
+    case Knotenart::Methodenaufruf: return methode(k);
+    case Knotenart::Index: return indexLesen(k);
+    case Knotenart::Feldzugriff: return feldLesen(k);
+    case Knotenart::Einstellig: return einstellig(k);
+    case Knotenart::Zweistellig: {
+        if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return logisch(k);
+        WertRef l = auswerten(*k.kinder[0], false);
+        SPRUNG_PRUEFEN();
+        WertRef r = auswerten(*k.kinder[1], false);
+        SPRUNG_PRUEFEN();
+        return verknuepfen(k.kennzahl, l.get(), r.get(), k, false);
+    }
+    case Knotenart::Ausleihe: return ausleihen(k);
+    case Knotenart::Aufloesung: {
+        WertRef w = auswerten(*k.kinder[0], false);
+        SPRUNG_PRUEFEN();
+        if (w->art != Wertart::Verweis || !w->ziel())
+            fehlerAn(k, "error[E0614]: nur ein Verweis laesst sich mit `*` aufloesen");
+        return *zielPlatz(w->ziel(), k);
+    }
+    case Knotenart::Block:
+        if (k.text == "_") return einheit();
+        return blockAusfuehren(k);
+    case Knotenart::If: return ifAuswerten(k, verschiebend);
+    case Knotenart::Match: return matchAuswerten(k);
+    case Knotenart::Umwandlung: return umwandeln(k);
+    case Knotenart::VecMakro: return vecMakro(k);
+    case Knotenart::Bereich: fehlerAn(k, "error: ein Bereich `a..b` steht hier nur in einem `for`");
+    case Knotenart::Strukturliteral: return strukturliteral(k);
+    case Knotenart::Makro: return makro(k);
+    case Knotenart::Let:
+    case Knotenart::Zuweisung:
+    case Knotenart::Ausdrucksanweisung:
+    case Knotenart::While:
+    case Knotenart::Loop:
+    case Knotenart::For:
+    case Knotenart::Break:
+    case Knotenart::Continue:
+    case Knotenart::Return: return ausfuehren(k);
+    }
+    return einheit();
+}
+
+Zelle* Deuter::zelleVon(Knoten& name) {
+    if (name.platz < 0) return nullptr;
+    return stapel_[basis_ + size_t(name.platz)].get();
+}
+
+WertRef Deuter::nameLesen(Knoten& k, bool verschiebend) {
+    Zelle* z = zelleVon(k);
+    if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
+    if (z->verschoben)
+        fehlerAn(k, "error[E0382]: `" + k.text +
+                        "` wurde weitergegeben und gehoert jetzt jemand anderem. Wer beides braucht, leiht mit `&" +
+                        k.text + "` aus oder kopiert mit `" + k.text + ".clone()`");
+    if (verschiebend && z->wert && istVerschiebeart(z->wert.get())) {
+        // A string literal behaves like Rust's `&str`: handing it on copies it.
+        if (z->wert->art == Wertart::Text && z->wert->ausLiteral) {
+            WertRef kopie = text(z->wert->text());
+            kopie->ausLiteral = true;
+            return kopie;
+        }
+        if (z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
+            fehlerAn(k, "error[E0505]: `" + k.text + "` ist ausgeliehen und kann solange nicht weitergegeben werden");
+        z->verschoben = true;
+    }
+    return z->wert;
+}
+
+WertRef* Deuter::zielPlatz(Zelle* z, Knoten& k) {
+    if (WertRef* p = z->platz()) return p;
+    // The element a `&mut v[i]` points to has gone (the Vec shrank since).
+    Inhalt* i = z->behaelter->inhalt;
+    size_t laenge = i ? (z->feld ? i->feldwerte.size() : i->elemente.size()) : 0;
+    indexPanik(k, laenge, z->stelle);
+}
+
+const Wert* Deuter::zielwert(const Wert* w, Knoten& k) {
+    if (w->art != Wertart::Verweis || !w->ziel()) return w;
+    return zielPlatz(w->ziel(), k)->get();
+}
+
+WertRef Deuter::ausleihen(Knoten& k) {
+    Knoten& x = *k.kinder[0];
+    if (x.art == Knotenart::Name) {
+        Zelle* z = zelleVon(x);
+        if (!z) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");
+        if (z->verschoben)
+            fehlerAn(k, "error[E0382]: `" + x.text + "` wurde weitergegeben und laesst sich nicht mehr ausleihen");
+        if (k.mut) {
+            if (!z->veraenderlich)
+                fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veraenderlich -- `&mut` gibt es nur auf `let mut`");
+            if (z->veraenderlichAusgeliehen > 0)
+                fehlerAn(k, "error[E0499]: `" + x.text +
+                                "` ist schon veraenderlich ausgeliehen. Zwei `&mut` auf dieselbe Sache gibt es nie -- "
+                                "das ist die Regel, die Rust vor Datenrennen schuetzt");
+            if (z->gemeinsamAusgeliehen > 0)
+                fehlerAn(k, "error[E0502]: `" + x.text +
+                                "` ist bereits gemeinsam ausgeliehen; solange ein `&` lebt, gibt es kein `&mut`");
+            ++z->veraenderlichAusgeliehen;
+        } else {
+            if (z->veraenderlichAusgeliehen > 0)
+                fehlerAn(k, "error[E0502]: `" + x.text +
+                                "` ist veraenderlich ausgeliehen; solange gibt es kein zweites `&`");
+            ++z->gemeinsamAusgeliehen;
+        }
+        ZelleRef zelle(z);
+        return verweis(zelle, k.mut, neuerLeihschein(zelle, k.mut));
+    }
+    if (k.mut && (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff)) {
+        // `&mut` on an element or field of a variable points at that very slot.
+        const Knoten* wurzel = &x;
+        while (wurzel->art == Knotenart::Index || wurzel->art == Knotenart::Feldzugriff) wurzel = wurzel->kinder[0].get();
+        if (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung) {
+            Ort ort = ortAufloesen(x);
+            SPRUNG_PRUEFEN();
+            if (!ort.durchVerweis && !ort.zelle->veraenderlich)
+                fehlerAn(k, "error[E0596]: `" + *ort.zelle->name +
+                                "` ist nicht veraenderlich -- `&mut` gibt es nur auf `let mut`");
+            ZelleRef zelle = neueZelle(&leererName(), WertRef(), true);
+            zelle->behaelter = ort.halter;
+            zelle->stelle = ort.stelle;
+            zelle->feld = ort.feld;
+            return verweis(zelle, true, LeihscheinRef());
+        }
+    }
+    WertRef w = auswerten(x, false);
+    SPRUNG_PRUEFEN();
+    return verweis(neueZelle(&leererName(), std::move(w), k.mut), k.mut, LeihscheinRef());
+}
+
+Deuter::Ort Deuter::ortAufloesen(Knoten& k) {
+    Ort ort;
+    switch (k.art) {
+    case Knotenart::Name: {
+        Zelle* z = zelleVon(k);
+        if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
+        ort.zelle = ZelleRef(z);
+        ort.platz = &z->wert;
+        return ort;
+    }
+    case Knotenart::Index:
+    case Knotenart::Feldzugriff: {
+        ort = ortAufloesen(*k.kinder[0]);
+        if (sprung_ != Sprung::Keiner) return Ort();
+        WertRef w = *ort.platz;
+        if (w->art == Wertart::Verweis && w->ziel()) {
+            if (!w->veraenderlich)
+                fehlerAn(k, "error[E0594]: das ist eine gemeinsame Ausleihe `&` -- schreiben darf nur, wer `&mut` "
+                            "bekommen hat");
+            ort.zelle = ZelleRef(w->ziel());
+            WertRef ziel = *zielPlatz(w->ziel(), k);
+            w = std::move(ziel);
+            ort.durchVerweis = true;
+        }
+        if (k.art == Knotenart::Index) {
+            if (w->art != Wertart::Vec)
+                fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
+            WertRef i = auswerten(*k.kinder[1], false);
+            if (sprung_ != Sprung::Keiner) return Ort();
+            if (i->art != Wertart::Ganzzahl)
+                fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i.get()) + "`");
+            auto& elemente = w->inhalt->elemente;
+            if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i->zahl_);
+            ort.platz = &elemente[size_t(i->zahl_)];
+            ort.stelle = int32_t(i->zahl_);
+            ort.feld = false;
+        } else {
+            const std::string* feld = static_cast<const std::string*>(k.verweisAuf);
+            if (w->art != Wertart::Strukturwert)
+                fehlerAn(k, "error[E0609]: `" + k.text + "` gibt es nur an einer Struktur");
+            auto& felder = w->inhalt->feldwerte;
+            size_t j = 0;
+            while (j < felder.size() && felder[j].name != feld) ++j;
+            if (j == felder.size())
+                fehlerAn(k, "error[E0609]: die Struktur `" + typname(w.get()) + "` hat kein Feld `" + k.text + "`");
+            ort.platz = &felder[j].wert;
+            ort.stelle = int32_t(j);
+            ort.feld = true;
+        }
+        ort.halter = std::move(w);
+        return ort;
+    }
+    case Knotenart::Aufloesung: {
+        WertRef r = auswerten(*k.kinder[0], false);
+        if (sprung_ != Sprung::Keiner) return Ort();
+        if (r->art != Wertart::Verweis || !r->ziel())
+            fehlerAn(k, "error[E0614]: nur ein Verweis laesst sich mit `*` aufloesen");
+        if (!r->veraenderlich)
+            fehlerAn(k, "error[E0594]: das ist eine gemeinsame Ausleihe `&` -- schreiben darf nur `&mut`");
+        Zelle* z = r->ziel();
+        ort.zelle = ZelleRef(z);
+        ort.platz = zielPlatz(z, k);
+        ort.halter = z->stelle >= 0 ? z->behaelter : WertRef();
+        ort.stelle = z->stelle;
+        ort.feld = z->feld;
+        ort.durchVerweis = true;
+        return ort;
+    }
+    default: fehlerAn(k, "error[E0070]: hierhin laesst sich nichts zuweisen");
+    }
+}
+
+WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt) {
+    if (l->art == Wertart::Verweis) l = zielwert(l, k);
+    if (r->art == Wertart::Verweis) r = zielwert(r, k);
+    auto opText = [&]() { return zusammengesetzt ? k.text.substr(0, 1) : k.text; };
+    auto unpassend = [&]() -> WertRef {
+        fehlerAn(k, "error[E0369]: `" + opText() + "` geht nicht auf `" + typname(l) + "`");
+    };
+    auto mischung = [&]() -> WertRef {
+        fehlerAn(k,
+                 "error[E0308]: `i64` und `f64` lassen sich nicht miteinander verrechnen. Rust wandelt nie von selbst "
+                 "um -- schreibe `as f64` an die Ganzzahl oder gleich `2.0` statt `2`");
+    };
+    switch (l->art) {
+    case Wertart::Ganzzahl: {
+        if (r->art == Wertart::Kommazahl) return mischung();
+        const int64_t a = l->zahl_, b = r->zahl();
+        switch (op) {
+        case kOpPlus: return ganzzahl(int64_t(uint64_t(a) + uint64_t(b)));
+        case kOpMinus: return ganzzahl(int64_t(uint64_t(a) - uint64_t(b)));
+        case kOpMal: return ganzzahl(int64_t(uint64_t(a) * uint64_t(b)));
+        case kOpDurch:
+        case kOpRest:
+            if (b == 0)
+                fehlerAn(k, "panicked: attempt to divide by zero -- in Rust ist die Division durch null kein "
+                            "Zufallswert, sondern ein Abbruch");
+            if (b == -1) return op == kOpDurch ? ganzzahl(int64_t(uint64_t(0) - uint64_t(a))) : ganzzahl(0);
+            return ganzzahl(op == kOpDurch ? a / b : a % b);
+        case kOpGleich: return wahrheitswert(a == b);
+        case kOpUngleich: return wahrheitswert(a != b);
+        case kOpKleiner: return wahrheitswert(a < b);
+        case kOpKleinerGleich: return wahrheitswert(a <= b);
+        case kOpGroesser: return wahrheitswert(a > b);
+        case kOpGroesserGleich: return wahrheitswert(a >= b);
+        default: fehlerAn(k, "error: unbekannter Operator `" + opText() + "`");
+        }
+    }
+    case Wertart::Kommazahl: {
+        if (r->art == Wertart::Ganzzahl) return mischung();
+        const double a = l->kommazahl_, b = r->kommazahl();
+        switch (op) {
+        case kOpPlus: return kommazahl(a + b);
+        case kOpMinus: return kommazahl(a - b);
+        case kOpMal: return kommazahl(a * b);
+        case kOpDurch: return kommazahl(a / b);
+        case kOpRest: return kommazahl(std::fmod(a, b));
+        case kOpGleich: return wahrheitswert(a == b);
+        case kOpUngleich: return wahrheitswert(a != b);
+        case kOpKleiner: return wahrheitswert(a < b);
+        case kOpKleinerGleich: return wahrheitswert(a <= b);
+        case kOpGroesser: return wahrheitswert(a > b);
+        case kOpGroesserGleich: return wahrheitswert(a >= b);
+        default: fehlerAn(k, "error: unbekannter Operator `" + opText() + "`");
+        }
+    }
+    case Wertart::Text:
+        if (r->art == Wertart::Text) {
+            if (op == kOpPlus) {
+                std::string t;
+                t.reserve(l->text().size() + r->text().size());
+                t += l->text();
+                t += r->text();
+                return text(std::move(t));
+            }
+            if (op == kOpGleich) return wahrheitswert(l->text() == r->text());
+            if (op == kOpUngleich) return wahrheitswert(l->text() != r->text());
+        }
+        return unpassend();
+    case Wertart::Wahrheitswert:
+        if (r->art == Wertart::Wahrheitswert) {
+            if (op == kOpGleich) return wahrheitswert(l->wahr == r->wahr);
+            if (op == kOpUngleich) return wahrheitswert(l->wahr != r->wahr);
+        }
+        return unpassend();
+    default: return unpassend();
+    }
+}
+
+WertRef Deuter::logisch(Knoten& k) {
+    const bool und = k.kennzahl == kOpUnd;
+    WertRef l = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    if (l->art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
+    if (und ? !l->wahr : l->wahr) return l;
+    WertRef r = auswerten(*k.kinder[1], false);
+    SPRUNG_PRUEFEN();
+    if (r->art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
+    return wahrheitswert(r->wahr);
+}
+
+WertRef Deuter::einstellig(Knoten& k) {
+    WertRef w = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    if (k.kennzahl == 1) {
+        if (w->art == Wertart::Ganzzahl) return ganzzahl(int64_t(uint64_t(0) - uint64_t(w->zahl_)));
+        if (w->art == Wertart::Kommazahl) return kommazahl(-w->kommazahl_);
+        fehlerAn(k, "error[E0600]: `-` geht nur auf Zahlen");
+    }
+    if (w->art == Wertart::Wahrheitswert) return wahrheitswert(!w->wahr);
+    fehlerAn(k, "error[E0600]: `!` geht auf `bool`");
+}
+
+WertRef Deuter::indexLesen(Knoten& k) {
+    WertRef b = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    if (b->art == Wertart::Verweis && b->ziel()) b = *zielPlatz(b->ziel(), k);
+    if (b->art != Wertart::Vec)
+        fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
+    WertRef i = auswerten(*k.kinder[1], false);
+    SPRUNG_PRUEFEN();
+    if (i->art != Wertart::Ganzzahl)
+        fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i.get()) +
+                        "` -- mit `as usize` umwandeln");
+    auto& elemente = b->inhalt->elemente;
+    if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i->zahl_);
+    return elemente[size_t(i->zahl_)];
+}
+
+WertRef Deuter::feldLesen(Knoten& k) {
+    WertRef o = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    if (o->art == Wertart::Verweis && o->ziel()) o = *zielPlatz(o->ziel(), k);
+    if (o->art != Wertart::Strukturwert) fehlerAn(k, "error[E0609]: `." + k.text + "` gibt es nur an einer Struktur");
+    const std::string* feld = static_cast<const std::string*>(k.verweisAuf);
+    for (const Feldwert& f : o->inhalt->feldwerte)
+        if (f.name == feld) return f.wert;
+    fehlerAn(k, "error[E0609]: die Struktur `" + typname(o.get()) + "` hat kein Feld `" + k.text + "`");
+}
+
+WertRef Deuter::umwandeln(Knoten& k) {
+    WertRef w = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    if (w->art == Wertart::Ganzzahl) {
+        if (k.kennzahl == kNachKomma) return kommazahl(double(w->zahl_));
+        if (k.kennzahl == kNachGanz) return w;
+    } else if (w->art == Wertart::Kommazahl) {
+        if (k.kennzahl == kNachKomma) return w;
+        if (k.kennzahl == kNachGanz) return ganzzahl(nachGanzzahl(w->kommazahl_));
+    }
+    fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");
+}
+
+// ---------------------------------------------------------------------------
+// Control flow as expressions
+
+WertRef Deuter::ifAuswerten(Knoten& k, bool verschiebend) {
+    WertRef b = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    if (b->art != Wertart::Wahrheitswert)
+        fehlerAn(k, "error[E0308]: die Bedingung von `if` muss `bool` sein, hier steht `" + typname(b.get()) +
+                        "`. Anders als in C gibt es keine Wahrheit aus Zahlen -- schreibe den Vergleich hin");
+    if (b->wahr) return blockAusfuehren(*k.kinder[1]);
+    if (k.kinder.size() < 3) return einheit();
+    Knoten& sonst = *k.kinder[2];
+    if (sonst.art == Knotenart::If) return ifAuswerten(sonst, verschiebend);
+    return blockAusfuehren(sonst);
+}
+
+WertRef Deuter::matchAuswerten(Knoten& k) {
+    WertRef s = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    // A reference is compared by what it points to, as `==` does.
+    if (s->art == Wertart::Verweis && s->ziel()) s = *zielPlatz(s->ziel(), k);
+    for (size_t i = 1; i + 1 < k.kinder.size(); i += 2) {
+        bool getroffen = passt(*k.kinder[i], s.get());
+        SPRUNG_PRUEFEN();
+        if (!getroffen) continue;
+        Knoten& arm = *k.kinder[i + 1];
+        if (arm.art == Knotenart::Block && arm.text != "_") return blockAusfuehren(arm);
+        return auswerten(arm, true);
+    }
+    fehlerAn(k, "error[E0004]: `match` deckt nicht alle Faelle ab -- in Rust muss jeder moegliche Wert getroffen "
+                "sein, notfalls mit `_`");
+}
+
+bool Deuter::passt(Knoten& muster, const Wert* w) {
+    if (muster.art == Knotenart::Block && muster.text == "_") return true;
+    if (muster.art == Knotenart::Zweistellig && muster.kennzahl == kOpMuster) {
+        if (passt(*muster.kinder[0], w)) return true;
+        if (sprung_ != Sprung::Keiner) return false;
+        return passt(*muster.kinder[1], w);
+    }
+    WertRef m = auswerten(muster, false);
+    if (sprung_ != Sprung::Keiner) return false;
+    if (m->art == Wertart::Verweis && m->ziel()) m = *zielPlatz(m->ziel(), muster);
+    if (m->art != w->art) return false;
+    switch (w->art) {
+    case Wertart::Ganzzahl: return m->zahl_ == w->zahl_;
+    case Wertart::Kommazahl: return m->kommazahl_ == w->kommazahl_;
+    case Wertart::Wahrheitswert: return m->wahr == w->wahr;
+    case Wertart::Text: return m->text() == w->text();
+    default: return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Calls and constructors
+
+WertRef Deuter::aufruf(Knoten& k) {
+    switch (k.kennzahl) {
+    case kStringNeu: {
+        if (k.kinder.empty()) return text(std::string());
+        WertRef w = auswerten(*k.kinder[0], false);
+        SPRUNG_PRUEFEN();
+        return text(zielwert(w.get(), k)->text());
+    }
+    case kVecNeu: return leererVec();
+    case kTausch: return tauschen(k);
+    case kEigene: return funktionAufrufen(k, *static_cast<const Funktion*>(k.verweisAuf));
+    default: fehlerAn(k, "error[E0425]: die Funktion `" + k.text + "` gibt es nicht");
+    }
+}
+
+WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
+    const size_t n = f.parameter.size();
+    if (k.kinder.size() != n) {
+        char puffer[200];
+        std::snprintf(puffer, sizeof puffer, "error[E0061]: `%s` nimmt %d Argumente, hier stehen %d", k.text.c_str(),
+                      int(n), int(k.kinder.size()));
+        fehlerAn(k, puffer);
+    }
+    WertRef klein[6];
+    std::vector<WertRef> gross;
+    WertRef* argumente = klein;
+    if (n > 6) {
+        gross.resize(n);
+        argumente = gross.data();
+    }
+    for (size_t i = 0; i < n; ++i) {
+        argumente[i] = auswerten(*k.kinder[i], !f.parameter[i].istVerweis);
+        SPRUNG_PRUEFEN();
+    }
+    if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
+        fehlerAn(k, kRekursion);
+    ++tiefe_;
+    const size_t neueBasis = stapel_.size();
+    stapel_.resize(neueBasis + size_t(std::max<int32_t>(f.rumpf->platzEnde, int32_t(n))));
+    for (size_t i = 0; i < n; ++i)
+        stapel_[neueBasis + i] = neueZelle(&f.parameter[i].name, std::move(argumente[i]), f.parameter[i].mut);
+    const size_t alteBasis = basis_;
+    basis_ = neueBasis;
+    WertRef ergebnis = blockAusfuehren(*f.rumpf);
+    basis_ = alteBasis;
+    --tiefe_;
+    if (sprung_ == Sprung::Rueckkehr) {
+        sprung_ = Sprung::Keiner;
+        ergebnis = std::move(rueckgabe_);
+    }
+    stapel_.resize(neueBasis);
+    return ergebnis;
+}
+
+WertRef Deuter::tauschen(Knoten& k) {
+    if (k.kinder.size() != 2) fehlerAn(k, "error: `swap` nimmt zwei `&mut`");
+    WertRef a = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    WertRef b = auswerten(*k.kinder[1], false);
+    SPRUNG_PRUEFEN();
+    auto tauglich = [](const Wert* w) { return w->art == Wertart::Verweis && w->veraenderlich && w->ziel(); };
+    if (!tauglich(a.get()) || !tauglich(b.get()))
+        fehlerAn(k, "error[E0308]: `swap` verlangt zwei veraenderliche Ausleihen: `std::mem::swap(&mut a, &mut b)`");
+    WertRef* pa = zielPlatz(a->ziel(), k);
+    WertRef* pb = zielPlatz(b->ziel(), k);
+    std::swap(*pa, *pb);
+    return einheit();
+}
+
+WertRef Deuter::vecMakro(Knoten& k) {
+    WertRef v = leererVec();
+    auto& elemente = v->inhalt->elemente;
+    if (k.wahr) {
+        WertRef x = auswerten(*k.kinder[0], false);
+        SPRUNG_PRUEFEN();
+        WertRef n = auswerten(*k.kinder[1], false);
+        SPRUNG_PRUEFEN();
+        if (n->art != Wertart::Ganzzahl) fehlerAn(k, "error[E0308]: die Anzahl in `vec![x; n]` ist eine Ganzzahl");
+        if (n->zahl_ > kMaxElemente) {
+            std::string m = "error: `vec![x; n]` mit n = ";
+            ganzzahlAnzeigen(m, n->zahl_);
+            m += " ist zu gross -- mehr als ";
+            ganzzahlAnzeigen(m, kMaxElemente);
+            m += " Elemente passen nicht in den Speicher";
+            fehlerAn(k, m);
+        }
+        if (n->zahl_ > 0) {
+            elemente.reserve(size_t(n->zahl_));
+            for (int64_t i = 0; i < n->zahl_; ++i) elemente.push_back(klonen(x.get()));
+        }
+        return v;
+    }
+    elemente.reserve(k.kinder.size());
+    for (auto& kind : k.kinder) {
+        WertRef e = auswerten(*kind, true);
+        SPRUNG_PRUEFEN();
+        elemente.push_back(std::move(e));
+    }
+    return v;
+}
+
+WertRef Deuter::strukturliteral(Knoten& k) {
+    const Literalplan& plan = *static_cast<const Literalplan*>(k.verweisAuf);
+    if (!plan.struktur) fehlerAn(k, "error[E0422]: die Struktur `" + k.text + "` ist nicht erklaert");
+    WertRef s = strukturwert(plan.name);
+    auto& felder = s->inhalt->feldwerte;
+    felder.reserve(k.kinder.size());
+    for (size_t i = 0; i < k.kinder.size(); ++i) {
+        WertRef w = auswerten(*k.kinder[i], true);
+        SPRUNG_PRUEFEN();
+        felder.push_back(Feldwert{plan.felder[i], std::move(w)});
+    }
+    if (felder.size() != plan.struktur->felder.size())
+        fehlerAn(k, "error[E0063]: der Struktur `" + k.text + "` fehlen Felder -- in Rust wird jedes einzelne gesetzt");
+    return s;
 }

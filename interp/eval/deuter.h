@@ -1,6 +1,15 @@
-// The interpreter object: holds the program's tables and runs `main`.
+// The interpreter object: holds the program's tables and runs `main` by
+// walking the syntax tree.
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "eval/namen.h"
+#include "eval/wert.h"
+#include "eval/zelle.h"
 #include "front/knoten.h"
 
 class Deuter {
@@ -9,9 +18,94 @@ public:
     ~Deuter();
 
     // Runs `main`. Throws Fehler (also when there is no `main`), Abbruch or
-    // Naechster; a `return` in `main` ends the run normally.
+    // Naechster; a `return` in `main` ends the run normally. Output goes to
+    // C stdio's stdout and is handed over before this returns or throws.
     void starten();
 
+    // The evaluation itself, on a stack of `stapelBytes`; public only for
+    // the thread that runs it.
+    void mainAusfuehren(size_t stapelBytes);
+
 private:
+    // How `break`, `continue` and `return` travel: a pending jump that every
+    // construct checks after evaluating a part and passes outward until the
+    // loop or call that takes it.
+    enum class Sprung : uint8_t { Keiner, Abbruch, Naechster, Rueckkehr };
+
+    // A resolved place that is written to or mutated.
+    struct Ort {
+        ZelleRef zelle;           // the variable's cell, or the target of a followed `&mut`
+        WertRef* platz = nullptr;  // the slot holding the value
+        WertRef halter;           // keeps the Vec or struct holding the slot alive
+        int32_t stelle = -1;      // element or field index within `halter`
+        bool feld = false;
+        bool durchVerweis = false;
+    };
+
+    // A struct literal's names, interned once.
+    struct Literalplan {
+        const Struktur* struktur = nullptr;
+        const std::string* name = nullptr;
+        std::vector<const std::string*> felder;
+    };
+
+    struct Sicht;
+    void vorbereiten();
+    void aufloesen(Knoten& k, Sicht& sicht);
+
+    WertRef auswerten(Knoten& k, bool verschiebend);
+    WertRef ausfuehren(Knoten& k);
+    WertRef blockAusfuehren(Knoten& block);
+    WertRef ifAuswerten(Knoten& k, bool verschiebend);
+    WertRef matchAuswerten(Knoten& k);
+    bool passt(Knoten& muster, const Wert* w);
+    void whileAusfuehren(Knoten& k);
+    void loopAusfuehren(Knoten& k);
+    void forAusfuehren(Knoten& k);
+    bool schleifenSprung();  // after a body: true when the loop must end
+
+    Zelle* zelleVon(Knoten& name);
+    WertRef nameLesen(Knoten& k, bool verschiebend);
+    WertRef ausleihen(Knoten& k);
+    Ort ortAufloesen(Knoten& k);
+    WertRef* zielPlatz(Zelle* z, Knoten& k);
+    const Wert* zielwert(const Wert* w, Knoten& k);
+
+    WertRef verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt);
+    WertRef einstellig(Knoten& k);
+    WertRef logisch(Knoten& k);
+    WertRef indexLesen(Knoten& k);
+    WertRef feldLesen(Knoten& k);
+    WertRef umwandeln(Knoten& k);
+
+    WertRef aufruf(Knoten& k);
+    WertRef funktionAufrufen(Knoten& k, const Funktion& f);
+    WertRef tauschen(Knoten& k);
+    WertRef vecMakro(Knoten& k);
+    WertRef strukturliteral(Knoten& k);
+
+    WertRef methode(Knoten& k);
+    WertRef veraendernd(Knoten& k);
+    WertRef lesend(Knoten& k);
+    WertRef zahlMethode(Knoten& k, const Wert* w);
+
+    WertRef makro(Knoten& k);
+    void ausgabeAbgeben();
+
     Programm programm_;
+    Namen namen_;
+    std::deque<Literalplan> literalplaene_;
+    std::vector<WertRef> literale_;  // cached values of number and bool literals
+
+    std::vector<ZelleRef> stapel_;  // the slots of every active call, innermost last
+    size_t basis_ = 0;              // first slot of the current call
+    Sprung sprung_ = Sprung::Keiner;
+    WertRef rueckgabe_;  // the value a pending `return` carries
+    int32_t tiefe_ = 0;
+    const Knoten* anweisung_ = nullptr;  // the statement running now, for memory exhaustion
+    const char* stapelGrenze_ = nullptr;
+    std::string ausgabe_;
+#ifdef OXLET_SCHRITTGRENZE
+    uint64_t schritte_ = 0;
+#endif
 };

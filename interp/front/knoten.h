@@ -59,6 +59,13 @@ struct Knoten {
     bool zeilenende = true;  // only meaningful on Makro: println! vs print!
     std::vector<KnotenZeiger> kinder;
 
+    // Evaluator caches, filled once before `main` runs; the parser leaves
+    // them at their defaults.
+    int32_t platz = -1;      // Name, Let, For: slot in the call frame; Block: first slot inside
+    int32_t platzEnde = -1;  // Block: one past the last slot declared inside
+    int32_t kennzahl = 0;    // operator, method or built-in call code
+    const void* verweisAuf = nullptr;  // interned name, called function or literal value
+
     Knoten(Knotenart a, int32_t z, int32_t s) : art(a), zeile(z), spalte(s) {}
 };
 

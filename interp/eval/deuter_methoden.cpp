@@ -1,0 +1,276 @@
+// Built-in methods and the output and panic macros of the evaluator.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "eval/deuter.h"
+#include "eval/formatieren.h"
+#include "eval/operatoren.h"
+#include "front/fehler.h"
+
+namespace {
+
+[[noreturn]] void fehlerAn(const Knoten& k, std::string meldung) { fehler(k.zeile, k.spalte, std::move(meldung)); }
+
+int64_t nachGanzzahl(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 9223372036854775807.0) return INT64_MAX;
+    if (d <= -9223372036854775808.0) return INT64_MIN;
+    return int64_t(d);
+}
+
+// Repeated wrapping multiplication, done by squaring.
+int64_t hoch(int64_t basis, int64_t exponent) {
+    uint64_t b = uint64_t(basis), e = uint64_t(exponent), r = 1;
+    while (e) {
+        if (e & 1) r *= b;
+        b *= b;
+        e >>= 1;
+    }
+    return int64_t(r);
+}
+
+constexpr size_t kAusgabePuffer = size_t(1) << 16;
+
+const std::string kKeineSpezifikation;
+
+}  // namespace
+
+#define SPRUNG_PRUEFEN()                                                         \
+    do {                                                                         \
+        if (__builtin_expect(sprung_ != Sprung::Keiner, 0)) return WertRef();    \
+    } while (0)
+
+WertRef Deuter::methode(Knoten& k) {
+    if (istVeraendernd(k.kennzahl)) return veraendernd(k);
+    return lesend(k);
+}
+
+WertRef Deuter::veraendernd(Knoten& k) {
+    Ort ort = ortAufloesen(*k.kinder[0]);
+    SPRUNG_PRUEFEN();
+    WertRef w = *ort.platz;
+    if (w->art == Wertart::Verweis && w->ziel()) {
+        if (!w->veraenderlich)
+            fehlerAn(k, "error[E0596]: das ist eine gemeinsame Ausleihe `&` -- aendern darf nur, wer `&mut` bekommen "
+                        "hat");
+        WertRef ziel = *zielPlatz(w->ziel(), k);
+        w = std::move(ziel);
+    } else if (!ort.zelle->veraenderlich) {
+        fehlerAn(k, "error[E0596]: `" + *ort.zelle->name + "` ist nicht veraenderlich -- `" + k.text +
+                        "` verlangt `let mut`");
+    }
+    switch (k.kennzahl) {
+    case kMPush: {
+        if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
+        if (k.kinder.size() < 2) fehlerAn(k, "error: `push` braucht einen Wert");
+        WertRef a = auswerten(*k.kinder[1], true);
+        SPRUNG_PRUEFEN();
+        w->inhalt->elemente.push_back(std::move(a));
+        return einheit();
+    }
+    case kMPop: {
+        if (w->art != Wertart::Vec || w->inhalt->elemente.empty()) return einheit();
+        WertRef letztes = std::move(w->inhalt->elemente.back());
+        w->inhalt->elemente.pop_back();
+        return letztes;
+    }
+    case kMClear:
+        if (w->inhalt) {
+            w->inhalt->elemente.clear();
+            w->inhalt->text.clear();
+        }
+        return einheit();
+    case kMPushStr: {
+        if (k.kinder.size() < 2) fehlerAn(k, "error: `push_str` braucht einen Wert");
+        WertRef a = auswerten(*k.kinder[1], false);
+        SPRUNG_PRUEFEN();
+        const Wert* t = zielwert(a.get(), k);
+        // Only a String receiver has text that anything shows.
+        if (w->art == Wertart::Text && t->art == Wertart::Text) {
+            if (t == w.get()) {
+                std::string kopie = t->text();
+                w->inhalt->text += kopie;
+            } else {
+                w->inhalt->text += t->text();
+            }
+        }
+        return einheit();
+    }
+    case kMSwap: {
+        if (k.kinder.size() < 3) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
+        WertRef a = auswerten(*k.kinder[1], false);
+        SPRUNG_PRUEFEN();
+        WertRef b = auswerten(*k.kinder[2], false);
+        SPRUNG_PRUEFEN();
+        if (a->art != Wertart::Ganzzahl || b->art != Wertart::Ganzzahl) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
+        size_t n = w->art == Wertart::Vec ? w->inhalt->elemente.size() : 0;
+        if (a->zahl_ < 0 || uint64_t(a->zahl_) >= n || b->zahl_ < 0 || uint64_t(b->zahl_) >= n)
+            fehlerAn(k, "panicked: index out of bounds");
+        std::swap(w->inhalt->elemente[size_t(a->zahl_)], w->inhalt->elemente[size_t(b->zahl_)]);
+        return einheit();
+    }
+    default:  // sort, insert: not known on the reading path either
+        return lesend(k);
+    }
+}
+
+WertRef Deuter::lesend(Knoten& k) {
+    WertRef w = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    if (w->art == Wertart::Verweis && w->ziel()) {
+        WertRef ziel = *zielPlatz(w->ziel(), k);
+        w = std::move(ziel);
+    }
+    switch (k.kennzahl) {
+    case kMClone: return klonen(w.get());
+    case kMLen:
+        if (w->art == Wertart::Vec) return ganzzahl(int64_t(w->inhalt->elemente.size()));
+        if (w->art == Wertart::Text) return ganzzahl(int64_t(w->inhalt->text.size()));
+        fehlerAn(k, "error[E0599]: `len` gibt es an `Vec` und `String`");
+    case kMIsEmpty:
+        if (w->art == Wertart::Vec) return wahrheitswert(w->inhalt->elemente.empty());
+        return wahrheitswert(w->text().empty());
+    case kMSelbst: return w;
+    case kMSum: {
+        if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
+        const auto& e = w->inhalt->elemente;
+        if (e.empty()) return kommazahl(0.0);
+        if (e[0]->art == Wertart::Ganzzahl) {
+            uint64_t s = 0;
+            for (const WertRef& x : e) s += uint64_t(x->zahl());
+            return ganzzahl(int64_t(s));
+        }
+        double s = 0.0;
+        for (const WertRef& x : e) s += x->kommazahl();
+        return kommazahl(s);
+    }
+    case kMToString: {
+        std::string s;
+        formatieren(s, w.get(), kKeineSpezifikation, k);
+        return text(std::move(s));
+    }
+    default:
+        if (w->art != Wertart::Ganzzahl && w->art != Wertart::Kommazahl)
+            fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+        return zahlMethode(k, w.get());
+    }
+}
+
+WertRef Deuter::zahlMethode(Knoten& k, const Wert* w) {
+    const bool ganz = w->art == Wertart::Ganzzahl;
+    const double m = ganz ? double(w->zahl_) : w->kommazahl_;
+    double h = 0.0;
+    if (k.kinder.size() >= 2) {
+        WertRef a = auswerten(*k.kinder[1], false);
+        SPRUNG_PRUEFEN();
+        const Wert* b = zielwert(a.get(), k);
+        h = b->art == Wertart::Kommazahl ? b->kommazahl_ : double(b->zahl());
+    }
+    switch (k.kennzahl) {
+    case kMSqrt: return kommazahl(std::sqrt(m));
+    case kMSin: return kommazahl(std::sin(m));
+    case kMCos: return kommazahl(std::cos(m));
+    case kMTan: return kommazahl(std::tan(m));
+    case kMExp: return kommazahl(std::exp(m));
+    case kMLn: return kommazahl(std::log(m));
+    case kMLog10: return kommazahl(std::log10(m));
+    case kMFloor: return kommazahl(std::floor(m));
+    case kMCeil: return kommazahl(std::ceil(m));
+    case kMRound: return kommazahl(m >= 0 ? std::floor(m + 0.5) : -std::floor(0.5 - m));
+    case kMAbs:
+        if (ganz) return ganzzahl(w->zahl_ < 0 ? int64_t(uint64_t(0) - uint64_t(w->zahl_)) : w->zahl_);
+        return kommazahl(std::fabs(m));
+    case kMPowi:
+        if (ganz) {
+            int64_t e = nachGanzzahl(h);
+            return ganzzahl(e <= 0 ? 1 : hoch(w->zahl_, e));
+        }
+        return kommazahl(std::pow(m, h));
+    case kMPowf: return kommazahl(std::pow(m, h));
+    case kMMax:
+        if (ganz) return ganzzahl(std::max(w->zahl_, nachGanzzahl(h)));
+        return kommazahl(h < m ? m : h);
+    case kMMin:
+        if (ganz) return ganzzahl(std::min(w->zahl_, nachGanzzahl(h)));
+        return kommazahl(m < h ? m : h);
+    case kMIsNan: return wahrheitswert(m != m);
+    default: fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+    }
+}
+
+WertRef Deuter::makro(Knoten& k) {
+    if (k.kennzahl == kMakroPanik) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
+    if (k.kennzahl == kMakroAssert) {
+        if (k.kinder.empty()) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
+        WertRef b = auswerten(*k.kinder[0], false);
+        SPRUNG_PRUEFEN();
+        if (b->art != Wertart::Wahrheitswert)
+            fehlerAn(k, "error[E0308]: `assert!` verlangt `bool`, hier steht `" + typname(b.get()) + "`");
+        if (!b->wahr) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
+        return einheit();
+    }
+    // All values first, so references passed in keep their borrows until
+    // the text is written.
+    const size_t n = k.kinder.size();
+    WertRef klein[8];
+    std::vector<WertRef> gross;
+    WertRef* werte = klein;
+    if (n > 8) {
+        gross.resize(n);
+        werte = gross.data();
+    }
+    for (size_t i = 0; i < n; ++i) {
+        werte[i] = auswerten(*k.kinder[i], false);
+        SPRUNG_PRUEFEN();
+    }
+    const std::string& f = k.text;
+    std::string aus;
+    size_t benutzt = 0;
+    for (size_t i = 0; i < f.size();) {
+        const char c = f[i];
+        if (c == '{') {
+            if (i + 1 < f.size() && f[i + 1] == '{') {
+                aus += '{';
+                i += 2;
+                continue;
+            }
+            const size_t zu = f.find('}', i);
+            if (zu == std::string::npos) {
+                aus += '{';
+                ++i;
+                continue;
+            }
+            if (benutzt >= n) fehlerAn(k, "error: in der Vorlage stehen mehr `{}` als Werte dahinter");
+            const size_t doppelpunkt = f.find(':', i + 1);
+            if (doppelpunkt != std::string::npos && doppelpunkt < zu)
+                formatieren(aus, werte[benutzt].get(), f.substr(doppelpunkt + 1, zu - doppelpunkt - 1), k);
+            else
+                formatieren(aus, werte[benutzt].get(), kKeineSpezifikation, k);
+            ++benutzt;
+            i = zu + 1;
+            continue;
+        }
+        if (c == '}' && i + 1 < f.size() && f[i + 1] == '}') {
+            aus += '}';
+            i += 2;
+            continue;
+        }
+        aus += c;
+        ++i;
+    }
+    if (benutzt < n) fehlerAn(k, "error: es stehen mehr Werte da, als die Vorlage `{}` hat");
+    const size_t null = aus.find('\0');
+    if (null != std::string::npos) aus.resize(null);
+    if (!k.zeilenende && aus.empty()) return einheit();
+    ausgabe_ += aus;
+    if (k.zeilenende) ausgabe_ += '\n';
+    if (ausgabe_.size() >= kAusgabePuffer) ausgabeAbgeben();
+    return einheit();
+}
+
+void Deuter::ausgabeAbgeben() {
+    if (ausgabe_.empty()) return;
+    std::fwrite(ausgabe_.data(), 1, ausgabe_.size(), stdout);
+    ausgabe_.clear();
+}

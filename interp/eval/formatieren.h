@@ -1,0 +1,17 @@
+// Turning values into text for `println!`, `print!` and `to_string`.
+#pragma once
+
+#include <string>
+
+#include "eval/wert.h"
+#include "front/knoten.h"
+
+// Appends the text of one value for one placeholder; `spezifikation` is what
+// follows the first ":" inside the braces. Raises E0277 at `knoten` for a
+// precision on an integer.
+void formatieren(std::string& aus, const Wert* w, const std::string& spezifikation, const Knoten& knoten);
+
+// The display form of a float: the shortest of %.15g, %.16g, %.17g that
+// reads back to the same double; every NaN shows as "nan".
+void kommazahlAnzeigen(std::string& aus, double d);
+void ganzzahlAnzeigen(std::string& aus, int64_t z);

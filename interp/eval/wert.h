@@ -1,0 +1,95 @@
+// Run-time values. Every value is a `Wert` held through a shared pointer;
+// reading a variable, element or field hands out the very object stored
+// there, and only `klonen` makes new contents.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "eval/zeiger.h"
+
+enum class Wertart : uint8_t {
+    Einheit = 0,
+    Ganzzahl = 1,
+    Kommazahl = 2,
+    Wahrheitswert = 3,
+    Text = 4,
+    Vec = 5,
+    Strukturwert = 6,
+    Verweis = 7,
+};
+
+struct Wert;
+struct Zelle;
+struct Leihschein;
+using WertRef = Ref<Wert>;
+using ZelleRef = Ref<Zelle>;
+using LeihscheinRef = Ref<Leihschein>;
+
+void freigeben(Wert* w);
+void freigeben(Zelle* z);
+void freigeben(Leihschein* l);
+
+struct Feldwert {
+    const std::string* name;  // interned: equal names share one pointer
+    WertRef wert;
+};
+
+// The parts only strings, vectors, structs and references use; scalars
+// carry none, which keeps them small.
+struct Inhalt {
+    std::string text;
+    std::vector<WertRef> elemente;
+    std::vector<Feldwert> feldwerte;
+    ZelleRef ziel;
+    LeihscheinRef leihschein;
+};
+
+struct Wert {
+    uint32_t refs = 0;
+    Wertart art = Wertart::Einheit;
+    bool wahr = false;
+    bool veraenderlich = false;  // Verweis: made by `&mut`
+    bool ausLiteral = false;     // Text: made directly by a string or char literal
+    const std::string* strukturname = nullptr;
+    union {
+        int64_t zahl_;
+        double kommazahl_;
+    };
+    Inhalt* inhalt = nullptr;
+
+    Wert() : zahl_(0) {}
+    Wert(const Wert&) = delete;
+    Wert& operator=(const Wert&) = delete;
+
+    // Fields a kind does not use read as zero or empty.
+    int64_t zahl() const { return art == Wertart::Ganzzahl ? zahl_ : 0; }
+    double kommazahl() const { return art == Wertart::Kommazahl ? kommazahl_ : 0.0; }
+    const std::string& text() const;
+    const std::vector<WertRef>& elemente() const;
+    Inhalt& teile();  // creates the parts on first use
+    Zelle* ziel() const { return inhalt ? inhalt->ziel.get() : nullptr; }
+
+    static void* operator new(std::size_t);
+    static void operator delete(void*);
+};
+
+// Factories. Scalars are never changed in place, so small integers, the two
+// bools and unit are shared objects.
+WertRef einheit();
+WertRef ganzzahl(int64_t z);
+WertRef kommazahl(double d);
+WertRef wahrheitswert(bool b);
+WertRef text(std::string t);
+WertRef leererVec();
+WertRef strukturwert(const std::string* name);
+WertRef verweis(ZelleRef ziel, bool veraenderlich, LeihscheinRef leihschein);
+
+// The type name messages print for a value; an absent value prints "()".
+std::string typname(const Wert* w);
+// Deep copy.
+WertRef klonen(const Wert* w);
+inline bool istVerschiebeart(const Wert* w) {
+    return w->art == Wertart::Text || w->art == Wertart::Vec || w->art == Wertart::Strukturwert;
+}

@@ -1,0 +1,48 @@
+// Storage places of variables and the records that keep borrows alive.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "eval/wert.h"
+
+// A variable's cell. An anonymous cell stands behind a reference to a
+// temporary; a place cell stands behind a `&mut` to an element or field and
+// reads and writes that slot of its container.
+struct Zelle {
+    uint32_t refs = 0;
+    bool veraenderlich = false;
+    bool verschoben = false;
+    bool feld = false;  // place cell: `stelle` indexes feldwerte, else elemente
+    int32_t stelle = -1;  // >= 0 only for a place cell
+    int32_t gemeinsamAusgeliehen = 0;
+    int32_t veraenderlichAusgeliehen = 0;
+    const std::string* name;
+    WertRef wert;
+    WertRef behaelter;  // place cell: the Vec or struct holding the slot
+
+    // The slot holding the current value; null when a place cell's element
+    // no longer exists.
+    WertRef* platz() {
+        if (stelle < 0) return &wert;
+        Inhalt* i = behaelter->inhalt;
+        if (!i) return nullptr;
+        if (feld) return size_t(stelle) < i->feldwerte.size() ? &i->feldwerte[stelle].wert : nullptr;
+        return size_t(stelle) < i->elemente.size() ? &i->elemente[stelle] : nullptr;
+    }
+
+    static void* operator new(std::size_t);
+    static void operator delete(void*);
+};
+
+ZelleRef neueZelle(const std::string* name, WertRef wert, bool veraenderlich);
+const std::string& leererName();
+
+// Ends its borrow when the last reference value holding it goes.
+struct Leihschein {
+    uint32_t refs = 0;
+    bool veraenderlich = false;
+    ZelleRef zelle;
+};
+
+LeihscheinRef neuerLeihschein(ZelleRef zelle, bool veraenderlich);
