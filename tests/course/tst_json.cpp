@@ -1,0 +1,277 @@
+// JSON text, the variant conversions and the crash-safe file replacement.
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <csignal>
+#include <limits>
+
+#include "shell/json.h"
+#include "shell/variants.h"
+
+namespace {
+
+QVariantMap bigDocument(const QString& marker, int entries)
+{
+    QVariantMap lessons;
+    for (int i = 0; i < entries; ++i)
+        lessons.insert(QStringLiteral("lektion-%1").arg(i), QVariantMap{{"stand", "fertig"}, {"richtig", i}, {"gesamt", i + 1}});
+    return QVariantMap{{"marker", marker}, {"lektionen", lessons}};
+}
+
+// Child mode: replace the file with two alternating documents until killed.
+int saveLoop(const QString& path)
+{
+    const QVariantMap a = bigDocument(QStringLiteral("A"), 1500);
+    const QVariantMap b = bigDocument(QStringLiteral("B"), 1500);
+    for (unsigned i = 0;; ++i)
+        writeJsonFile(path, i % 2 ? b : a);
+}
+
+} // namespace
+
+class JsonTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parsesValues_data();
+    void parsesValues();
+    void rejectsInvalidText_data();
+    void rejectsInvalidText();
+    void writesTheScriptLayout();
+    void roundTripsNumbersAndText();
+    void convertsLikeTheTable_data();
+    void convertsLikeTheTable();
+    void readsFiles();
+    void replacesFiles();
+    void failedWriteKeepsTheOldFile();
+    void fileIsAlwaysWholeWhenTheWriterIsKilled();
+};
+
+void JsonTest::parsesValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("integer is a double") << "3" << QVariant(3.0);
+    QTest::newRow("string top level") << " \"\u00e4\\n\\u00fc\" " << QVariant(QStringLiteral("\u00e4\n\u00fc"));
+    QTest::newRow("null is empty") << "null" << QVariant();
+    QTest::newRow("array") << "[1, \"x\", true]" << QVariant(QVariantList{1.0, "x", true});
+    QTest::newRow("object with null and nesting")
+        << "{\"b\": null, \"a\": {\"c\": [false]}}"
+        << QVariant(QVariantMap{{"a", QVariantMap{{"c", QVariantList{false}}}}, {"b", QVariant()}});
+}
+
+void JsonTest::parsesValues()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, expected);
+    QString error = "untouched";
+    const QVariant value = parseJson(text, &error);
+    QCOMPARE(value, expected);
+    QCOMPARE(value.typeId(), expected.typeId());
+    QCOMPARE(error, QString("untouched"));
+    if (expected.typeId() == QMetaType::QVariantMap)
+        QVERIFY(!value.toMap().value("b").isValid());
+}
+
+void JsonTest::rejectsInvalidText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << "  \n";
+    QTest::newRow("trailing garbage") << "{} x";
+    QTest::newRow("two values") << "1 2";
+    QTest::newRow("two values with comma") << "1, 2";
+    QTest::newRow("closing bracket breaks out") << "1], [2";
+    QTest::newRow("truncated") << "{\"a\": [1, 2";
+    QTest::newRow("single quotes") << "{'a': 1}";
+    QTest::newRow("trailing comma") << "[1,]";
+    QTest::newRow("stray bracket") << "]";
+}
+
+void JsonTest::rejectsInvalidText()
+{
+    QFETCH(QString, text);
+    QString error;
+    QVERIFY(!parseJson(text, &error).isValid());
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!parseJson(text).isValid());  // no error place: same result
+}
+
+void JsonTest::writesTheScriptLayout()
+{
+    // What JSON.stringify(value, undefined, 1) gives for the same value.
+    const QVariantMap value{
+        {"b", QVariantList{1, 2.5, QString::fromUtf8("\xc3\xa4"), QVariantMap(),
+                           QString::fromUtf8("\x01\n\"\\/\t\xf0\x9f\x98\x80")}},
+        {"a", QVariantMap{{"x", QVariant()}, {"y", QVariantList()}}},
+        {"c", 1e21},
+        {"d", -0.000001},
+        {"e", 1e-7},
+        {"f", 0.1 + 0.2},
+        {"g", 123456789012345680000.0},
+        {"h", 5e-324},
+        {"i", -0.0},
+        {"j", 1.7976931348623157e308},
+        {"k", 100.0},
+    };
+    const QString expected = QString::fromUtf8(
+        "{\n \"a\": {\n  \"x\": null,\n  \"y\": []\n },\n \"b\": [\n  1,\n  2.5,\n  \"\xc3\xa4\",\n  {},\n"
+        "  \"\\u0001\\n\\\"\\\\/\\t\xf0\x9f\x98\x80\"\n ],\n \"c\": 1e+21,\n \"d\": -0.000001,\n \"e\": 1e-7,\n"
+        " \"f\": 0.30000000000000004,\n \"g\": 123456789012345680000,\n \"h\": 5e-324,\n \"i\": 0,\n"
+        " \"j\": 1.7976931348623157e+308,\n \"k\": 100\n}");
+    QCOMPARE(toJsonText(value), expected);
+    QCOMPARE(toJsonText(QVariantList()), QString("[]"));
+    QCOMPARE(toJsonText(QStringList{"x"}), QString("[\n \"x\"\n]"));
+    QCOMPARE(toJsonText(QVariant(7)), QString("7"));
+}
+
+void JsonTest::roundTripsNumbersAndText()
+{
+    const QVariantList values{0.1, 1.0 / 3.0, -2.5e-300, 9007199254740993.0, 42.0,
+                              std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                              QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e \xf0\x9f\x90\x8d \t\x7f")};
+    const QVariant back = parseJson(toJsonText(values));
+    QCOMPARE(back, QVariant(values));
+}
+
+void JsonTest::convertsLikeTheTable_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("asText");
+    QTest::addColumn<int>("asInteger");
+    QTest::addColumn<double>("asNumber");
+    QTest::addColumn<bool>("asBoolean");
+    QTest::newRow("map") << QVariant(QVariantMap{{"a", 1}}) << "" << 0 << 0.0 << false;
+    QTest::newRow("list") << QVariant(QVariantList{1}) << "" << 0 << 0.0 << false;
+    QTest::newRow("empty") << QVariant() << "" << 0 << 0.0 << false;
+    QTest::newRow("3") << QVariant(3.0) << "3" << 3 << 3.0 << true;
+    QTest::newRow("2.5") << QVariant(2.5) << "2.5" << 3 << 2.5 << true;
+    QTest::newRow("3.6 rounds") << QVariant(3.6) << "3.6" << 4 << 3.6 << true;
+    QTest::newRow("-2.5 rounds away") << QVariant(-2.5) << "-2.5" << -3 << -2.5 << true;
+    QTest::newRow("million") << QVariant(1e6) << "1000000" << 1000000 << 1e6 << true;
+    QTest::newRow("0") << QVariant(0.0) << "0" << 0 << 0.0 << false;
+    QTest::newRow("huge clamps") << QVariant(1e300) << "1e+300" << std::numeric_limits<int>::max() << 1e300 << true;
+    QTest::newRow("true") << QVariant(true) << "true" << 1 << 1.0 << true;
+    QTest::newRow("false") << QVariant(false) << "false" << 0 << 0.0 << false;
+    QTest::newRow("string 42") << QVariant("42") << "42" << 42 << 42.0 << true;
+    QTest::newRow("string 2.5") << QVariant("2.5") << "2.5" << 0 << 2.5 << true;
+    QTest::newRow("string word") << QVariant("abc") << "abc" << 0 << 0.0 << true;
+    QTest::newRow("string empty") << QVariant("") << "" << 0 << 0.0 << false;
+    QTest::newRow("string 0") << QVariant("0") << "0" << 0 << 0.0 << false;
+    QTest::newRow("string FALSE") << QVariant("FALSE") << "FALSE" << 0 << 0.0 << false;
+    QTest::newRow("string true") << QVariant("true") << "true" << 0 << 0.0 << true;
+}
+
+void JsonTest::convertsLikeTheTable()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, asText);
+    QFETCH(int, asInteger);
+    QFETCH(double, asNumber);
+    QFETCH(bool, asBoolean);
+    QCOMPARE(asString(value), asText);
+    QCOMPARE(asInt(value), asInteger);
+    QCOMPARE(asDouble(value), asNumber);
+    QCOMPARE(asBool(value), asBoolean);
+    QCOMPARE(asMap(value).isEmpty(), value.typeId() != QMetaType::QVariantMap);
+    QCOMPARE(asList(value).isEmpty(), value.typeId() != QMetaType::QVariantList);
+}
+
+void JsonTest::readsFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    QVERIFY(!readJsonFile("no/such/file.json", &error).isValid());
+    QCOMPARE(error, QString::fromUtf8("no/such/file.json l\xc3\xa4sst sich nicht \xc3\xb6" "ffnen"));
+
+    QFile file(dir.filePath("bom.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xef\xbb\xbf{\"t\": \"\xc3\xbc\"}");
+    file.close();
+    QCOMPARE(readJsonFile(file.fileName()), QVariant(QVariantMap{{"t", QString::fromUtf8("\xc3\xbc")}}));
+
+    QFile broken(dir.filePath("broken.json"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"a\":\n [1, 2");
+    broken.close();
+    error.clear();
+    QVERIFY(!readJsonFile(broken.fileName(), &error).isValid());
+    QVERIFY2(error.contains("Zeile 2"), qPrintable(error));
+}
+
+void JsonTest::replacesFiles()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.json");
+    QFile stale(path + ".neu");
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("stale stale stale stale stale");
+    stale.close();
+
+    const QVariantMap first{{"b", 1}, {"a", QString::fromUtf8("\xc3\xa4")}};
+    QVERIFY(writeJsonFile(path, first));
+    QVERIFY(writeJsonFile(path, QVariantMap{{"x", true}}));
+    QVERIFY(!QFile::exists(path + ".neu"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("{\n \"x\": true\n}"));
+    QVERIFY(writeJsonFile(path, first));
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("{\n \"a\": \"\xc3\xa4\",\n \"b\": 1\n}"));
+}
+
+void JsonTest::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.json");
+    QVERIFY(writeJsonFile(path, QVariantMap{{"alt", 1}}));
+    QVERIFY(QDir(dir.path()).mkdir("f.json.neu"));  // the temporary file cannot be created
+    QVERIFY(!writeJsonFile(path, QVariantMap{{"neu", 1}}));
+    QCOMPARE(readJsonFile(path), QVariant(QVariantMap{{"alt", 1.0}}));
+    QVERIFY(!writeJsonFile(dir.filePath("missing/dir/f.json"), QVariantMap()));
+}
+
+void JsonTest::fileIsAlwaysWholeWhenTheWriterIsKilled()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fortschritt.json");
+    const QVariant a = parseJson(toJsonText(bigDocument("A", 1500)));
+    const QVariant b = parseJson(toJsonText(bigDocument("B", 1500)));
+    QVERIFY(writeJsonFile(path, a));
+    int sawA = 0;
+    int sawB = 0;
+    for (int round = 0; round < 80; ++round) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QB_SAVE_LOOP", path);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        QTest::qSleep(30 + int(QRandomGenerator::global()->bounded(150)));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished());
+        const QVariant now = readJsonFile(path);
+        QVERIFY2(now == a || now == b, qPrintable(QString("round %1: file is neither document").arg(round)));
+        (now == a ? sawA : sawB)++;
+    }
+    qInfo("old document %d times, new document %d times", sawA, sawB);
+    QVERIFY2(sawA > 0 && sawB > 0, "the writer was never caught between the two documents");
+}
+
+int main(int argc, char** argv)
+{
+    const QByteArray loopPath = qgetenv("QB_SAVE_LOOP");
+    if (!loopPath.isEmpty())
+        return saveLoop(QString::fromLocal8Bit(loopPath));
+    QTemporaryDir home;  // nothing here may touch the real configuration
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QCoreApplication app(argc, argv);
+    JsonTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_json.moc"
