@@ -1,0 +1,4 @@
+fn main() {
+    let quadrat = 4;
+    let x = quadrat(2);
+}

@@ -1,0 +1,5 @@
+fn zeige() { println!("{}", x); }
+fn main() {
+    let x = 1;
+    zeige();
+}

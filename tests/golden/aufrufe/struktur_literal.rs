@@ -1,0 +1,6 @@
+struct P { x: i64, y: i64 }
+fn main() {
+    let p = P { x: 1, x: 2 };
+    println!("{:?}", p);
+    println!("{}", p.y);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let mut a = 1;
+    swap(&mut a);
+}

@@ -1,0 +1,3 @@
+fn main() {
+    let v = vec![0; 2.0];
+}

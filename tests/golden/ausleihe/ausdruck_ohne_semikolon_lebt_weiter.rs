@@ -1,0 +1,5 @@
+fn main() {
+    let mut x = 0;
+    &x
+    x = 1;
+}

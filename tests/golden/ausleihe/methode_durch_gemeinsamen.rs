@@ -1,0 +1,5 @@
+fn main() {
+    let mut w = vec![1];
+    let r = &w;
+    r.push(1);
+}

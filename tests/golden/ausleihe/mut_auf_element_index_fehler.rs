@@ -1,0 +1,4 @@
+fn main() {
+    let mut v = vec![1, 2];
+    let r = &mut v[5];
+}

@@ -1,0 +1,6 @@
+fn main() {
+    let mut s = String::new();
+    let t = s;
+    s = String::from("b");
+    println!("{} [{}]", s, t);
+}

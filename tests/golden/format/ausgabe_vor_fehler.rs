@@ -1,0 +1,5 @@
+fn main() {
+    let mut i = 0;
+    while i < 3000 { println!("Zeile {}", i); i += 1; }
+    let x = 1 / 0;
+}

@@ -1,0 +1,4 @@
+fn main() {
+    println!("ok");
+    print!("{} {}", 1);
+}

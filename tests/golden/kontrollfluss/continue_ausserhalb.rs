@@ -1,0 +1,4 @@
+fn weiter() { continue; }
+fn main() {
+    weiter();
+}

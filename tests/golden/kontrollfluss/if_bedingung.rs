@@ -1,0 +1,4 @@
+fn main() {
+    let x = String::new();
+    if x { }
+}

@@ -1,0 +1,3 @@
+fn main() {
+    vec![1].push(2);
+}

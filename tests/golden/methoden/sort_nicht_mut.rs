@@ -1,0 +1,4 @@
+fn main() {
+    let v = vec![2, 1];
+    v.sort();
+}

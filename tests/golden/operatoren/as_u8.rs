@@ -1,0 +1,4 @@
+fn main() {
+    println!("start");
+    let x = 300 as u8;
+}

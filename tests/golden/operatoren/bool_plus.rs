@@ -1,0 +1,4 @@
+fn main() {
+    println!("start");
+    let x = true + true;
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let p = 3;
+    println!("{}", p.x);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let mut p = 3;
+    p.x = 4;
+}

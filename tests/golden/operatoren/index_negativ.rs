@@ -1,0 +1,4 @@
+fn main() {
+    let v = vec![10, 20, 30];
+    println!("{}", v[-1]);
+}

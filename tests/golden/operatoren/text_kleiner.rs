@@ -1,0 +1,4 @@
+fn main() {
+    println!("start");
+    let x = String::from("a") < String::from("b");
+}

@@ -1,0 +1,4 @@
+fn main() {
+    println!("start");
+    let x = 1 && true;
+}
