@@ -179,6 +179,10 @@ private:
     QString lessonLanguage() const;  // language of the current lesson, "c" when none
     bool numpyPresent();  // tests once whether Python can import numpy
 
+    // Placement test and flash cards.
+    void storePlacement(const QVariantMap& result);  // writes a finished test and saves
+    bool settleCard(bool right);  // books the answer to the card on screen
+
     Clock clock_;
     CourseDocument* document_;
     Plotter* plotter_;

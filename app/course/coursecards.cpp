@@ -1,10 +1,106 @@
-// Flash-card review.
+// Flash-card review: due cards first, then unseen ones, one at a time.
 #include "course/course.h"
 
-QVariantMap Course::cardStats() const { return {}; }
-QVariantMap Course::card() const { return {}; }
-bool Course::cardsDone() const { return false; }
-void Course::startCards() {}
-bool Course::answerCard(int) { return false; }
-bool Course::answerCardNumber(double) { return false; }
-void Course::nextCard() {}
+#include "course/answercheck.h"
+#include "course/cardreview.h"
+#include "course/coursedocument.h"
+#include "shell/variants.h"
+
+QVariantMap Course::cardStats() const
+{
+    return cardStatistics(progress_.root(), cardPool(*document_), now());
+}
+
+QVariantMap Course::card() const
+{
+    if (currentCardId_.isEmpty())
+        return QVariantMap{{QStringLiteral("leer"), true}, {QStringLiteral("erledigt"), cardsDoneCount_}};
+    const CardExercise found = cardExercise(*document_, currentCardId_);
+    if (found.exercise.isEmpty())
+        return QVariantMap{{QStringLiteral("leer"), true}};
+
+    const QVariantMap& e = found.exercise;
+    const QVariantMap record = cardRecord(progress_.root(), currentCardId_);
+    const QString lessonId = asString(found.lesson.value(QStringLiteral("id")));
+    auto text = [&](const char* key) { return document_->localizedText(e.value(QLatin1String(key))); };
+
+    QVariantMap m;
+    m.insert(QStringLiteral("leer"), false);
+    m.insert(QStringLiteral("art"), e.value(QStringLiteral("kind")));
+    m.insert(QStringLiteral("frage"), text("q"));
+    m.insert(QStringLiteral("code"), e.value(QStringLiteral("code")));
+    m.insert(QStringLiteral("bild"), e.value(QStringLiteral("bild")));
+    m.insert(QStringLiteral("optionen"), document_->localizedList(e.value(QStringLiteral("options"))));
+    m.insert(QStringLiteral("antwort"), e.contains(QStringLiteral("answer")) ? e.value(QStringLiteral("answer"))
+                                                                           : e.value(QStringLiteral("antwort")));
+    m.insert(QStringLiteral("einheit"), text("einheit"));
+    m.insert(QStringLiteral("warum"), e.contains(QStringLiteral("warum")) ? text("warum") : text("why"));
+    for (const char* key : {"mathematisch", "physikalisch", "annahmen", "ziel", "herleitung"})
+        m.insert(QLatin1String(key), text(key));
+    m.insert(QStringLiteral("skizze"), e.value(QStringLiteral("skizze")));
+    m.insert(QStringLiteral("kapitel"),
+             document_->localizedText(document_->chapterOfLesson(lessonId).value(QStringLiteral("titel"))));
+    m.insert(QStringLiteral("geprueft"), cardAnswered_);
+    m.insert(QStringLiteral("richtig"), cardCorrect_);
+    m.insert(QStringLiteral("offen"), int(cardQueue_.size()));
+    m.insert(QStringLiteral("erledigt"), cardsDoneCount_);
+    m.insert(QStringLiteral("neu"), record.isEmpty());
+    m.insert(QStringLiteral("tage"), record.contains(QStringLiteral("tage")) ? record.value(QStringLiteral("tage"))
+                                                                           : QVariant(0));
+    return m;
+}
+
+bool Course::cardsDone() const { return cardsStarted_ && cardQueue_.isEmpty(); }
+
+void Course::startCards()
+{
+    cardQueue_ = reviewQueue(progress_.root(), cardPool(*document_), now());
+    cardsStarted_ = true;
+    cardAnswered_ = false;
+    cardCorrect_ = false;
+    cardsDoneCount_ = 0;
+    currentCardId_ = cardQueue_.value(0);
+    emit cardChanged();
+}
+
+bool Course::answerCard(int chosen)
+{
+    if (currentCardId_.isEmpty() || cardAnswered_)
+        return false;
+    const QVariantMap e = cardExercise(*document_, currentCardId_).exercise;
+    return settleCard(asInt(e.value(QStringLiteral("answer"))) == chosen);
+}
+
+bool Course::answerCardNumber(double value)
+{
+    if (currentCardId_.isEmpty() || cardAnswered_)
+        return false;
+    const QVariantMap e = cardExercise(*document_, currentCardId_).exercise;
+    const auto tolerance = e.constFind(QStringLiteral("toleranz"));
+    const bool right = numberMatches(value, asDouble(e.value(QStringLiteral("antwort"))),
+                                     tolerance != e.constEnd() ? asDouble(tolerance.value()) : 0.1);
+    return settleCard(right);
+}
+
+bool Course::settleCard(bool right)
+{
+    cardAnswered_ = true;
+    cardCorrect_ = right;
+    scheduleCard(progress_.root(), currentCardId_, right, now());
+    progress_.save();
+    emit cardChanged();
+    return right;
+}
+
+void Course::nextCard()
+{
+    if (!cardQueue_.isEmpty())
+        cardQueue_.removeFirst();
+    if (cardAnswered_)
+        ++cardsDoneCount_;
+    cardAnswered_ = false;
+    cardCorrect_ = false;
+    currentCardId_ = cardQueue_.value(0);
+    emit cardChanged();
+    emit changed();
+}

@@ -1,5 +1,7 @@
 #include "course/placementstate.h"
 
+#include "shell/variants.h"
+
 #include <QMap>
 #include <QPair>
 
@@ -54,10 +56,10 @@ QVariantMap PlacementState::nearestQuestion(int level, int maxDistance) const
     QVariantMap best;
     int bestDistance = kNoDistance;
     for (const QVariant& entry : questions) {
-        const QVariantMap q = entry.toMap();
-        if (askedIds.contains(q.value("id").toString()))
+        const QVariantMap q = asMap(entry);
+        if (askedIds.contains(asString(q.value("id"))))
             continue;
-        const int distance = std::abs(q.value("stufe").toInt() - level);
+        const int distance = std::abs(asInt(q.value("stufe")) - level);
         if (distance < bestDistance) {
             best = q;
             bestDistance = distance;
@@ -73,10 +75,10 @@ QVariantMap PlacementState::nearestQuestionInTopic(const QString& topic, int lev
     QVariantMap best;
     int bestDistance = kNoDistance;
     for (const QVariant& entry : questions) {
-        const QVariantMap q = entry.toMap();
-        if (q.value("thema").toString() != topic || askedIds.contains(q.value("id").toString()))
+        const QVariantMap q = asMap(entry);
+        if (asString(q.value("thema")) != topic || askedIds.contains(asString(q.value("id"))))
             continue;
-        const int distance = std::abs(q.value("stufe").toInt() - level);
+        const int distance = std::abs(asInt(q.value("stufe")) - level);
         if (distance < bestDistance) {
             best = q;
             bestDistance = distance;
@@ -89,7 +91,7 @@ QStringList PlacementState::askedTopics() const
 {
     QStringList result;
     for (const QVariant& a : answers)
-        result << a.toMap().value("thema").toString();
+        result << asString(asMap(a).value("thema"));
     return result;
 }
 
@@ -101,7 +103,7 @@ void PlacementState::chooseNext()
             const QVariantMap q = nearestQuestion(target, kAdaptiveReach);
             if (!q.isEmpty()) {
                 current = q;
-                askedIds << q.value("id").toString();
+                askedIds << asString(q.value("id"));
                 return;
             }
         }
@@ -121,7 +123,7 @@ void PlacementState::chooseNext()
         if (!q.isEmpty()) {
             --breadthLeft;
             current = q;
-            askedIds << q.value("id").toString();
+            askedIds << asString(q.value("id"));
             return;
         }
     }
@@ -132,7 +134,7 @@ bool PlacementState::applyAnswer(int chosen)
 {
     if (current.isEmpty())
         return false;
-    const bool right = current.value("antwort").toInt() == chosen;
+    const bool right = asInt(current.value("antwort")) == chosen;
     answers << QVariantMap{{"frage", current},
                            {"gewaehlt", chosen},
                            {"korrekt", right},
@@ -161,13 +163,13 @@ QVariantMap PlacementState::evaluate() const
         int adaptive = 0;
         int adaptiveRight = 0;
         for (const QVariant& entry : answers) {
-            const QVariantMap a = entry.toMap();
-            const bool ok = a.value("korrekt").toBool();
+            const QVariantMap a = asMap(entry);
+            const bool ok = asBool(a.value("korrekt"));
             if (ok) {
                 ++right;
-                best = std::max(best, a.value("frage").toMap().value("stufe").toInt());
+                best = std::max(best, asInt(asMap(a.value("frage")).value("stufe")));
             }
-            if (a.value("phase").toString() == QLatin1String("adaptiv")) {
+            if (asString(a.value("phase")) == QLatin1String("adaptiv")) {
                 ++adaptive;
                 if (ok)
                     ++adaptiveRight;
@@ -182,12 +184,12 @@ QVariantMap PlacementState::evaluate() const
     QMap<QString, QPair<int, int>> perTopic;  // topic -> (right, total)
     QVariantList review;
     for (const QVariant& entry : answers) {
-        const QVariantMap a = entry.toMap();
-        const QVariantMap q = a.value("frage").toMap();
-        const QString topic = a.value("thema").toString();
+        const QVariantMap a = asMap(entry);
+        const QVariantMap q = asMap(a.value("frage"));
+        const QString topic = asString(a.value("thema"));
         QPair<int, int>& counts = perTopic[topic];
         counts.second += 1;
-        if (a.value("korrekt").toBool())
+        if (asBool(a.value("korrekt")))
             counts.first += 1;
 
         QVariantMap r;

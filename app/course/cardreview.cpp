@@ -1,0 +1,111 @@
+#include "course/cardreview.h"
+
+#include "course/coursedocument.h"
+#include "course/termschedule.h"
+#include "shell/variants.h"
+
+namespace {
+
+const QString kCards = QStringLiteral("karten");
+
+bool isCardKind(const QVariant& kind)
+{
+    const QString k = asString(kind);
+    return k == QLatin1String("mc") || k == QLatin1String("zahl");
+}
+
+}  // namespace
+
+QString cardId(const QString& lessonId, int index)
+{
+    return lessonId + QLatin1Char('#') + QString::number(index);
+}
+
+QStringList cardPool(const CourseDocument& document)
+{
+    QStringList pool;
+    for (const QVariant& entry : document.allLessons()) {
+        const QVariantMap lesson = asMap(asMap(entry).value(QStringLiteral("lektion")));
+        const QString lessonId = asString(lesson.value(QStringLiteral("id")));
+        const QVariantList exercises = asList(lesson.value(QStringLiteral("aufgaben")));
+        for (int i = 0; i < exercises.size(); ++i)
+            if (isCardKind(asMap(exercises.at(i)).value(QStringLiteral("kind"))))
+                pool << cardId(lessonId, i);
+    }
+    return pool;
+}
+
+CardExercise cardExercise(const CourseDocument& document, const QString& id)
+{
+    const int hash = id.lastIndexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return {};
+    bool ok = false;
+    int index = id.mid(hash + 1).toInt(&ok);
+    if (!ok)
+        index = 0;
+    const QVariantMap lesson = document.lessonById(id.left(hash));
+    const QVariantList exercises = asList(lesson.value(QStringLiteral("aufgaben")));
+    if (index < 0 || index >= exercises.size())
+        return {};
+    return {asMap(exercises.at(index)), lesson};
+}
+
+QVariantMap cardRecord(const QVariantMap& progressRoot, const QString& id)
+{
+    return asMap(asMap(progressRoot.value(kCards)).value(id));
+}
+
+bool isDue(const QVariantMap& record, qint64 now)
+{
+    return asDouble(record.value(QStringLiteral("faellig"))) <= double(now);
+}
+
+QStringList reviewQueue(const QVariantMap& progressRoot, const QStringList& pool, qint64 now)
+{
+    const QVariantMap cards = asMap(progressRoot.value(kCards));
+    QStringList due;
+    QStringList unseen;
+    for (const QString& id : pool) {
+        const auto it = cards.constFind(id);
+        if (it == cards.constEnd())
+            unseen << id;
+        else if (isDue(asMap(it.value()), now))
+            due << id;
+    }
+    return due + unseen;
+}
+
+QVariantMap cardStatistics(const QVariantMap& progressRoot, const QStringList& pool, qint64 now)
+{
+    const QVariantMap cards = asMap(progressRoot.value(kCards));
+    int seen = 0;
+    int due = 0;
+    int settled = 0;
+    for (const QString& id : pool) {
+        const auto it = cards.constFind(id);
+        if (it == cards.constEnd()) {
+            ++due;
+            continue;
+        }
+        const QVariantMap record = asMap(it.value());
+        ++seen;
+        if (isDue(record, now))
+            ++due;
+        if (asInt(record.value(QStringLiteral("wdh"))) > 2)
+            ++settled;
+    }
+    return QVariantMap{{QStringLiteral("gesamt"), int(pool.size())},
+                       {QStringLiteral("gesehen"), seen},
+                       {QStringLiteral("faellig"), due},
+                       {QStringLiteral("sitzt"), settled}};
+}
+
+void scheduleCard(QVariantMap& progressRoot, const QString& id, bool right, qint64 now)
+{
+    QVariantMap cards = asMap(progressRoot.value(kCards));
+    QVariantMap record = applySchedule(asMap(cards.value(id)), right, now);
+    record.insert(QStringLiteral("gesehen"), asInt(record.value(QStringLiteral("gesehen"))) + 1);
+    cards.insert(id, record);
+    progressRoot.insert(kCards, cards);
+}

@@ -1,0 +1,37 @@
+#include "course/placementrecord.h"
+
+#include "course/coursedocument.h"
+#include "shell/variants.h"
+
+void recordPlacement(QVariantMap& progressRoot, const CourseDocument& document, const QVariantMap& result,
+                     qint64 now)
+{
+    const QVariant level = result.value(QStringLiteral("level"));
+    progressRoot.insert(QStringLiteral("level"), level);
+    progressRoot.insert(QStringLiteral("profil"), result.value(QStringLiteral("profil")));
+    progressRoot.insert(QStringLiteral("einstufung"),
+                        QVariantMap{{QStringLiteral("zeit"), quint32(now)},
+                                    {QStringLiteral("level"), level},
+                                    {QStringLiteral("richtig"), result.value(QStringLiteral("richtig"))},
+                                    {QStringLiteral("gesamt"), result.value(QStringLiteral("gesamt"))},
+                                    {QStringLiteral("rueckblick"), result.value(QStringLiteral("rueckblick"))}});
+
+    const int newLevel = asInt(level);
+    QVariantMap lessons = asMap(progressRoot.value(QStringLiteral("lektionen")));
+    for (const QVariant& entryValue : document.allLessons()) {
+        const QVariantMap entry = asMap(entryValue);
+        if (asInt(asMap(entry.value(QStringLiteral("kapitel"))).value(QStringLiteral("stufe"))) >= newLevel)
+            continue;
+        const QString id = asString(asMap(entry.value(QStringLiteral("lektion"))).value(QStringLiteral("id")));
+        QVariantMap record = asMap(lessons.value(id));
+        if (asString(record.value(QStringLiteral("stand"))) != QLatin1String("fertig"))
+            record.insert(QStringLiteral("stand"), QStringLiteral("bekannt"));
+        lessons.insert(id, record);
+    }
+    progressRoot.insert(QStringLiteral("lektionen"), lessons);
+}
+
+QVariantList placementReviewEntries(const QVariantMap& progressRoot)
+{
+    return asList(asMap(progressRoot.value(QStringLiteral("einstufung"))).value(QStringLiteral("rueckblick")));
+}
