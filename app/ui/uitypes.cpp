@@ -1,3 +1,10 @@
 #include "ui/uitypes.h"
 
-void registerUiTypes() {}
+#include <QtQml>
+
+#include "ui/codehighlighter.h"
+
+void registerUiTypes()
+{
+    qmlRegisterType<CodeHighlighter>("Quellbrett", 1, 0, "CodeHighlighter");
+}

@@ -1,0 +1,120 @@
+// A screen: a header with the back action and a title over a scrolling column
+// that keeps a readable width on wide windows.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+Item {
+    id: page
+
+    property string title
+    property bool showBack: true
+    // Emitted before the page is left through the back action.
+    signal leaving()
+    // Asks the window to go back one screen.
+    signal backRequested()
+
+    default property alias content: column.data
+    property alias flickable: flick
+    property alias headerExtra: extra.data
+
+    // Scrolls the page so that the item (a descendant of the column) is visible.
+    function ensureVisible(item, margin) {
+        if (!item)
+            return
+        var m = margin === undefined ? Theme.margin : margin
+        var p = item.mapToItem(column, 0, 0)
+        var top = p.y + column.y - m
+        var bottom = p.y + column.y + item.height + m
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top)
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(Math.max(0, flick.contentHeight - flick.height),
+                                      bottom - flick.height)
+    }
+
+    function scrollToTop() { flick.contentY = 0 }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Rectangle {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+        color: Theme.background
+        z: 2
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            anchors.rightMargin: Theme.margin
+            spacing: 4
+
+            ToolButton {
+                id: back
+                objectName: "backButton"
+                visible: page.showBack
+                Layout.preferredWidth: Theme.touch
+                Layout.preferredHeight: Theme.touch
+                onClicked: page.backRequested()
+                contentItem: Text {
+                    text: "←"
+                    color: Theme.text
+                    font.pixelSize: 24
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: width / 2
+                    color: back.pressed ? Theme.raised : "transparent"
+                }
+                Accessible.name: "Zurück"
+            }
+
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: page.showBack ? 0 : Theme.margin - 4
+                text: page.title
+                color: Theme.text
+                font.pixelSize: Theme.large
+                font.bold: true
+                elide: Text.ElideRight
+            }
+
+            Item {
+                id: extra
+                Layout.preferredWidth: childrenRect.width
+                Layout.preferredHeight: childrenRect.height
+            }
+        }
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: Theme.border
+            opacity: flick.contentY > 2 ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * Theme.margin + 24
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        ColumnLayout {
+            id: column
+            x: (flick.width - width) / 2
+            y: Theme.margin
+            width: Math.min(flick.width - 2 * Theme.margin, Theme.maxWidth)
+            spacing: Theme.gap
+        }
+    }
+}

@@ -1,0 +1,161 @@
+// Program text with line numbers and syntax colouring; editable unless
+// readOnly. It grows with its text, so the page scrolls it vertically; long
+// lines scroll sideways. errorLine (1-based) marks a line in red.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quellbrett
+
+Rectangle {
+    id: box
+
+    property alias text: edit.text
+    property alias editor: edit
+    property string language
+    property bool readOnly: false
+    property int errorLine: 0
+    property int minLines: readOnly ? 1 : 8
+    // Emitted when the learner changes the text (not when it is set from outside).
+    signal edited()
+
+    readonly property real lineHeight: edit.lineCount > 0 ? edit.contentHeight / edit.lineCount : 18
+    readonly property Item errorMarker: marker
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(edit.contentHeight, minLines * lineHeight) + 2 * 10
+    radius: 10
+    color: Theme.codeBackground
+    border.width: 1
+    border.color: edit.activeFocus ? Theme.accent : Theme.border
+
+    // Replaces the text without counting it as the learner's edit.
+    function setText(value) {
+        quiet = true
+        edit.text = value
+        quiet = false
+    }
+    property bool quiet: false
+
+    function lineStartOf(line) {
+        return highlighter.lineStart(edit.text, line)
+    }
+
+    CodeHighlighter {
+        id: highlighter
+        document: edit.textDocument
+        language: box.language
+    }
+
+    // Line numbers.
+    Rectangle {
+        id: gutter
+        x: 1; y: 1
+        width: numbers.width + 12
+        height: parent.height - 2
+        radius: 10
+        color: Theme.surface
+        Rectangle { anchors.right: parent.right; width: 10; height: parent.height; color: parent.color }
+
+        Column {
+            id: numbers
+            x: 6
+            y: 9
+            Repeater {
+                model: Math.max(edit.lineCount, 1)
+                Text {
+                    required property int index
+                    height: box.lineHeight
+                    width: Math.max(digits.width, 14)
+                    text: index + 1
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    color: index + 1 === box.errorLine ? Theme.bad : Theme.faint
+                    font.family: Theme.mono
+                    font.pixelSize: 12
+                    font.bold: index + 1 === box.errorLine
+                }
+            }
+        }
+        TextMetrics { id: digits; font.family: Theme.mono; font.pixelSize: 12; text: String(Math.max(edit.lineCount, 1)) }
+    }
+
+    Flickable {
+        id: flick
+        anchors { left: gutter.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+        anchors.margins: 1
+        clip: true
+        contentWidth: Math.max(width, edit.contentWidth + 24)
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width
+        ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded; height: 6 }
+
+        function ensureCursorVisible(rect) {
+            if (rect.x < contentX)
+                contentX = Math.max(0, rect.x - 8)
+            else if (rect.x + 8 > contentX + width)
+                contentX = rect.x + 8 - width
+        }
+
+        Rectangle {
+            id: marker
+            visible: box.errorLine > 0 && box.lineStartOf(box.errorLine) >= 0
+            x: 0
+            width: flick.contentWidth
+            height: box.lineHeight
+            y: {
+                edit.contentHeight
+                var p = box.lineStartOf(box.errorLine)
+                return p < 0 ? 0 : edit.positionToRectangle(p).y + edit.y
+            }
+            color: Theme.badSoft
+            border.width: 1
+            border.color: Qt.rgba(1, 0.42, 0.42, 0.5)
+        }
+
+        TextEdit {
+            id: edit
+            x: 8
+            y: 9
+            width: Math.max(flick.width - 16, contentWidth)
+            readOnly: box.readOnly
+            selectByMouse: !box.readOnly
+            persistentSelection: false
+            wrapMode: TextEdit.NoWrap
+            textFormat: TextEdit.PlainText
+            color: Theme.text
+            selectionColor: Qt.rgba(0.35, 0.66, 1.0, 0.35)
+            selectedTextColor: Theme.text
+            font.family: Theme.mono
+            font.pixelSize: 14
+            tabStopDistance: 4 * fm.averageCharacterWidth
+            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLatin
+            activeFocusOnPress: !box.readOnly
+            onCursorRectangleChanged: if (activeFocus) flick.ensureCursorVisible(cursorRectangle)
+            onTextChanged: if (!box.quiet && !box.readOnly) box.edited()
+
+            FontMetrics { id: fm; font: edit.font }
+
+            // Tab indents by four spaces; Return keeps the indentation and adds
+            // a level after an opening brace or a colon.
+            Keys.onTabPressed: (event) => {
+                edit.insert(edit.cursorPosition, "    ")
+                event.accepted = true
+            }
+            Keys.onReturnPressed: (event) => newLine(event)
+            Keys.onEnterPressed: (event) => newLine(event)
+            function newLine(event) {
+                var before = edit.text.substring(0, edit.cursorPosition)
+                var lineStart = before.lastIndexOf("\n") + 1
+                var line = before.substring(lineStart)
+                var indent = line.match(/^[ \t]*/)[0]
+                var trimmed = line.replace(/\s+$/, "")
+                if (trimmed.endsWith("{") || (box.language === "python" && trimmed.endsWith(":")))
+                    indent += "    "
+                edit.insert(edit.cursorPosition, "\n" + indent)
+                event.accepted = true
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+// A section heading; "over" is the small line above it.
+import QtQuick
+import QtQuick.Layouts
+
+ColumnLayout {
+    property alias text: main.text
+    property alias over: overLine.text
+    property int size: Theme.title
+
+    Layout.fillWidth: true
+    spacing: 2
+
+    Text {
+        id: overLine
+        Layout.fillWidth: true
+        visible: text.length > 0
+        color: Theme.accent
+        font.pixelSize: Theme.small
+        font.bold: true
+        font.letterSpacing: 0.6
+        font.capitalization: Font.AllUppercase
+        wrapMode: Text.Wrap
+    }
+    Text {
+        id: main
+        Layout.fillWidth: true
+        color: Theme.text
+        font.pixelSize: parent.size
+        font.bold: true
+        wrapMode: Text.Wrap
+    }
+}

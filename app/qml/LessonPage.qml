@@ -1,0 +1,274 @@
+// A lesson: its text, formulas and example, then the exercises one at a
+// time, then a summary.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+AppPage {
+    id: page
+    objectName: "lessonPage"
+
+    property var nav
+    readonly property var lesson: course.lesson
+    readonly property var ex: course.exercise
+    readonly property bool reading: !lesson.leer && lesson.index < 0
+    readonly property bool exercising: !lesson.leer && lesson.index >= 0 && !ex.leer
+    readonly property bool done: !lesson.leer && lesson.index >= 0 && ex.leer
+    title: lesson.leer ? "Lektion" : (lesson.titel || "")
+
+    onLeaving: {
+        pane.flush()
+        if (course.running)
+            course.stopRun()
+    }
+
+    // Scroll to the top whenever the screen changes from text to exercise.
+    property string position: lesson.leer ? "" : String(lesson.id) + "/" + lesson.index
+    onPositionChanged: scrollToTop()
+
+    // ---- Reading ----------------------------------------------------------
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: page.reading
+        spacing: Theme.gap
+
+        Heading {
+            objectName: "lessonTitle"
+            over: page.lesson.kapitel || ""
+            text: page.lesson.titel || ""
+        }
+        RowLayout {
+            spacing: 8
+            Chip {
+                visible: page.lesson.stufe !== undefined && page.lesson.stufe !== ""
+                text: "Stufe " + page.lesson.stufe
+            }
+            Chip {
+                text: Theme.languageName(page.lesson.sprache)
+                tint: Theme.violet
+            }
+        }
+        BodyText {
+            objectName: "lessonText"
+            visible: text.length > 0
+            text: page.lesson.text || ""
+            textFormat: Text.MarkdownText
+        }
+
+        Repeater {
+            model: page.lesson.formeln || []
+            Panel {
+                required property var modelData
+                objectName: "formula"
+                accentColor: Qt.rgba(0.35, 0.66, 1.0, 0.4)
+                Text {
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: modelData.untertitel || ""
+                    color: Theme.accent
+                    font.pixelSize: Theme.small
+                    font.bold: true
+                    font.capitalization: Font.AllUppercase
+                    wrapMode: Text.Wrap
+                }
+                // The formula itself; courses that keep it under "zeichen" alone show that large.
+                Text {
+                    readonly property string big: Theme.isText(modelData.formel) ? String(modelData.formel) : (modelData.zeichen || "")
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    Layout.bottomMargin: 4
+                    visible: big.length > 0
+                    text: big
+                    color: Theme.text
+                    font.pixelSize: 24
+                    font.family: "DejaVu Serif"
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+                BodyText {
+                    visible: Theme.isText(modelData.formel) && text.length > 0
+                    text: modelData.zeichen || ""
+                    color: Theme.dim
+                    font.pixelSize: Theme.small + 1
+                }
+                BodyText {
+                    visible: text.length > 0
+                    text: modelData.erklaerung || ""
+                    textFormat: Text.MarkdownText
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: Theme.isText(page.lesson.beispiel)
+            spacing: 8
+            Text {
+                text: "Beispielprogramm"
+                color: Theme.dim
+                font.pixelSize: Theme.small
+                font.bold: true
+                font.capitalization: Font.AllUppercase
+            }
+            CodeEditor {
+                objectName: "exampleCode"
+                readOnly: true
+                language: page.lesson.sprache || "c"
+                text: Theme.isText(page.lesson.beispiel) ? String(page.lesson.beispiel) : ""
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: !!page.lesson.laeuft
+                spacing: 8
+                AppButton {
+                    objectName: "runExampleButton"
+                    Layout.fillWidth: true
+                    text: "▶  Ausführen"
+                    enabled: !course.running
+                    onClicked: {
+                        exampleRun.armed = true
+                        course.runCode(String(page.lesson.beispiel), 10, page.lesson.sprache || "")
+                    }
+                }
+                AppButton {
+                    objectName: "stopExampleButton"
+                    visible: course.running && exampleRun.armed
+                    kind: "secondary"
+                    tint: Theme.bad
+                    text: "■  Stopp"
+                    onClicked: course.stopRun()
+                }
+            }
+            RunPanel {
+                id: exampleRun
+                objectName: "exampleRun"
+            }
+            // Without a runner the learner still sees what the program prints.
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: !page.lesson.laeuft && Theme.isText(page.lesson.ausgabe)
+                spacing: 6
+                Text {
+                    text: "Ausgabe"
+                    color: Theme.dim
+                    font.pixelSize: Theme.small
+                    font.bold: true
+                    font.capitalization: Font.AllUppercase
+                }
+                CodeEditor {
+                    readOnly: true
+                    language: ""
+                    text: Theme.isText(page.lesson.ausgabe) ? String(page.lesson.ausgabe) : ""
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: "Auf diesem Gerät lässt sich das Programm nicht ausführen."
+                    color: Theme.faint
+                    font.pixelSize: Theme.small
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
+        AppButton {
+            objectName: "toExercisesButton"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gap
+            text: page.lesson.aufgaben > 0 ? "Zu den Aufgaben" : "Lektion abschließen"
+            onClicked: {
+                if (course.running)
+                    course.stopRun()
+                if (page.lesson.aufgaben > 0)
+                    course.toExercises()
+                else
+                    course.nextExercise()
+            }
+        }
+    }
+
+    // ---- Exercises --------------------------------------------------------
+    ExercisePane {
+        id: pane
+        visible: page.exercising
+        active: page.exercising
+        host: page
+    }
+
+    // ---- Summary ----------------------------------------------------------
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: page.done
+        spacing: Theme.gap
+
+        property var next: ({ leer: true })
+        onVisibleChanged: if (visible) next = course.nextLesson()
+        id: summary
+
+        Item { implicitHeight: 24 }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "★"
+            color: Theme.orange
+            font.pixelSize: 64
+        }
+        Text {
+            objectName: "summaryTitle"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: "Lektion geschafft!"
+            color: Theme.text
+            font.pixelSize: Theme.title
+            font.bold: true
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "summaryText"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: {
+                var n = page.ex.beantwortet || 0
+                if (n === 0)
+                    return "„" + (page.lesson.titel || "") + "“ ist jetzt abgeschlossen."
+                return (page.ex.richtigGesamt || 0) + " von " + n + " Antworten richtig"
+            }
+            color: Theme.dim
+            font.pixelSize: Theme.large
+            wrapMode: Text.Wrap
+        }
+        Meter {
+            Layout.topMargin: 4
+            Layout.bottomMargin: Theme.gap
+            visible: (page.ex.beantwortet || 0) > 0
+            value: (page.ex.beantwortet || 0) > 0 ? page.ex.richtigGesamt / page.ex.beantwortet : 0
+            barColor: Theme.good
+        }
+        AppButton {
+            objectName: "nextLessonButton"
+            Layout.fillWidth: true
+            visible: !summary.next.leer
+            text: "Weiter mit „" + (summary.next.titel || "") + "“"
+            onClicked: page.nav.openLesson(summary.next.id)
+        }
+        AppButton {
+            objectName: "repeatLessonButton"
+            Layout.fillWidth: true
+            kind: "secondary"
+            text: "Lektion wiederholen"
+            onClicked: course.startLesson(String(page.lesson.id))
+        }
+        AppButton {
+            objectName: "backToOverviewButton"
+            Layout.fillWidth: true
+            kind: "secondary"
+            text: "Zurück"
+            onClicked: page.nav.goBack()
+        }
+    }
+
+    // ---- No lesson --------------------------------------------------------
+    BodyText {
+        visible: page.lesson.leer === true
+        text: "Diese Lektion gibt es nicht."
+        color: Theme.dim
+    }
+}

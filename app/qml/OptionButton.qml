@@ -1,0 +1,56 @@
+// One answer option; after checking it shows whether it was right.
+// mark: "" (plain), "right", "wrong" or "solution" (the right option, shown).
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+AbstractButton {
+    id: control
+
+    property string mark: ""
+    property int number: 0
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(Theme.touch + 4, content.implicitHeight + 24)
+    hoverEnabled: true
+
+    readonly property color tint: mark === "right" || mark === "solution" ? Theme.good
+                                : mark === "wrong" ? Theme.bad : Theme.accent
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: control.mark === "right" ? Theme.goodSoft
+             : control.mark === "wrong" ? Theme.badSoft
+             : control.down ? Theme.raised : control.hovered && control.enabled ? "#202029" : Theme.surface
+        border.width: control.mark === "" ? 1 : 2
+        border.color: control.mark === "" ? Theme.border : control.tint
+    }
+
+    contentItem: RowLayout {
+        id: content
+        spacing: Theme.gap
+        Rectangle {
+            Layout.leftMargin: 4
+            implicitWidth: 28
+            implicitHeight: 28
+            radius: 14
+            color: control.mark === "" ? Theme.raised : control.tint
+            Text {
+                anchors.centerIn: parent
+                text: control.mark === "right" || control.mark === "solution" ? "✓"
+                    : control.mark === "wrong" ? "✗" : String.fromCharCode(65 + control.number)
+                color: control.mark === "" ? Theme.dim : Theme.background
+                font.pixelSize: Theme.small + 1
+                font.bold: true
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.rightMargin: 8
+            text: control.text
+            color: Theme.text
+            font.pixelSize: Theme.body
+            wrapMode: Text.Wrap
+        }
+    }
+}

@@ -1,0 +1,245 @@
+// Course overview: the chapters with their lessons, then the course plan.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+AppPage {
+    id: page
+    objectName: "overviewPage"
+
+    property var nav
+    title: "Kursübersicht"
+
+    property var chapters: course.chapters()
+    property var plan: course.plan()
+    function refresh() {
+        chapters = course.chapters()
+        plan = course.plan()
+    }
+    Connections {
+        target: course
+        function onChanged() { page.refresh() }
+    }
+    StackView.onActivating: refresh()
+
+    function stateColor(stand) {
+        return stand === "fertig" ? Theme.good : stand === "bekannt" ? Theme.orange : Theme.faint
+    }
+    function stateIcon(stand) {
+        return stand === "fertig" ? "✓" : stand === "bekannt" ? "◐" : "○"
+    }
+
+    // Legend.
+    Flow {
+        Layout.fillWidth: true
+        spacing: 14
+        Repeater {
+            model: [["neu", "neu"], ["bekannt", "bekannt"], ["fertig", "fertig"]]
+            Row {
+                required property var modelData
+                spacing: 6
+                Text {
+                    text: page.stateIcon(modelData[0])
+                    color: page.stateColor(modelData[0])
+                    font.pixelSize: Theme.body
+                    font.bold: true
+                }
+                Text {
+                    text: modelData[1]
+                    color: Theme.dim
+                    font.pixelSize: Theme.small
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+    }
+
+    Repeater {
+        objectName: "chapterList"
+        model: page.chapters
+
+        Panel {
+            id: chapter
+            required property var modelData
+            required property int index
+            objectName: "chapter_" + index
+            padding: 0
+            spacing: 0
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.margins: Theme.margin
+                Layout.bottomMargin: 8
+                spacing: 6
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Chip {
+                        visible: chapter.modelData.stufe !== undefined && chapter.modelData.stufe !== ""
+                        text: "Stufe " + chapter.modelData.stufe
+                    }
+                    Chip {
+                        text: Theme.languageName(chapter.modelData.sprache)
+                        tint: Theme.violet
+                    }
+                    Item { Layout.fillWidth: true }
+                    Text {
+                        text: {
+                            var l = chapter.modelData.lektionen || []
+                            var done = 0
+                            for (var i = 0; i < l.length; ++i)
+                                if (l[i].stand === "fertig")
+                                    ++done
+                            return done + "/" + l.length
+                        }
+                        color: Theme.dim
+                        font.pixelSize: Theme.small
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: chapter.modelData.titel
+                    color: Theme.text
+                    font.pixelSize: Theme.large
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+                BodyText {
+                    visible: text.length > 0
+                    text: chapter.modelData.text || ""
+                    textFormat: Text.MarkdownText
+                    color: Theme.dim
+                    font.pixelSize: Theme.small + 1
+                }
+            }
+
+            Repeater {
+                model: chapter.modelData.lektionen || []
+
+                ItemDelegate {
+                    id: row
+                    required property var modelData
+                    objectName: "lesson_" + modelData.id
+                    Layout.fillWidth: true
+                    implicitHeight: Math.max(Theme.touch + 8, rowContent.implicitHeight + 16)
+                    onClicked: page.nav.openLesson(modelData.id)
+                    background: Rectangle {
+                        color: row.pressed ? Theme.raised : row.hovered ? Qt.rgba(1, 1, 1, 0.03) : "transparent"
+                        Rectangle {
+                            anchors { left: parent.left; right: parent.right; top: parent.top }
+                            anchors.leftMargin: Theme.margin
+                            height: 1
+                            color: Theme.border
+                        }
+                    }
+                    contentItem: RowLayout {
+                        id: rowContent
+                        spacing: Theme.gap
+                        Rectangle {
+                            objectName: "state_" + row.modelData.id
+                            property string stand: row.modelData.stand
+                            Layout.leftMargin: 4
+                            implicitWidth: 30
+                            implicitHeight: 30
+                            radius: 15
+                            color: row.modelData.stand === "fertig" ? Theme.goodSoft
+                                 : row.modelData.stand === "bekannt" ? Theme.orangeSoft : "transparent"
+                            border.width: 1.5
+                            border.color: page.stateColor(row.modelData.stand)
+                            Text {
+                                anchors.centerIn: parent
+                                text: page.stateIcon(row.modelData.stand)
+                                color: page.stateColor(row.modelData.stand)
+                                font.pixelSize: 15
+                                font.bold: true
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
+                            Text {
+                                Layout.fillWidth: true
+                                text: row.modelData.titel
+                                color: Theme.text
+                                font.pixelSize: Theme.body
+                                wrapMode: Text.Wrap
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: row.modelData.stand
+                                      + (row.modelData.aufgaben > 0
+                                         ? " · " + row.modelData.aufgaben + (row.modelData.aufgaben === 1 ? " Aufgabe" : " Aufgaben")
+                                         : "")
+                                color: page.stateColor(row.modelData.stand)
+                                font.pixelSize: Theme.small
+                            }
+                        }
+                        Text {
+                            text: "›"
+                            color: Theme.faint
+                            font.pixelSize: 22
+                            Layout.rightMargin: 4
+                        }
+                    }
+                }
+            }
+            Item { implicitHeight: 6 }
+        }
+    }
+
+    // Course plan.
+    Heading {
+        visible: page.plan.length > 0
+        Layout.topMargin: Theme.gap
+        text: "Kursplan"
+        size: Theme.large
+    }
+    Repeater {
+        objectName: "planList"
+        model: page.plan
+        Panel {
+            required property var modelData
+            required property int index
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+                Rectangle {
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: 30
+                    implicitHeight: 30
+                    radius: 15
+                    color: Theme.accentSoft
+                    Text {
+                        anchors.centerIn: parent
+                        text: index + 1
+                        color: Theme.accent
+                        font.pixelSize: Theme.small
+                        font.bold: true
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    BodyText {
+                        text: modelData.titel || ""
+                        font.bold: true
+                    }
+                    BodyText {
+                        readonly property var detail: modelData.text || modelData.beschreibung || modelData.ziel || ""
+                        visible: typeof detail === "string" && detail.length > 0
+                        text: typeof detail === "string" ? detail : ""
+                        color: Theme.dim
+                        font.pixelSize: Theme.small + 1
+                    }
+                    Text {
+                        visible: modelData.stufe !== undefined
+                        text: "Stufe " + modelData.stufe
+                        color: Theme.faint
+                        font.pixelSize: Theme.small
+                    }
+                }
+            }
+        }
+    }
+}

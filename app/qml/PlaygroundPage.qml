@@ -1,0 +1,103 @@
+// Free programming: write and run a program in any language this device runs.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+AppPage {
+    id: page
+    objectName: "playgroundPage"
+
+    property var nav
+    title: "Freies Programmieren"
+
+    readonly property var starters: ({
+        "rust": "fn main() {\n    let name = \"Welt\";\n    println!(\"Hallo, {}!\", name);\n}\n",
+        "c": "#include <stdio.h>\n\nint main(void) {\n    printf(\"Hallo, Welt!\\n\");\n    return 0;\n}\n",
+        "cpp": "#include <iostream>\n\nint main() {\n    std::cout << \"Hallo, Welt!\" << std::endl;\n    return 0;\n}\n",
+        "python": "name = \"Welt\"\nprint(f\"Hallo, {name}!\")\n"
+    })
+    readonly property var available: ["rust", "python", "c", "cpp"].filter(function(l) { return course.canRunLanguage(l) })
+    property string language: available.length > 0 ? available[0] : "rust"
+    // Code per language, kept while the app runs.
+    property var drafts: ({})
+
+    function switchTo(lang) {
+        if (lang === language)
+            return
+        drafts[language] = editor.text
+        language = lang
+        editor.setText(drafts[lang] !== undefined ? drafts[lang] : starters[lang])
+    }
+    Component.onCompleted: editor.setText(starters[language] || "")
+    onLeaving: if (course.running) course.stopRun()
+
+    BodyText {
+        text: "Schreib ein Programm und führe es aus. Was hier steht, wird nicht bewertet."
+        color: Theme.dim
+    }
+    Flow {
+        objectName: "languagePicker"
+        Layout.fillWidth: true
+        spacing: 8
+        Repeater {
+            model: page.available
+            AppButton {
+                required property string modelData
+                objectName: "lang_" + modelData
+                kind: page.language === modelData ? "primary" : "secondary"
+                text: Theme.languageName(modelData)
+                onClicked: page.switchTo(modelData)
+            }
+        }
+    }
+    BodyText {
+        visible: page.available.length === 0
+        text: "Auf diesem Gerät ist keine Sprache zum Ausführen eingerichtet."
+        color: Theme.orange
+    }
+    CodeEditor {
+        id: editor
+        objectName: "playgroundEditor"
+        language: page.language
+        minLines: 10
+        errorLine: run.armed && !course.running ? course.errorLine : 0
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        AppButton {
+            objectName: "playgroundRunButton"
+            Layout.fillWidth: true
+            visible: !course.running
+            enabled: page.available.length > 0
+            text: "▶  Ausführen"
+            onClicked: {
+                run.armed = true
+                course.runCode(editor.text, 10, page.language)
+            }
+        }
+        AppButton {
+            objectName: "playgroundStopButton"
+            Layout.fillWidth: true
+            visible: course.running
+            kind: "secondary"
+            tint: Theme.bad
+            text: "■  Stopp"
+            onClicked: course.stopRun()
+        }
+    }
+    RunPanel {
+        id: run
+        objectName: "playgroundRun"
+    }
+    Connections {
+        target: course
+        function onRunChanged() {
+            if (!course.running && run.armed && course.errorLine > 0)
+                Qt.callLater(function() {
+                    if (editor.errorMarker.visible)
+                        page.ensureVisible(editor.errorMarker, 60)
+                })
+        }
+    }
+}

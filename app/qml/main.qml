@@ -1,0 +1,83 @@
+// The learner's interface: a stack of screens over the one `course` object.
+import QtQuick
+import QtQuick.Controls.Basic
+
+Item {
+    id: app
+    objectName: "app"
+
+    width: 480
+    height: 854
+
+    readonly property alias stack: stack
+
+    function push(component, properties) {
+        var props = properties || {}
+        props.nav = app
+        var page = stack.push(component, props)
+        page.backRequested.connect(goBack)
+        return page
+    }
+
+    // Leaves the screen on top; the start screen stays.
+    function goBack() {
+        var page = stack.currentItem
+        if (!page || stack.depth < 2 || stack.busy)
+            return false
+        page.leaving()
+        stack.pop()
+        return true
+    }
+
+    // Back to the start screen, leaving every screen on the way properly.
+    function goHome() {
+        while (stack.depth > 1) {
+            stack.currentItem.leaving()
+            stack.pop(null, StackView.Immediate)
+        }
+    }
+
+    function openOverview() { return push(overviewPage) }
+    function openPlacement() { return push(placementPage) }
+    function openCards() { return push(cardsPage) }
+    function openPlayground() { return push(playgroundPage) }
+
+    // Opens a lesson. A lesson left half-way is resumed where it was; a
+    // finished pass or another lesson starts afresh.
+    function openLesson(lessonId) {
+        var id = String(lessonId)
+        var current = course.lesson
+        var ex = course.exercise
+        if (current.leer || String(current.id) !== id || ex.fertig)
+            course.startLesson(id)
+        var top = stack.currentItem
+        if (top && top.objectName === "lessonPage") {
+            top.leaving()
+            stack.pop(StackView.Immediate)
+        }
+        return push(lessonPage)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    StackView {
+        id: stack
+        objectName: "stack"
+        anchors.fill: parent
+        initialItem: StartPage { nav: app; showBack: false }
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Back", StandardKey.Back]
+        onActivated: app.goBack()
+    }
+
+    Component { id: overviewPage; OverviewPage {} }
+    Component { id: lessonPage; LessonPage {} }
+    Component { id: placementPage; PlacementPage {} }
+    Component { id: cardsPage; CardsPage {} }
+    Component { id: playgroundPage; PlaygroundPage {} }
+}
