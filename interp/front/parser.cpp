@@ -7,11 +7,6 @@
 
 namespace {
 
-const char* const kOder[] = {"||", nullptr};
-const char* const kUnd[] = {"&&", nullptr};
-const char* const kVergleich[] = {"==", "!=", "<=", ">=", "<", ">", nullptr};
-const char* const kSumme[] = {"+", "-", nullptr};
-const char* const kProdukt[] = {"*", "/", "%", nullptr};
 const char* const kZuweisung[] = {"=", "+=", "-=", "*=", "/=", "%=", nullptr};
 
 bool istGrossbuchstabe(char c) { return c >= 'A' && c <= 'Z'; }
@@ -342,48 +337,56 @@ KnotenZeiger Parser::matchLesen() {
 KnotenZeiger Parser::ausdruckLesen(bool ohneStruktur) {
     Tiefenmarke marke(*this);
     tiefer();
-    return oderLesen(ohneStruktur);
+    return binaerLesen(ohneStruktur, 1);
 }
 
-// A left-grouping binary level. Every link of a chain counts as one nesting
-// level, since the tree grows one node deeper with each.
-KnotenZeiger Parser::linksKette(bool ohneStruktur, Stufe naechste, const char* const* operatoren) {
+namespace {
+
+// Binding strength of the binary operators, loosest first; 0: none.
+int bindung(const Token& t) {
+    if (t.art != TokenArt::Symbol) return 0;
+    const std::string& s = t.text;
+    if (s == "||") return 1;
+    if (s == "&&") return 2;
+    if (s == "==" || s == "!=" || s == "<=" || s == ">=" || s == "<" || s == ">") return 3;
+    if (s == ".." || s == "..=") return 4;
+    if (s == "+" || s == "-") return 5;
+    if (s == "*" || s == "/" || s == "%") return 6;
+    return 0;
+}
+
+constexpr int kBereich = 4;
+
+}  // namespace
+
+// The binary levels from `||` down to `*`, by precedence climbing: all
+// operators group to the left; a range takes only operands of the tighter
+// levels, and at most one range stands on its level, so `a..b..c` and
+// `a == b..c..d` end before their second range. Every operator applied
+// counts as one nesting level, since the tree grows one node deeper with each.
+KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
     Tiefenmarke marke(*this);
-    KnotenZeiger links = (this->*naechste)(ohneStruktur);
+    KnotenZeiger links = umwandlungLesen(ohneStruktur);
+    int linksGebunden = 7;  // binding of the last operator applied to `links`
     for (;;) {
-        const char* op = nullptr;
-        for (const char* const* o = operatoren; *o != nullptr; ++o) {
-            if (istSymbol(*o)) {
-                op = *o;
-                break;
-            }
-        }
-        if (op == nullptr) return links;
+        const int b = bindung(akt_);
+        if (b == 0 || b < mindestens) return links;
+        if (b == kBereich && linksGebunden <= kBereich) return links;
         tiefer();
+        KnotenZeiger k;
+        if (b == kBereich) {
+            k = neuerKnoten(Knotenart::Bereich, links->zeile, links->spalte);
+            k->wahr = akt_.text == "..=";
+        } else {
+            k = neuerKnoten(Knotenart::Zweistellig, links->zeile, links->spalte);
+            k->text = akt_.text;
+        }
         weiter();
-        KnotenZeiger k = neuerKnoten(Knotenart::Zweistellig, links->zeile, links->spalte);
-        k->text = op;
         kindAnhaengen(*k, std::move(links));
-        kindAnhaengen(*k, (this->*naechste)(ohneStruktur));
+        kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
         links = std::move(k);
+        linksGebunden = b;
     }
-}
-
-KnotenZeiger Parser::oderLesen(bool o) { return linksKette(o, &Parser::undLesen, kOder); }
-KnotenZeiger Parser::undLesen(bool o) { return linksKette(o, &Parser::vergleichLesen, kUnd); }
-KnotenZeiger Parser::vergleichLesen(bool o) { return linksKette(o, &Parser::bereichLesen, kVergleich); }
-KnotenZeiger Parser::summeLesen(bool o) { return linksKette(o, &Parser::produktLesen, kSumme); }
-KnotenZeiger Parser::produktLesen(bool o) { return linksKette(o, &Parser::umwandlungLesen, kProdukt); }
-
-KnotenZeiger Parser::bereichLesen(bool ohneStruktur) {
-    KnotenZeiger links = summeLesen(ohneStruktur);
-    if (!istSymbol("..") && !istSymbol("..=")) return links;
-    KnotenZeiger k = neuerKnoten(Knotenart::Bereich, links->zeile, links->spalte);
-    k->wahr = istSymbol("..=");
-    weiter();
-    kindAnhaengen(*k, std::move(links));
-    kindAnhaengen(*k, summeLesen(ohneStruktur));
-    return k;
 }
 
 KnotenZeiger Parser::umwandlungLesen(bool ohneStruktur) {

@@ -58,15 +58,9 @@ private:
     // The current token's text for a message ("Dateiende" at the end).
     std::string tokenText() const;
 
-    // Expression levels, loosest first.
-    using Stufe = KnotenZeiger (Parser::*)(bool);
-    KnotenZeiger linksKette(bool ohneStruktur, Stufe naechste, const char* const* operatoren);
-    KnotenZeiger oderLesen(bool ohneStruktur);
-    KnotenZeiger undLesen(bool ohneStruktur);
-    KnotenZeiger vergleichLesen(bool ohneStruktur);
-    KnotenZeiger bereichLesen(bool ohneStruktur);
-    KnotenZeiger summeLesen(bool ohneStruktur);
-    KnotenZeiger produktLesen(bool ohneStruktur);
+    // Expression levels, loosest first; binaerLesen takes the operators
+    // binding at least as tightly as `mindestens` (1: `||` ... 6: `*`).
+    KnotenZeiger binaerLesen(bool ohneStruktur, int mindestens);
     KnotenZeiger umwandlungLesen(bool ohneStruktur);
     KnotenZeiger praefixLesen(bool ohneStruktur);
     KnotenZeiger postfixLesen(bool ohneStruktur);
