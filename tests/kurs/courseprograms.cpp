@@ -1,0 +1,56 @@
+#include "courseprograms.h"
+
+#include <QRegularExpression>
+
+#include "course/coursedocument.h"
+#include "shell/variants.h"
+
+QString chapterLanguage(const QVariantMap& chapter)
+{
+    const QString language = asString(chapter.value(QStringLiteral("sprache")));
+    return language.isEmpty() ? QStringLiteral("c") : language;
+}
+
+bool isWholeProgram(const QString& code, const QString& language)
+{
+    if (language == QLatin1String("python"))
+        return true;  // a script runs from its first line
+    if (language == QLatin1String("rust"))
+        return code.contains(QRegularExpression(QStringLiteral("\\bfn\\s+main\\s*\\(")));
+    return code.contains(QRegularExpression(QStringLiteral("\\bmain\\s*\\(")));
+}
+
+QList<CourseProgram> courseProgramsOf(const CourseDocument& course)
+{
+    QList<CourseProgram> programs;
+    for (const QVariant& chapterValue : course.chapters()) {
+        const QVariantMap chapter = asMap(chapterValue);
+        const QString language = chapterLanguage(chapter);
+        for (const QVariant& lessonValue : asList(chapter.value(QStringLiteral("lektionen")))) {
+            const QVariantMap lesson = asMap(lessonValue);
+            const QString id = asString(lesson.value(QStringLiteral("id")));
+            const QString example = asString(lesson.value(QStringLiteral("beispiel")));
+            if (!example.trimmed().isEmpty()) {
+                const QVariant output = lesson.value(QStringLiteral("ausgabe"));
+                programs.append({id + QStringLiteral("/beispiel"), language, example, asString(output), output.isValid()});
+            }
+            const QVariantList exercises = asList(lesson.value(QStringLiteral("aufgaben")));
+            for (int i = 0; i < exercises.size(); ++i) {
+                const QVariantMap exercise = asMap(exercises.at(i));
+                const QString kind = asString(exercise.value(QStringLiteral("kind")));
+                const QString where = QStringLiteral("%1#%2/").arg(id).arg(i);
+                if (kind == QLatin1String("code")) {
+                    programs.append({where + QStringLiteral("solution"), language,
+                                     asString(exercise.value(QStringLiteral("solution"))),
+                                     asString(exercise.value(QStringLiteral("expect"))), true});
+                } else if (kind == QLatin1String("predict")) {
+                    const QString code = asString(exercise.value(QStringLiteral("code")));
+                    if (isWholeProgram(code, language))
+                        programs.append({where + QStringLiteral("predict"), language, code,
+                                         asString(exercise.value(QStringLiteral("answer"))), true});
+                }
+            }
+        }
+    }
+    return programs;
+}

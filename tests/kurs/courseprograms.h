@@ -1,0 +1,26 @@
+// The programs a course contains, each with the output the course claims for it.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+class CourseDocument;
+
+struct CourseProgram {
+    QString tag;        // where it sits, e.g. "c-hallo/beispiel" or "c-hallo#2/solution"
+    QString language;   // the chapter's programming language
+    QString code;
+    QString expected;   // the output the course shows or expects
+    bool hasExpected = false;
+};
+
+/// The chapter's "sprache", "c" when missing or empty.
+QString chapterLanguage(const QVariantMap& chapter);
+
+/// True when the code is a complete program in that language rather than a fragment.
+bool isWholeProgram(const QString& code, const QString& language);
+
+/// Every lesson example, every code exercise's solution and every predict
+/// exercise whose code is a whole program, in course order.
+QList<CourseProgram> courseProgramsOf(const CourseDocument& course);
