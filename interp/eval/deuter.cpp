@@ -10,6 +10,7 @@
 
 #include "eval/formatieren.h"
 #include "eval/operatoren.h"
+#include "eval/speicher.h"
 #include "front/fehler.h"
 
 namespace {
@@ -235,7 +236,13 @@ void Deuter::starten() {
 
 void Deuter::mainAusfuehren(size_t stapelBytes) {
     const char* hier = static_cast<const char*>(__builtin_frame_address(0));
-    stapelGrenze_ = hier - (stapelBytes - kStapelReserve);
+    size_t nutzbar = stapelBytes - kStapelReserve;
+#ifdef OXLET_OHNE_VORRAT
+    // AddressSanitizer cleans up after an exception only on stacks of up to
+    // 64 MiB; beyond that it reports false errors.
+    nutzbar = std::min(nutzbar, size_t(56) << 20);
+#endif
+    stapelGrenze_ = hier - nutzbar;
     const Funktion& haupt = programm_.funktionen.find("main")->second;
     try {
         if (!haupt.rumpf) return;
@@ -297,17 +304,21 @@ WertRef Deuter::ausfuehren(Knoten& k) {
     case Knotenart::Zuweisung: {
         WertRef w = auswerten(*k.kinder[1], true);
         SPRUNG_PRUEFEN();
-        Ort ort = ortAufloesen(*k.kinder[0]);
+        Knoten& ziel = *k.kinder[0];
+        if (ziel.art == Knotenart::Name) {
+            if (Zelle* z = zelleVon(ziel)) {
+                if (!z->veraenderlich || z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
+                    schreibPruefung(k, z);
+                if (k.kennzahl) w = verknuepfen(k.kennzahl, z->wert.get(), w.get(), k, true);
+                z->wert = std::move(w);
+                z->verschoben = false;
+                return einheit();
+            }
+        }
+        Ort ort = ortAufloesen(ziel);
         SPRUNG_PRUEFEN();
         Zelle* z = ort.zelle.get();
-        if (!ort.durchVerweis) {
-            if (!z->veraenderlich && !z->name->empty())
-                fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veraenderlich -- schreibe `let mut " +
-                                *z->name + "`");
-            if (z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
-                fehlerAn(k, "error[E0506]: `" + *z->name +
-                                "` ist gerade ausgeliehen und darf solange nicht geaendert werden");
-        }
+        if (!ort.durchVerweis) schreibPruefung(k, z);
         if (k.kennzahl) w = verknuepfen(k.kennzahl, ort.platz->get(), w.get(), k, true);
         *ort.platz = std::move(w);
         z->verschoben = false;
@@ -335,6 +346,13 @@ WertRef Deuter::ausfuehren(Knoten& k) {
     }
     SPRUNG_PRUEFEN();
     return einheit();
+}
+
+void Deuter::schreibPruefung(Knoten& k, Zelle* z) {
+    if (!z->veraenderlich && !z->name->empty())
+        fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veraenderlich -- schreibe `let mut " + *z->name + "`");
+    if (z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
+        fehlerAn(k, "error[E0506]: `" + *z->name + "` ist gerade ausgeliehen und darf solange nicht geaendert werden");
 }
 
 bool Deuter::schleifenSprung() {
@@ -413,6 +431,23 @@ void Deuter::forAusfuehren(Knoten& k) {
 // ---------------------------------------------------------------------------
 // Expressions
 
+// The value of a readable name or a literal without taking a reference; null
+// when the node needs the full evaluation (or raises a diagnostic there).
+inline const Wert* Deuter::schnell(Knoten& k) {
+    switch (k.art) {
+    case Knotenart::Name: {
+        if (k.platz < 0) return nullptr;
+        const Zelle* z = stapel_[basis_ + size_t(k.platz)].get();
+        if (!z || z->verschoben) return nullptr;
+        return z->wert.get();
+    }
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert: return static_cast<const Wert*>(k.verweisAuf);
+    default: return nullptr;
+    }
+}
+
 WertRef Deuter::auswerten(Knoten& k, bool verschiebend) {
     switch (k.art) {
     case Knotenart::Ganzzahl:
@@ -432,11 +467,26 @@ WertRef Deuter::auswerten(Knoten& k, bool verschiebend) {
     case Knotenart::Einstellig: return einstellig(k);
     case Knotenart::Zweistellig: {
         if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return logisch(k);
-        WertRef l = auswerten(*k.kinder[0], false);
-        SPRUNG_PRUEFEN();
-        WertRef r = auswerten(*k.kinder[1], false);
-        SPRUNG_PRUEFEN();
-        return verknuepfen(k.kennzahl, l.get(), r.get(), k, false);
+        // A name or literal on the right cannot change the left operand, so
+        // both may then be looked at without taking references.
+        Knoten& links = *k.kinder[0];
+        Knoten& rechts = *k.kinder[1];
+        const bool rechtsEinfach = rechts.art == Knotenart::Name || rechts.art == Knotenart::Ganzzahl ||
+                                   rechts.art == Knotenart::Kommazahl || rechts.art == Knotenart::Wahrheitswert;
+        WertRef lHalt, rHalt;
+        const Wert* l = rechtsEinfach ? schnell(links) : nullptr;
+        if (!l) {
+            lHalt = auswerten(links, false);
+            SPRUNG_PRUEFEN();
+            l = lHalt.get();
+        }
+        const Wert* r = schnell(rechts);
+        if (!r) {
+            rHalt = auswerten(rechts, false);
+            SPRUNG_PRUEFEN();
+            r = rHalt.get();
+        }
+        return verknuepfen(k.kennzahl, l, r, k, false);
     }
     case Knotenart::Ausleihe: return ausleihen(k);
     case Knotenart::Aufloesung: {
@@ -731,6 +781,16 @@ WertRef Deuter::einstellig(Knoten& k) {
 }
 
 WertRef Deuter::indexLesen(Knoten& k) {
+    // Fast path: `v[i]` with a Vec variable and a name or literal index.
+    if (const Wert* b = schnell(*k.kinder[0])) {
+        if (b->art == Wertart::Vec) {
+            if (const Wert* i = schnell(*k.kinder[1])) {
+                const auto& elemente = b->inhalt->elemente;
+                if (i->art == Wertart::Ganzzahl && i->zahl_ >= 0 && uint64_t(i->zahl_) < elemente.size())
+                    return elemente[size_t(i->zahl_)];
+            }
+        }
+    }
     WertRef b = auswerten(*k.kinder[0], false);
     SPRUNG_PRUEFEN();
     if (b->art == Wertart::Verweis && b->ziel()) b = *zielPlatz(b->ziel(), k);

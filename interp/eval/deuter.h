@@ -62,9 +62,11 @@ private:
     void whileAusfuehren(Knoten& k);
     void loopAusfuehren(Knoten& k);
     void forAusfuehren(Knoten& k);
-    bool schleifenSprung();  // after a body: true when the loop must end
+    bool schleifenSprung();
+    void schreibPruefung(Knoten& k, Zelle* z);  // E0384, E0506 before a direct write  // after a body: true when the loop must end
 
     Zelle* zelleVon(Knoten& name);
+    const Wert* schnell(Knoten& k);
     WertRef nameLesen(Knoten& k, bool verschiebend);
     WertRef ausleihen(Knoten& k);
     Ort ortAufloesen(Knoten& k);

@@ -28,36 +28,31 @@ Wert* dauerhaft(Wertart art) {
     return w;
 }
 
-constexpr int64_t kKleinVon = -256;
-constexpr int64_t kKleinBis = 1024;
-
-struct Vorgefertigt {
-    Wert* einheit;
-    Wert* wahr;
-    Wert* falsch;
-    Wert* klein[kKleinBis - kKleinVon + 1];
-    Vorgefertigt() {
-        einheit = dauerhaft(Wertart::Einheit);
-        wahr = dauerhaft(Wertart::Wahrheitswert);
-        wahr->wahr = true;
-        falsch = dauerhaft(Wertart::Wahrheitswert);
-        for (int64_t z = kKleinVon; z <= kKleinBis; ++z) {
-            Wert* w = dauerhaft(Wertart::Ganzzahl);
-            w->zahl_ = z;
-            klein[z - kKleinVon] = w;
-        }
-    }
-};
-
-Vorgefertigt& vorgefertigt() {
-    static Vorgefertigt v;
-    return v;
-}
-
 const std::string kLeer;
 const std::vector<WertRef> kKeineElemente;
 
 }  // namespace
+
+namespace vorgefertigt {
+Wert* einheit = dauerhaft(Wertart::Einheit);
+Wert* wahr = [] {
+    Wert* w = dauerhaft(Wertart::Wahrheitswert);
+    w->wahr = true;
+    return w;
+}();
+Wert* falsch = dauerhaft(Wertart::Wahrheitswert);
+Wert* klein[kKleinBis - kKleinVon + 1];
+namespace {
+const bool kleinGefuellt = [] {
+    for (int64_t z = kKleinVon; z <= kKleinBis; ++z) {
+        Wert* w = dauerhaft(Wertart::Ganzzahl);
+        w->zahl_ = z;
+        klein[z - kKleinVon] = w;
+    }
+    return true;
+}();
+}  // namespace
+}  // namespace vorgefertigt
 
 void* Wert::operator new(std::size_t) { return wertVorrat.holen(); }
 void Wert::operator delete(void* p) { wertVorrat.zurueck(p); }
@@ -84,10 +79,7 @@ Inhalt& Wert::teile() {
     return *inhalt;
 }
 
-WertRef einheit() { return WertRef(vorgefertigt().einheit); }
-
-WertRef ganzzahl(int64_t z) {
-    if (z >= kKleinVon && z <= kKleinBis) return WertRef(vorgefertigt().klein[z - kKleinVon]);
+WertRef neueGanzzahl(int64_t z) {
     Wert* w = new Wert;
     w->art = Wertart::Ganzzahl;
     w->zahl_ = z;
@@ -101,7 +93,6 @@ WertRef kommazahl(double d) {
     return WertRef(w);
 }
 
-WertRef wahrheitswert(bool b) { return WertRef(b ? vorgefertigt().wahr : vorgefertigt().falsch); }
 
 WertRef text(std::string t) {
     Wert* w = new Wert;

@@ -77,10 +77,24 @@ struct Wert {
 
 // Factories. Scalars are never changed in place, so small integers, the two
 // bools and unit are shared objects.
-WertRef einheit();
-WertRef ganzzahl(int64_t z);
+namespace vorgefertigt {
+constexpr int64_t kKleinVon = -256;
+constexpr int64_t kKleinBis = 1024;
+extern Wert* einheit;
+extern Wert* wahr;
+extern Wert* falsch;
+extern Wert* klein[kKleinBis - kKleinVon + 1];
+}  // namespace vorgefertigt
+
+WertRef neueGanzzahl(int64_t z);
+inline WertRef einheit() { return WertRef(vorgefertigt::einheit); }
+inline WertRef ganzzahl(int64_t z) {
+    if (z >= vorgefertigt::kKleinVon && z <= vorgefertigt::kKleinBis)
+        return WertRef(vorgefertigt::klein[z - vorgefertigt::kKleinVon]);
+    return neueGanzzahl(z);
+}
 WertRef kommazahl(double d);
-WertRef wahrheitswert(bool b);
+inline WertRef wahrheitswert(bool b) { return WertRef(b ? vorgefertigt::wahr : vorgefertigt::falsch); }
 WertRef text(std::string t);
 WertRef leererVec();
 WertRef strukturwert(const std::string* name);
