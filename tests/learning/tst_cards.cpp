@@ -1,5 +1,8 @@
 // Flash-card reviews driven through the Course: the schedule each answer
 // writes, the order of a review, the statistics and the signals.
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QtTest>
 
 #include "learningfixture.h"
@@ -298,6 +301,26 @@ private slots:
         QCOMPARE(course.card().value("frage").toString(), QString("Adresse?"));
         QVERIFY(course.answerCardNumber(64));
         QCOMPARE(storedCard("c#2#0").value("wdh").toInt(), 1);
+    }
+
+    void drivenFromQml()
+    {
+        LearningFixture f;
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("course", &f.course());
+        QQmlExpression script(engine.rootContext(), nullptr, R"((function() {
+            var answers = [];
+            course.startCards();
+            while (!course.cardsDone && answers.length < 20) {
+                var c = course.card;
+                answers.push(c.art === "zahl" ? course.answerCardNumber(c.antwort) : course.answerCard(c.antwort));
+                course.nextCard();
+            }
+            return [answers.join(","), course.card.erledigt, course.cardStats.gesehen, course.cardStats.faellig];
+        })())");
+        const QVariantList values = script.evaluate().toList();
+        QVERIFY2(!script.hasError(), qPrintable(script.error().toString()));
+        QCOMPARE(values, (QVariantList{"true,true,true,true,true", 5, 5, 0}));
     }
 
     void finishedLessonWithDueTermsCountsInStats()

@@ -1,5 +1,8 @@
 // The placement test driven through the Course as the interface drives it,
 // with what it leaves in the progress document.
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QtTest>
 
 #include "learningfixture.h"
@@ -119,6 +122,7 @@ private slots:
         QVERIFY(!course.needsPlacement());
         QCOMPARE(course.weakTopics(), weak);
         QCOMPARE(course.stats().value("level").toInt(), level);
+        QCOMPARE(course.stats().value("fertig").toInt(), 1);  // "bekannt" is not "fertig"
 
         const QVariantMap stored = LearningFixture::storedProgress();
         QCOMPARE(stored.value("level").toInt(), level);
@@ -278,6 +282,35 @@ private slots:
         QVERIFY(!course.placementDone());
         QVERIFY(course.needsPlacement());
         QVERIFY(!QFile::exists(LearningFixture::progressPath()));
+    }
+
+    void drivenFromQml()
+    {
+        LearningFixture f;
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("course", &f.course());
+        // Always the first option: right exactly for the levels 3, 6 and 9.
+        QQmlExpression script(engine.rootContext(), nullptr, R"((function() {
+            var shown = [];
+            course.startPlacement();
+            while (!course.placementQuestion.leer && shown.length < 40) {
+                shown.push(course.placementQuestion.nummer);
+                course.answerPlacement(0);
+            }
+            var r = course.placementResult;
+            return [shown.length, course.placementDone, r.level, r.richtig, course.placementReview().length,
+                    course.needsPlacement, course.level];
+        })())");
+        const QVariantList values = script.evaluate().toList();
+        QVERIFY2(!script.hasError(), qPrintable(script.error().toString()));
+        QCOMPARE(values.size(), 7);
+        const int asked = values.at(0).toInt();
+        QVERIFY(asked > 0);
+        QCOMPARE(values.at(1).toBool(), true);
+        QCOMPARE(values.at(2).toInt(), f.course().placementResult().value("level").toInt());
+        QCOMPARE(values.at(4).toInt(), asked);
+        QCOMPARE(values.at(5).toBool(), false);
+        QCOMPARE(values.at(6).toInt(), values.at(2).toInt());
     }
 
     void noOpenLessonLeavesTheRecommendationEmpty()
