@@ -13,14 +13,14 @@
 
 namespace {
 
-const char* const kCourse = R"({
+const char* const kCourse = R"json({
   "titel": "Test",
   "kapitel": [
     {"id": "k1", "titel": "C", "stufe": 1, "lektionen": [{"id": "c1", "titel": "Eins"}]},
     {"id": "k2", "titel": "Py", "stufe": 2, "sprache": "python",
      "lektionen": [{"id": "p1", "titel": "Zwei", "beispiel": "print(1)"}]}
   ]
-})";
+})json";
 
 }  // namespace
 
@@ -149,7 +149,7 @@ void TestCourseRun::resultAndPlots() {
     runToEnd(QStringLiteral("print('a')\nprint('plot 1 2')\nprint('plot 2 3')\nraise SystemExit(4)\n"), 5,
              QStringLiteral("python"));
     QCOMPARE(course_->output(), QStringLiteral("a"));
-    QCOMPARE(course_->error(), QStringLiteral("a"));  // the last non-empty line
+    QCOMPARE(course_->error(), QStringLiteral("plot 2 3"));  // the last line, plot lines included
     QVERIFY(course_->hasPlot());
     QCOMPARE(course_->plotRevision(), 1);
     QCOMPARE(plotter_->plots().size(), 1);

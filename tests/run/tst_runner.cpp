@@ -33,13 +33,17 @@ bool alive(qint64 pid) {
     return close < 0 || line.mid(close + 2, 1) != "Z";
 }
 
-// Waits until the process with the pid written to `file` exists.
+// The pid a program wrote to `file`, 0 when none came within 15 seconds.
 qint64 waitForPid(const QString& file) {
-    qint64 pid = 0;
-    QTRY_VERIFY_WITH_TIMEOUT_RETURN(QFile::exists(file), 15000);
-    QFile f(file);
-    QTRY_VERIFY_RETURN((f.open(QIODevice::ReadOnly), pid = f.readAll().trimmed().toLongLong(), f.close(), pid > 0));
-    return pid;
+    for (int i = 0; i < 300; ++i) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly)) {
+            const qint64 pid = f.readAll().trimmed().toLongLong();
+            if (pid > 0) return pid;
+        }
+        QTest::qWait(50);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -64,6 +68,7 @@ private slots:
     void cppProgram();
     void pythonTraceback();
     void pythonSeesItsFileAndDirectory();
+    void pythonStreamsKeepTheirOrder();
     void rustDiagnostic();
     void rustHello();
 
@@ -87,6 +92,7 @@ private:
 void TestRunner::initTestCase() {
     QVERIFY(home_.isValid());
     qputenv("HOME", home_.path().toLocal8Bit());
+    qunsetenv("PYTHONUNBUFFERED");  // the runner must see to it itself
     cache_ = home_.path() + QStringLiteral("/.cache/quellbrett");
 }
 
@@ -310,11 +316,21 @@ void TestRunner::pythonSeesItsFileAndDirectory() {
     needPython();
     // The code is stored as UTF-8 without BOM at the fixed path and runs there.
     const QString code = QStringLiteral(
-        "import os, sys\nprint(os.getcwd())\nprint(sys.argv[1])\nprint(len(sys.argv))\n"
-        "print(open(sys.argv[1], 'rb').read()[:3])\nprint('grüß')\n");
+        "import os, sys\nprint(os.getcwd())\nprint(sys.argv[0])\nprint(len(sys.argv))\n"
+        "print(open(sys.argv[0], 'rb').read()[:3])\nprint('grüß')\n");
     QVERIFY(runAndWait(code, 10, QStringLiteral("python")));
     const QString cache = QDir(cache_).canonicalPath();
-    QCOMPARE(runner_->output(), cache + QLatin1Char('\n') + cache_ + QStringLiteral("/lauf.py\n2\nb'imp'\ngrüß"));
+    QCOMPARE(runner_->output(), cache + QLatin1Char('\n') + cache_ + QStringLiteral("/lauf.py\n1\nb'imp'\ngrüß"));
+}
+
+void TestRunner::pythonStreamsKeepTheirOrder() {
+    needPython();
+    // Both streams arrive as one, in the order written, also through a pipe.
+    QVERIFY(runAndWait(QStringLiteral("import sys\nprint('a')\nprint('b', file=sys.stderr)\nprint('c')\n"
+                                      "sys.exit('d')\n"),
+                       10, QStringLiteral("python")));
+    QCOMPARE(runner_->output(), QStringLiteral("a\nb\nc\nd"));
+    QCOMPARE(runner_->error(), QStringLiteral("d"));
 }
 
 void TestRunner::rustDiagnostic() {
@@ -388,9 +404,11 @@ void TestRunner::stopEndsSubprocesses() {
     needPython();
     const QString pidFile = home_.path() + QStringLiteral("/kind-py.pid");
     const QString code = QStringLiteral(
-        "import subprocess, sys, time\n"
-        "p = subprocess.Popen([sys.executable, '-c', 'import os,time\\nopen(%1, \"w\").write(str(os.getpid()))\\nwhile True: time.sleep(0.05)'])\n"
-        "p.wait()\n").arg(QStringLiteral("'") + pidFile + QStringLiteral("'"));
+        "import subprocess, sys\n"
+        "child = \"import os, sys, time\\nwith open(sys.argv[1], 'w') as f: f.write(str(os.getpid()))\\n"
+        "while True: time.sleep(0.05)\"\n"
+        "subprocess.Popen([sys.executable, '-c', child, %1]).wait()\n")
+                             .arg(QStringLiteral("'") + pidFile + QStringLiteral("'"));
     QSignalSpy spy(runner_, &Runner::finished);
     runner_->run(code, 30, QStringLiteral("python"));
     const qint64 child = waitForPid(pidFile);
@@ -408,7 +426,7 @@ void TestRunner::leftoverChildrenEndWithTheRun() {
     const QString code = QStringLiteral(
         "import os, time\n"
         "if os.fork() == 0:\n"
-        "    open(%1, 'w').write(str(os.getpid()))\n"
+        "    with open(%1, 'w') as f: f.write(str(os.getpid()))\n"
         "    while True: time.sleep(0.05)\n"
         "time.sleep(0.3)\nprint('fertig')\n").arg(QStringLiteral("'") + pidFile + QStringLiteral("'"));
     QVERIFY(runAndWait(code, 30, QStringLiteral("python")));
