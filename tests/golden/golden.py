@@ -2,7 +2,7 @@
 """Runs oxlet on golden cases and compares stdout, stderr and exit status.
 
     golden.py OXLET AREA_DIR    every case in one folder
-    golden.py OXLET --aufruf    the command-line cases (status 2)
+    golden.py OXLET --befehlszeile    command line (status 2) and stream order
 
 A case is NAME.rs, or NAME.gen.py whose standard output is the program
 (for inputs too large to keep in the repository). NAME.out and NAME.err
@@ -95,10 +95,24 @@ def bereich(oxlet, ordner):
     return ergebnisse
 
 
-def aufruf(oxlet):
+def befehlszeile(oxlet):
     with tempfile.TemporaryDirectory() as tmp:
         pfad = os.path.join("gibt", "es", "nicht.rs")
+        # Both streams into one pipe: what the program printed must come
+        # before the diagnostic.
+        programm = os.path.join(tmp, "reihenfolge.rs")
+        with open(programm, "wb") as f:
+            f.write(b'fn main() {\n    println!("eins");\n    print!("zwei ");\n    let x = 1 % 0;\n}\n')
+        try:
+            p = subprocess.run([oxlet, programm], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               timeout=ZEITLIMIT)
+            gemischt = (p.returncode, p.stdout, b"")
+        except subprocess.TimeoutExpired:
+            gemischt = None
         return [
+            vergleichen("Ausgabe vor Diagnose", gemischt,
+                        b"eins\nzwei oxlet:4:13 panicked: attempt to divide by zero -- in Rust ist "
+                        b"die Division durch null kein Zufallswert, sondern ein Abbruch\n", b"", 1),
             vergleichen("ohne Argument", ausfuehren([oxlet], cwd=tmp),
                         b"", b"Aufruf: oxlet datei.rs\n", 2),
             vergleichen("fehlende Datei", ausfuehren([oxlet, pfad], cwd=tmp),
@@ -108,11 +122,11 @@ def aufruf(oxlet):
 
 def main():
     if len(sys.argv) != 3:
-        sys.stderr.write("Aufruf: golden.py OXLET (BEREICH | --aufruf)\n")
+        sys.stderr.write("Aufruf: golden.py OXLET (BEREICH | --befehlszeile)\n")
         return 2
     oxlet = os.path.abspath(sys.argv[1])
-    if sys.argv[2] == "--aufruf":
-        ergebnisse = aufruf(oxlet)
+    if sys.argv[2] == "--befehlszeile":
+        ergebnisse = befehlszeile(oxlet)
     else:
         ergebnisse = bereich(oxlet, sys.argv[2])
     fehlgeschlagen = [e for e in ergebnisse if e is not None]

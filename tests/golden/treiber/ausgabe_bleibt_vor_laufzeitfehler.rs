@@ -1,0 +1,6 @@
+fn main() {
+    println!("eins");
+    print!("zwei");
+    let x = 7 / 0;
+    println!("nie");
+}

@@ -1,0 +1,5 @@
+fn main() {
+    println!("vorher");
+    return;
+    println!("nie");
+}

@@ -1,0 +1,6 @@
+fn main() {
+    if true {
+        return 5;
+    }
+    println!("nie");
+}
