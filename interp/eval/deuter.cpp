@@ -121,7 +121,10 @@ void Deuter::vorbereiten() {
 
 void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
     switch (k.art) {
-    case Knotenart::Name: k.platz = sicht.suchen(k.text); return;
+    case Knotenart::Name:
+        k.platz = sicht.suchen(k.text);
+        k.rein = true;
+        return;
     case Knotenart::Ganzzahl: literale_.push_back(ganzzahl(k.zahl)); break;
     case Knotenart::Kommazahl: literale_.push_back(kommazahl(k.kommazahl)); break;
     case Knotenart::Wahrheitswert: literale_.push_back(wahrheitswert(k.wahr)); break;
@@ -200,9 +203,13 @@ void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
     }
     default: break;
     }
-    if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert)
+    if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert) {
         k.verweisAuf = literale_.back().get();
+        k.rein = true;
+    }
     for (auto& kind : k.kinder) aufloesen(*kind, sicht);
+    if (k.art == Knotenart::Index) k.rein = k.kinder[0]->rein && k.kinder[1]->rein;
+    if (k.art == Knotenart::Feldzugriff) k.rein = k.kinder[0]->rein;
 }
 
 // ---------------------------------------------------------------------------
@@ -247,7 +254,8 @@ void Deuter::mainAusfuehren(size_t stapelBytes) {
     try {
         if (!haupt.rumpf) return;
         basis_ = 0;
-        stapel_.resize(size_t(std::max<int32_t>(haupt.rumpf->platzEnde, 0)));
+        oben_ = size_t(std::max<int32_t>(haupt.rumpf->platzEnde, 0));
+        stapel_.resize(oben_ + 64);
         blockAusfuehren(*haupt.rumpf);
     } catch (const std::bad_alloc&) {
         if (anweisung_) fehlerAn(*anweisung_, kSpeicher);
@@ -406,11 +414,12 @@ void Deuter::forAusfuehren(Knoten& k) {
         const bool einschliesslich = quelle.wahr;
         if (einschliesslich ? anfang > ende : anfang >= ende) return;
         for (int64_t i = anfang;; ++i) {
-            stapel_[platz] = neueZelle(&k.text, ganzzahl(i), false);
+            binden(platz, k, ganzzahl(i));
             blockAusfuehren(rumpf);
-            stapel_[platz] = nullptr;
-            if (schleifenSprung()) return;
-            if (einschliesslich ? i == ende : i + 1 == ende) return;
+            if (schleifenSprung() || (einschliesslich ? i == ende : i + 1 == ende)) {
+                stapel_[platz] = nullptr;
+                return;
+            }
         }
     }
     WertRef w = auswerten(quelle, false);
@@ -421,18 +430,33 @@ void Deuter::forAusfuehren(Knoten& k) {
                  "error[E0277]: hierueber laesst sich nicht laufen -- ein Bereich `0..n`, `&vec` oder `vec.iter()` "
                  "geht");
     for (size_t i = 0; i < w->inhalt->elemente.size(); ++i) {
-        stapel_[platz] = neueZelle(&k.text, w->inhalt->elemente[i], false);
+        binden(platz, k, w->inhalt->elemente[i]);
         blockAusfuehren(rumpf);
-        stapel_[platz] = nullptr;
-        if (schleifenSprung()) return;
+        if (schleifenSprung()) break;
     }
+    stapel_[platz] = nullptr;
+}
+
+// Binds the loop variable for one pass. The previous pass's cell is reused
+// when nothing else holds it: between two passes nothing can tell it apart
+// from a fresh one.
+void Deuter::binden(size_t platz, Knoten& k, WertRef wert) {
+    Zelle* z = stapel_[platz].get();
+    if (z && z->refs == 1) {
+        z->wert = std::move(wert);
+        z->verschoben = false;
+        return;
+    }
+    stapel_[platz] = neueZelle(&k.text, std::move(wert), false);
 }
 
 // ---------------------------------------------------------------------------
 // Expressions
 
-// The value of a readable name or a literal without taking a reference; null
-// when the node needs the full evaluation (or raises a diagnostic there).
+// The value of a pure read (a name, a literal, `[..]` and `.feld` on such)
+// without taking references; null when the node needs the full evaluation,
+// which also raises any diagnostic. The pointer is valid only until the next
+// evaluation that may change something.
 inline const Wert* Deuter::schnell(Knoten& k) {
     switch (k.art) {
     case Knotenart::Name: {
@@ -444,6 +468,45 @@ inline const Wert* Deuter::schnell(Knoten& k) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
     case Knotenart::Wahrheitswert: return static_cast<const Wert*>(k.verweisAuf);
+    case Knotenart::Index:
+    case Knotenart::Feldzugriff: return schnellZugriff(k);
+    default: return nullptr;
+    }
+}
+
+const Wert* Deuter::schnellZugriff(Knoten& k) {
+    switch (k.art) {
+    case Knotenart::Index: {
+        if (!k.rein) return nullptr;
+        const Wert* b = schnell(*k.kinder[0]);
+        if (!b) return nullptr;
+        if (b->art == Wertart::Verweis) {
+            Zelle* z = b->ziel();
+            if (!z || z->stelle >= 0) return nullptr;
+            b = z->wert.get();
+        }
+        if (b->art != Wertart::Vec) return nullptr;
+        const Wert* i = schnell(*k.kinder[1]);
+        if (!i || i->art != Wertart::Ganzzahl) return nullptr;
+        const auto& elemente = b->inhalt->elemente;
+        if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
+        return elemente[size_t(i->zahl_)].get();
+    }
+    case Knotenart::Feldzugriff: {
+        if (!k.rein) return nullptr;
+        const Wert* o = schnell(*k.kinder[0]);
+        if (!o) return nullptr;
+        if (o->art == Wertart::Verweis) {
+            Zelle* z = o->ziel();
+            if (!z || z->stelle >= 0) return nullptr;
+            o = z->wert.get();
+        }
+        if (o->art != Wertart::Strukturwert) return nullptr;
+        const std::string* feld = static_cast<const std::string*>(k.verweisAuf);
+        for (const Feldwert& f : o->inhalt->feldwerte)
+            if (f.name == feld) return f.wert.get();
+        return nullptr;
+    }
     default: return nullptr;
     }
 }
@@ -471,10 +534,8 @@ WertRef Deuter::auswerten(Knoten& k, bool verschiebend) {
         // both may then be looked at without taking references.
         Knoten& links = *k.kinder[0];
         Knoten& rechts = *k.kinder[1];
-        const bool rechtsEinfach = rechts.art == Knotenart::Name || rechts.art == Knotenart::Ganzzahl ||
-                                   rechts.art == Knotenart::Kommazahl || rechts.art == Knotenart::Wahrheitswert;
         WertRef lHalt, rHalt;
-        const Wert* l = rechtsEinfach ? schnell(links) : nullptr;
+        const Wert* l = rechts.rein ? schnell(links) : nullptr;
         if (!l) {
             lHalt = auswerten(links, false);
             SPRUNG_PRUEFEN();
@@ -781,16 +842,8 @@ WertRef Deuter::einstellig(Knoten& k) {
 }
 
 WertRef Deuter::indexLesen(Knoten& k) {
-    // Fast path: `v[i]` with a Vec variable and a name or literal index.
-    if (const Wert* b = schnell(*k.kinder[0])) {
-        if (b->art == Wertart::Vec) {
-            if (const Wert* i = schnell(*k.kinder[1])) {
-                const auto& elemente = b->inhalt->elemente;
-                if (i->art == Wertart::Ganzzahl && i->zahl_ >= 0 && uint64_t(i->zahl_) < elemente.size())
-                    return elemente[size_t(i->zahl_)];
-            }
-        }
-    }
+    if (k.rein)
+        if (const Wert* w = schnell(k)) return WertRef(const_cast<Wert*>(w));
     WertRef b = auswerten(*k.kinder[0], false);
     SPRUNG_PRUEFEN();
     if (b->art == Wertart::Verweis && b->ziel()) b = *zielPlatz(b->ziel(), k);
@@ -807,6 +860,8 @@ WertRef Deuter::indexLesen(Knoten& k) {
 }
 
 WertRef Deuter::feldLesen(Knoten& k) {
+    if (k.rein)
+        if (const Wert* w = schnell(k)) return WertRef(const_cast<Wert*>(w));
     WertRef o = auswerten(*k.kinder[0], false);
     SPRUNG_PRUEFEN();
     if (o->art == Wertart::Verweis && o->ziel()) o = *zielPlatz(o->ziel(), k);
@@ -923,8 +978,10 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
     if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
         fehlerAn(k, kRekursion);
     ++tiefe_;
-    const size_t neueBasis = stapel_.size();
-    stapel_.resize(neueBasis + size_t(std::max<int32_t>(f.rumpf->platzEnde, int32_t(n))));
+    // Slots above oben_ are always empty; a call takes the next frame.
+    const size_t neueBasis = oben_;
+    oben_ = neueBasis + size_t(std::max<int32_t>(f.rumpf->platzEnde, int32_t(n)));
+    if (oben_ > stapel_.size()) stapel_.resize(std::max(oben_, 2 * stapel_.size()));
     for (size_t i = 0; i < n; ++i)
         stapel_[neueBasis + i] = neueZelle(&f.parameter[i].name, std::move(argumente[i]), f.parameter[i].mut);
     const size_t alteBasis = basis_;
@@ -936,7 +993,9 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
         sprung_ = Sprung::Keiner;
         ergebnis = std::move(rueckgabe_);
     }
-    stapel_.resize(neueBasis);
+    // The body's blocks have emptied their slots; the parameters go last.
+    for (size_t i = neueBasis; i < neueBasis + n; ++i) stapel_[i] = nullptr;
+    oben_ = neueBasis;
     return ergebnis;
 }
 

@@ -62,11 +62,13 @@ private:
     void whileAusfuehren(Knoten& k);
     void loopAusfuehren(Knoten& k);
     void forAusfuehren(Knoten& k);
+    void binden(size_t platz, Knoten& k, WertRef wert);
     bool schleifenSprung();
     void schreibPruefung(Knoten& k, Zelle* z);  // E0384, E0506 before a direct write  // after a body: true when the loop must end
 
     Zelle* zelleVon(Knoten& name);
     const Wert* schnell(Knoten& k);
+    const Wert* schnellZugriff(Knoten& k);
     WertRef nameLesen(Knoten& k, bool verschiebend);
     WertRef ausleihen(Knoten& k);
     Ort ortAufloesen(Knoten& k);
@@ -101,6 +103,7 @@ private:
 
     std::vector<ZelleRef> stapel_;  // the slots of every active call, innermost last
     size_t basis_ = 0;              // first slot of the current call
+    size_t oben_ = 0;               // one past the current call's last slot
     Sprung sprung_ = Sprung::Keiner;
     WertRef rueckgabe_;  // the value a pending `return` carries
     int32_t tiefe_ = 0;

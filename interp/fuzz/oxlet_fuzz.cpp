@@ -1,0 +1,19 @@
+// libFuzzer target: one whole run of oxlet (lexer, parser, evaluator) on the
+// input as source text. Built with a cap on evaluation steps so that endless
+// loops end; the program's output is discarded.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "front/treiber.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!std::freopen("/dev/null", "w", stdout)) return 0;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+    lauf(std::string(reinterpret_cast<const char*>(daten), groesse));
+    return 0;
+}
