@@ -1,6 +1,7 @@
 #include "front/treiber.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,11 @@ int lauf(const std::string& quelltext) {
         status = 1;
     } catch (const Naechster&) {
         diagnoseSchreiben(0, 0, "error[E0268]: `continue` steht ausserhalb einer Schleife");
+        status = 1;
+    } catch (const std::bad_alloc&) {
+        // A program that asks for more memory than there is ends like any
+        // other failed run instead of aborting.
+        diagnoseSchreiben(0, 0, "error: der Speicher ist voll -- das Programm legt mehr Daten an, als hier Platz haben");
         status = 1;
     }
     std::fflush(stdout);
