@@ -1,0 +1,221 @@
+// The real quellbrett program, started offscreen from a copy of the stage
+// with a course, a QML file and a home directory of the test's own.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "shell/json.h"
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(QB_STARTUP_FIXTURES "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+
+struct Result {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString errors;
+};
+
+class Stage {
+public:
+    Stage()
+    {
+        const QString stage = qEnvironmentVariable("QB_STAGE");
+        QDir().mkpath(dir.filePath("bin"));
+        QDir().mkpath(dir.filePath("data"));
+        QDir().mkpath(dir.filePath("qml"));
+        QDir().mkpath(home());
+        // A copy, not a link: the program finds its data from its own real path.
+        copied = QFile::copy(stage + "/bin/quellbrett", program());
+    }
+
+    QString program() const { return dir.filePath("bin/quellbrett"); }
+    QString home() const { return dir.filePath("home"); }
+    QString progressPath() const { return home() + "/.config/quellbrett/fortschritt.json"; }
+
+    void write(const QString& relative, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(dir.filePath(relative)).absolutePath());
+        QFile file(dir.filePath(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    Result run(const QString& program = QString()) const
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_RUNTIME_DIR", dir.path());
+        env.remove("QT_MESSAGE_PATTERN");
+        process.setProcessEnvironment(env);
+        process.start(program.isEmpty() ? this->program() : program, {});
+        Result result;
+        if (!process.waitForStarted() || !process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.status = process.exitStatus();
+        result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QTemporaryDir dir;
+    bool copied = false;
+};
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void drivesTheCourseThroughQml();
+    void courseFailuresEndTheStart_data();
+    void courseFailuresEndTheStart();
+    void qmlErrorsEndTheStart();
+    void damagedProgressStartsEmpty_data();
+    void damagedProgressStartsEmpty();
+    void startedThroughALink();
+};
+
+void StartupTest::initTestCase()
+{
+    qputenv("HOME", QFile::encodeName(QDir::tempPath() + "/quellbrett-test-no-home"));
+    if (!QFile::exists(qEnvironmentVariable("QB_STAGE") + "/bin/quellbrett"))
+        QSKIP("quellbrett has not been built into the stage");
+}
+
+void StartupTest::drivesTheCourseThroughQml()
+{
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    stage.write("qml/main.qml", fixture("driver.qml"));
+    const Result result = stage.run();
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    for (const char* line : {"titel=Testkurs level=0 einstufung=true", "kapitel=1 lektion=Erste", "weiter=l1",
+                             "art=mc optionen=2", "antwort=true richtig=true", "vorlage=int main() { return 0; }",
+                             "pruefen=false", "fertig=true gelesen=1/1", "sprache=en signale=true",
+                             "lauf=function bild=true"})
+        QVERIFY2(result.errors.contains(QLatin1String(line)), qPrintable(QString("missing \"%1\" in:\n%2").arg(line, result.errors)));
+
+    const QVariantMap saved = readJsonFile(stage.progressPath()).toMap();
+    QCOMPARE(saved.value("sprache"), QVariant("en"));
+    QCOMPARE(saved.value("letzte"), QVariant("l1"));
+    const QVariantMap record = saved.value("lektionen").toMap().value("l1").toMap();
+    QCOMPARE(record.value("stand"), QVariant("fertig"));
+    QCOMPARE(record.value("richtig"), QVariant(1.0));
+    QCOMPARE(record.value("gesamt"), QVariant(2.0));
+    QCOMPARE(saved.value("loesungen").toMap().value("l1/1"), QVariant("int main() { return 0; }"));
+    QVERIFY(saved.value("begriffe").toMap().contains("wert"));
+    QVERIFY(!QFile::exists(stage.progressPath() + ".neu"));
+}
+
+void StartupTest::courseFailuresEndTheStart_data()
+{
+    QTest::addColumn<QByteArray>("course");  // "-" for no course file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray("-") << QString::fromUtf8("/data/kurs.json l\xc3\xa4sst sich nicht \xc3\xb6" "ffnen");
+    QTest::newRow("not json") << QByteArray("{\"kapitel\": [") << QString();
+    QTest::newRow("empty file") << QByteArray("") << QString();
+    QTest::newRow("no chapters") << QByteArray("{\"titel\": \"x\", \"kapitel\": []}") << QString("Der Kurs ist leer.");
+    QTest::newRow("chapters of the wrong type") << QByteArray("{\"kapitel\": \"viele\"}") << QString("Der Kurs ist leer.");
+}
+
+void StartupTest::courseFailuresEndTheStart()
+{
+    QFETCH(QByteArray, course);
+    QFETCH(QString, message);
+    Stage stage;
+    QVERIFY(stage.copied);
+    if (course != "-")
+        stage.write("data/kurs.json", course);
+    stage.write("qml/main.qml", fixture("driver.qml"));
+    const Result result = stage.run();
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    if (message.startsWith('/'))
+        message.prepend(stage.dir.path());  // the path as the program formed it
+    QVERIFY2(result.errors.contains("Kurs nicht lesbar: " + message), qPrintable(result.errors));
+    QVERIFY(!result.errors.contains("titel="));  // no QML was loaded
+    QVERIFY(!QFileInfo::exists(stage.home() + "/.config"));
+}
+
+void StartupTest::qmlErrorsEndTheStart()
+{
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    stage.write("qml/main.qml", "import QtQuick\nimport NichtDa 1.0\nimport AuchNicht 1.0\nItem {}\n");
+    stage.write("home/.config/quellbrett/fortschritt.json", "{\"level\": 2}");
+    const Result result = stage.run();
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    const QStringList lines = result.errors.split('\n').filter(QRegularExpression("^QML: "));
+    QVERIFY2(lines.size() >= 2, qPrintable(result.errors));
+    QVERIFY(lines.filter("NichtDa").size() >= 1);
+    QVERIFY(lines.filter("AuchNicht").size() >= 1);
+    QFile progress(stage.progressPath());
+    QVERIFY(progress.open(QIODevice::ReadOnly));
+    QCOMPARE(progress.readAll(), QByteArray("{\"level\": 2}"));  // read, not written
+
+    stage.write("qml/main.qml", "");
+    QFile::remove(stage.dir.filePath("qml/main.qml"));
+    const Result missing = stage.run();
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.errors.contains("QML: "), qPrintable(missing.errors));
+}
+
+void StartupTest::damagedProgressStartsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("progress");
+    QTest::newRow("truncated") << QByteArray("{\"level\": 3, \"lektionen\": {\"l1\": {\"st");
+    QTest::newRow("not json") << QByteArray("\xff\xfe\x00garbage", 10);
+    QTest::newRow("wrong types") << QByteArray("{\"level\": \"hoch\", \"lektionen\": [1], \"sprache\": 5, \"begriffe\": \"x\", \"loesungen\": 3}");
+}
+
+void StartupTest::damagedProgressStartsEmpty()
+{
+    QFETCH(QByteArray, progress);
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    stage.write("qml/main.qml", fixture("driver.qml"));
+    stage.write("home/.config/quellbrett/fortschritt.json", progress);
+    const Result result = stage.run();
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QVERIFY(result.errors.contains("titel=Testkurs level=0 einstufung=true"));
+    QVERIFY(result.errors.contains("fertig=true gelesen=1/1"));
+    const QVariantMap saved = readJsonFile(stage.progressPath()).toMap();
+    QCOMPARE(saved.value("lektionen").toMap().value("l1").toMap().value("stand"), QVariant("fertig"));
+}
+
+void StartupTest::startedThroughALink()
+{
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    stage.write("qml/main.qml", "import QtQuick\nItem { Component.onCompleted: { console.log('titel=' + course.courseTitle); Qt.quit() } }\n");
+    QTemporaryDir elsewhere;
+    QDir().mkpath(elsewhere.filePath("bin"));
+    QVERIFY(QFile::link(stage.program(), elsewhere.filePath("bin/quellbrett")));
+    const Result result = stage.run(elsewhere.filePath("bin/quellbrett"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QVERIFY(result.errors.contains("titel=Testkurs"));
+}
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "tst_startup.moc"
