@@ -2,6 +2,7 @@
 // the signals, and handing plots to the Plotter.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +19,8 @@ const char* const kCourse = R"json({
   "kapitel": [
     {"id": "k1", "titel": "C", "stufe": 1, "lektionen": [{"id": "c1", "titel": "Eins"}]},
     {"id": "k2", "titel": "Py", "stufe": 2, "sprache": "python",
-     "lektionen": [{"id": "p1", "titel": "Zwei", "beispiel": "print(1)"}]}
+     "lektionen": [{"id": "p1", "titel": "Zwei", "beispiel": "print(1)"},
+                   {"id": "p2", "titel": "Drei", "beispiel": "import numpy as np"}]}
   ]
 })json";
 
@@ -39,6 +41,7 @@ private slots:
     void resultAndPlots();
     void secondRunWhileRunning();
     void canRunLanguage();
+    void numpyLessonsNeedNumpy();
 
 private:
     Runner* runner() { return course_->findChild<Runner*>(); }
@@ -195,6 +198,43 @@ void TestCourseRun::canRunLanguage() {
     QVERIFY(!course_->canRunLanguage(QStringLiteral("c")));
     QVERIFY(QFile::remove(program));  // noticed at once, the table stays
     QVERIFY(!course_->canRunLanguage(QStringLiteral("rust")));
+}
+
+void TestCourseRun::numpyLessonsNeedNumpy() {
+    // A stand-in Python that counts its calls and has no numpy.
+    QTemporaryDir dir;
+    const QString python = dir.path() + QStringLiteral("/python3");
+    const QString calls = dir.path() + QStringLiteral("/aufrufe");
+    QFile script(python);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\nexit 1\n").arg(calls).toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    setTable({{QStringLiteral("python"), {python, QStringLiteral(".py")}}});
+
+    auto runs = [this](const QString& lesson) {
+        course_->startLesson(lesson);
+        return course_->lesson().value(QStringLiteral("laeuft")).toBool();
+    };
+    QVERIFY(runs(QStringLiteral("p1")));  // no numpy in the example: no check
+    QVERIFY(!QFile::exists(calls));
+    QVERIFY(!runs(QStringLiteral("p2")));
+    QVERIFY(!runs(QStringLiteral("p2")));
+    QVERIFY(!runs(QStringLiteral("c1")));  // C runner missing
+    QFile log(calls);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("-c import numpy\n"));  // checked once
+
+    if (QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        // A fresh Course checks again, with the real interpreter.
+        cleanup();
+        init();
+        setTable({{QStringLiteral("python"), {QStringLiteral("/usr/bin/python3"), QStringLiteral(".py")}}});
+        QProcess probe;
+        probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import numpy")});
+        const bool hasNumpy = probe.waitForFinished(10000) && probe.exitCode() == 0;
+        QCOMPARE(runs(QStringLiteral("p2")), hasNumpy);
+    }
 }
 
 QTEST_MAIN(TestCourseRun)

@@ -78,6 +78,7 @@ private slots:
     void stopEndsSubprocesses();
     void leftoverChildrenEndWithTheRun();
     void endlessOutputIsCapped();
+    void destroyingTheRunnerEndsTheRun();
 
 private:
     void needTarn();
@@ -445,6 +446,21 @@ void TestRunner::endlessOutputIsCapped() {
     QCOMPARE(runner_->error(), QString());
     QVERIFY(runner_->output().endsWith(QStringLiteral("\n... (Ausgabe abgeschnitten)")));
     QCOMPARE(runner_->output().size(), 65536 + 28);  // the first 64 KiB and the marker line
+}
+
+void TestRunner::destroyingTheRunnerEndsTheRun() {
+    needPython();
+    const QString pidFile = home_.path() + QStringLiteral("/kind-ende.pid");
+    const QString code = QStringLiteral(
+        "import os, time\n"
+        "with open(%1, 'w') as f: f.write(str(os.getpid()))\n"
+        "while True: time.sleep(0.05)\n").arg(QStringLiteral("'") + pidFile + QStringLiteral("'"));
+    runner_->run(code, 30, QStringLiteral("python"));
+    const qint64 pid = waitForPid(pidFile);
+    QVERIFY(alive(pid));
+    delete runner_;  // the app quits while a program runs
+    runner_ = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 5000);
 }
 
 QTEST_GUILESS_MAIN(TestRunner)
