@@ -1,0 +1,13 @@
+fn main() {
+    println!("{} + {} = {}", 1, 2.5, true);
+    println!("{{}} und {{{}}}", 7);
+    println!("a { b");
+    println!("{x} {0} {name}", 1, 2, 3);
+    println!("{:.3} {:.0} {:.0} {:e}", 3.14159, 2.5, 3.5, 1234.5);
+    println!("{} {} {} {}", 0.1 + 0.2, 1.0 / 3.0, 2.0 / 4.0, 1e15);
+    println!("{} {} {} {}", 1e-7, 100.0, 7.0 / 0.0, 1e21);
+    print!("a");
+    print!("b");
+    println!();
+    println!("{:?} {:>8} {:#?}", vec![String::from("a"), String::from("b")], 5, 'c');
+}

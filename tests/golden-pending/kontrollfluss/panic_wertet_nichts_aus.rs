@@ -1,0 +1,4 @@
+fn main() {
+    println!("vor der Panik");
+    panic!("kaputt: {}", gibt_es_nicht);
+}
