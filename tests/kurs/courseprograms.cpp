@@ -54,3 +54,9 @@ QList<CourseProgram> courseProgramsOf(const CourseDocument& course)
     }
     return programs;
 }
+
+QString courseFile()
+{
+    const QString draft = qEnvironmentVariable("KURS_DATEI");
+    return draft.isEmpty() ? QStringLiteral(QB_KURS_DATEI) : draft;
+}

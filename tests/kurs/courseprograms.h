@@ -24,3 +24,6 @@ bool isWholeProgram(const QString& code, const QString& language);
 /// Every lesson example, every code exercise's solution and every predict
 /// exercise whose code is a whole program, in course order.
 QList<CourseProgram> courseProgramsOf(const CourseDocument& course);
+
+/// The course file under test: $KURS_DATEI when set (to check a draft), else the bundled one.
+QString courseFile();

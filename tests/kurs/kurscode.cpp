@@ -61,7 +61,7 @@ private:
 void KursCode::initTestCase()
 {
     QString error;
-    QVERIFY2(course_.load(QStringLiteral(QB_KURS_DATEI), &error), qPrintable(error));
+    QVERIFY2(course_.load(courseFile(), &error), qPrintable(error));
 
     if (kLanguage == QLatin1String("c")) {
         runner_ = stageProgram(QStringLiteral("tarn"));

@@ -213,7 +213,7 @@ private:
 void KursFormat::initTestCase()
 {
     QString error;
-    QVERIFY2(course_.load(QStringLiteral(QB_KURS_DATEI), &error), qPrintable(error));
+    QVERIFY2(course_.load(courseFile(), &error), qPrintable(error));
 
     QVERIFY(dir_.isValid());
     QFile file(dir_.filePath(QStringLiteral("kurs.json")));
