@@ -1,0 +1,3 @@
+const N: i64 = 5;
+
+fn main() {}
