@@ -146,7 +146,8 @@ void Lexer::zahlLesen(Token& t) {
         size_t anfang = pos_;
         while (istBuchstabe(byte()) || istZiffer(byte())) vor();
         size_t laenge = pos_ - anfang;
-        if (laenge == 3 && (quelle_.compare(anfang, 3, "f64") == 0 || quelle_.compare(anfang, 3, "f32") == 0))
+        if (laenge == 3 &&
+            (quelle_.compare(anfang, 3, "f64") == 0 || quelle_.compare(anfang, 3, "f32") == 0))
             komma = true;
     }
     if (komma) {

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     std::string quelltext;
     char puffer[4096];
     size_t gelesen;
-    while ((gelesen = std::fread(puffer, 1, sizeof puffer, datei)) > 0) quelltext.append(puffer, gelesen);
+    while ((gelesen = std::fread(puffer, 1, sizeof puffer, datei)) > 0)
+        quelltext.append(puffer, gelesen);
     std::fclose(datei);
     return lauf(quelltext);
 }

@@ -178,7 +178,8 @@ KnotenZeiger Parser::blockLesen() {
     tiefer();
     KnotenZeiger block = neuerKnoten(Knotenart::Block, akt_.zeile, akt_.spalte);
     erwarte("{");
-    while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) kindAnhaengen(*block, anweisungLesen());
+    while (!istSymbol("}") && akt_.art != TokenArt::Dateiende)
+        kindAnhaengen(*block, anweisungLesen());
     erwarte("}");
     return block;
 }
@@ -313,7 +314,8 @@ KnotenZeiger Parser::matchLesen() {
             while (istSymbol("|")) {
                 tiefer();
                 weiter();
-                KnotenZeiger oder = neuerKnoten(Knotenart::Zweistellig, muster->zeile, muster->spalte);
+                KnotenZeiger oder =
+                    neuerKnoten(Knotenart::Zweistellig, muster->zeile, muster->spalte);
                 oder->text = "|muster|";
                 kindAnhaengen(*oder, std::move(muster));
                 kindAnhaengen(*oder, ausdruckLesen(true));

@@ -55,7 +55,9 @@ int lauf(const std::string& quelltext) {
     } catch (const std::bad_alloc&) {
         // A program that asks for more memory than there is ends like any
         // other failed run instead of aborting.
-        diagnoseSchreiben(0, 0, "error: der Speicher ist voll -- das Programm legt mehr Daten an, als hier Platz haben");
+        diagnoseSchreiben(0, 0,
+                          "error: der Speicher ist voll -- das Programm legt mehr Daten an, als "
+                          "hier Platz haben");
         status = 1;
     }
     std::fflush(stdout);
