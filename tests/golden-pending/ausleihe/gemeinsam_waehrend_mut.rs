@@ -1,0 +1,6 @@
+fn main() {
+    let mut x = 5;
+    let r1 = &mut x;
+    *r1 += 1;
+    let r2 = &x;
+}

@@ -1,0 +1,5 @@
+fn main() {
+    let mut x = 5;
+    let r1 = &mut x;
+    let r2 = &mut x;
+}

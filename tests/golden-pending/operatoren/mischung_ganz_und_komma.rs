@@ -1,0 +1,6 @@
+fn main() {
+    let n = 3;
+    let x = 1.5;
+    println!("{}", n as f64 * x);
+    println!("{}", n * x);
+}
