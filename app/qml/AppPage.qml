@@ -23,9 +23,9 @@ Item {
         if (!item)
             return
         var m = margin === undefined ? Theme.margin : margin
-        var p = item.mapToItem(column, 0, 0)
-        var top = p.y + column.y - m
-        var bottom = p.y + column.y + item.height + m
+        var p = item.mapToItem(flick.contentItem, 0, 0)
+        var top = p.y - m
+        var bottom = p.y + item.height + m
         if (top < flick.contentY)
             flick.contentY = Math.max(0, top)
         else if (bottom > flick.contentY + flick.height)
@@ -104,17 +104,25 @@ Item {
         id: flick
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         contentWidth: width
-        contentHeight: column.implicitHeight + 2 * Theme.margin + 24
+        contentHeight: column.height + 2 * Theme.margin + 24
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        ColumnLayout {
+        // A positioner rather than a layout: the blocks below are layouts of
+        // their own whose heights follow their widths (wrapped text), which a
+        // layout nested in a layout does not always pick up.
+        Column {
             id: column
             x: (flick.width - width) / 2
             y: Theme.margin
             width: Math.min(flick.width - 2 * Theme.margin, Theme.maxWidth)
             spacing: Theme.gap
+            // Every block spans the column.
+            onChildrenChanged: {
+                for (var i = 0; i < children.length; ++i)
+                    children[i].width = Qt.binding(function() { return column.width })
+            }
         }
     }
 }

@@ -76,8 +76,8 @@ AppPage {
         Panel {
             BodyText {
                 objectName: "cardQuestion"
-                text: page.card.frage || ""
-                textFormat: Text.MarkdownText
+                markdown: page.card.frage || ""
+                textFormat: Text.RichText
                 font.pixelSize: Theme.large
             }
             CodeEditor {

@@ -15,6 +15,7 @@ Rectangle {
     property bool readOnly: false
     property int errorLine: 0
     property int minLines: readOnly ? 1 : 8
+    property bool lineNumbers: true
     // Emitted when the learner changes the text (not when it is set from outside).
     signal edited()
 
@@ -50,7 +51,8 @@ Rectangle {
     Rectangle {
         id: gutter
         x: 1; y: 1
-        width: numbers.width + 12
+        visible: box.lineNumbers
+        width: box.lineNumbers ? numbers.width + 12 : 0
         height: parent.height - 2
         radius: 10
         color: Theme.surface

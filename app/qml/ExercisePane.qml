@@ -66,11 +66,10 @@ ColumnLayout {
             font.bold: true
         }
         Text {
-            text: pane.lesson.titel || ""
+            visible: (pane.ex.versuche || 0) > 1
+            text: pane.ex.versuche + ". Versuch"
             color: Theme.faint
             font.pixelSize: Theme.small
-            elide: Text.ElideRight
-            Layout.maximumWidth: pane.width * 0.6
         }
     }
     Meter {
@@ -81,8 +80,8 @@ ColumnLayout {
     BodyText {
         objectName: "question"
         Layout.topMargin: 4
-        text: pane.ex.frage || ""
-        textFormat: Text.MarkdownText
+        markdown: pane.ex.frage || ""
+        textFormat: Text.RichText
         font.pixelSize: Theme.large
     }
     Repeater {
@@ -90,8 +89,8 @@ ColumnLayout {
         BodyText {
             required property var modelData
             visible: String(modelData[1]).length > 0
-            text: "**" + modelData[0] + ":** " + modelData[1]
-            textFormat: Text.MarkdownText
+            markdown: "**" + modelData[0] + ":** " + modelData[1]
+            textFormat: Text.RichText
             color: Theme.dim
             font.pixelSize: Theme.small + 1
         }
@@ -197,6 +196,7 @@ ColumnLayout {
             CodeEditor {
                 visible: pane.ex.art === "predict"
                 readOnly: true
+                lineNumbers: false
                 text: pane.ex.art === "predict" ? String(pane.ex.antwort) : ""
             }
             Repeater {
@@ -235,6 +235,7 @@ ColumnLayout {
             CodeEditor {
                 visible: pane.ex.art === "code" && Theme.isText(pane.ex.erwartet)
                 readOnly: true
+                lineNumbers: false
                 text: pane.ex.art === "code" && Theme.isText(pane.ex.erwartet) ? String(pane.ex.erwartet) : ""
             }
         }
@@ -561,33 +562,25 @@ ColumnLayout {
                                 font.strikeout: !lineItem.used
                             }
                         }
-                        ToolButton {
+                        IconButton {
                             objectName: "moveUp"
-                            Layout.preferredWidth: 40
-                            Layout.preferredHeight: 44
                             enabled: !pane.checked && lineItem.index > 0
                             text: "▲"
-                            palette.buttonText: Theme.dim
-                            onClicked: lineModel.move(lineItem.index, lineItem.index - 1, 1)
+                                                        onClicked: lineModel.move(lineItem.index, lineItem.index - 1, 1)
                             Accessible.name: "Nach oben"
                         }
-                        ToolButton {
+                        IconButton {
                             objectName: "moveDown"
-                            Layout.preferredWidth: 40
-                            Layout.preferredHeight: 44
                             enabled: !pane.checked && lineItem.index < lineModel.count - 1
                             text: "▼"
-                            palette.buttonText: Theme.dim
-                            onClicked: lineModel.move(lineItem.index, lineItem.index + 1, 1)
+                                                        onClicked: lineModel.move(lineItem.index, lineItem.index + 1, 1)
                             Accessible.name: "Nach unten"
                         }
-                        ToolButton {
+                        IconButton {
                             objectName: "toggleLine"
-                            Layout.preferredWidth: 40
-                            Layout.preferredHeight: 44
                             enabled: !pane.checked
                             text: lineItem.used ? "✕" : "↺"
-                            palette.buttonText: lineItem.used ? Theme.bad : Theme.good
+                            tint: lineItem.used ? Theme.bad : Theme.good
                             onClicked: lineModel.setProperty(lineItem.index, "used", !lineItem.used)
                             Accessible.name: lineItem.used ? "Weglassen" : "Wieder aufnehmen"
                         }
@@ -644,7 +637,9 @@ ColumnLayout {
                 objectName: "toleranceText"
                 Layout.fillWidth: true
                 visible: pane.checked
-                text: "Erlaubte Abweichung: ±" + Theme.number(Number(pane.ex.toleranz) * 100) + " %"
+                text: Number(pane.ex.toleranz) > 0
+                      ? "Erlaubte Abweichung: ±" + Theme.number(Number(pane.ex.toleranz) * 100) + " %"
+                      : "Nur der genaue Wert zählt."
                 color: Theme.dim
                 font.pixelSize: Theme.small
                 wrapMode: Text.Wrap

@@ -41,8 +41,8 @@ Panel {
     BodyText {
         objectName: "why"
         visible: text.length > 0
-        text: box.why
-        textFormat: Text.MarkdownText
+        markdown: box.why
+        textFormat: Text.RichText
     }
     Repeater {
         model: box.more
@@ -58,8 +58,8 @@ Panel {
                 font.bold: true
             }
             BodyText {
-                text: String(modelData[1])
-                textFormat: Text.MarkdownText
+                markdown: String(modelData[1])
+                textFormat: Text.RichText
                 font.pixelSize: Theme.small + 1
             }
         }

@@ -14,7 +14,7 @@ AppPage {
     readonly property bool reading: !lesson.leer && lesson.index < 0
     readonly property bool exercising: !lesson.leer && lesson.index >= 0 && !ex.leer
     readonly property bool done: !lesson.leer && lesson.index >= 0 && ex.leer
-    title: lesson.leer ? "Lektion" : (lesson.titel || "")
+    title: lesson.leer ? "Lektion" : (lesson.kapitel || lesson.titel || "")
 
     onLeaving: {
         pane.flush()
@@ -34,7 +34,6 @@ AppPage {
 
         Heading {
             objectName: "lessonTitle"
-            over: page.lesson.kapitel || ""
             text: page.lesson.titel || ""
         }
         RowLayout {
@@ -51,8 +50,8 @@ AppPage {
         BodyText {
             objectName: "lessonText"
             visible: text.length > 0
-            text: page.lesson.text || ""
-            textFormat: Text.MarkdownText
+            markdown: page.lesson.text || ""
+            textFormat: Text.RichText
         }
 
         Repeater {
@@ -93,8 +92,8 @@ AppPage {
                 }
                 BodyText {
                     visible: text.length > 0
-                    text: modelData.erklaerung || ""
-                    textFormat: Text.MarkdownText
+                    markdown: modelData.erklaerung || ""
+                    textFormat: Text.RichText
                 }
             }
         }
@@ -158,6 +157,7 @@ AppPage {
                 CodeEditor {
                     readOnly: true
                     language: ""
+                    lineNumbers: false
                     text: Theme.isText(page.lesson.ausgabe) ? String(page.lesson.ausgabe) : ""
                 }
                 Text {

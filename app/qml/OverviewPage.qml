@@ -107,8 +107,8 @@ AppPage {
                 }
                 BodyText {
                     visible: text.length > 0
-                    text: chapter.modelData.text || ""
-                    textFormat: Text.MarkdownText
+                    markdown: chapter.modelData.text || ""
+                    textFormat: Text.RichText
                     color: Theme.dim
                     font.pixelSize: Theme.small + 1
                 }

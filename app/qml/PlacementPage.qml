@@ -94,8 +94,8 @@ AppPage {
         }
         BodyText {
             objectName: "placementQuestionText"
-            text: page.question.frage || ""
-            textFormat: Text.MarkdownText
+            markdown: page.question.frage || ""
+            textFormat: Text.RichText
             font.pixelSize: Theme.large
         }
         CodeEditor {
@@ -309,8 +309,8 @@ AppPage {
                     }
                 }
                 BodyText {
-                    text: entry.modelData.frage || ""
-                    textFormat: Text.MarkdownText
+                    markdown: entry.modelData.frage || ""
+                    textFormat: Text.RichText
                 }
                 CodeEditor {
                     visible: Theme.isText(entry.modelData.code)
@@ -346,8 +346,8 @@ AppPage {
                 }
                 BodyText {
                     visible: text.length > 0
-                    text: entry.modelData.warum || ""
-                    textFormat: Text.MarkdownText
+                    markdown: entry.modelData.warum || ""
+                    textFormat: Text.RichText
                     color: Theme.dim
                     font.pixelSize: Theme.small + 1
                 }

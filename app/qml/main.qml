@@ -58,6 +58,9 @@ Item {
         return push(lessonPage)
     }
 
+    // Shows the current lesson as it stands.
+    function showLesson() { return push(lessonPage) }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background

@@ -3,8 +3,11 @@
 #include <QtQml>
 
 #include "ui/codehighlighter.h"
+#include "ui/markdowntext.h"
 
 void registerUiTypes()
 {
     qmlRegisterType<CodeHighlighter>("Quellbrett", 1, 0, "CodeHighlighter");
+    qmlRegisterSingletonType<MarkdownText>("Quellbrett", 1, 0, "Markdown",
+                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new MarkdownText; });
 }

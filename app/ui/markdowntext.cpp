@@ -1,0 +1,57 @@
+#include "ui/markdowntext.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTextBlock>
+#include <QTextList>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+
+MarkdownText::MarkdownText(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QString MarkdownText::toHtml(const QString& markdown, int pixelSize) const
+{
+    if (markdown.trimmed().isEmpty())
+        return QString();
+
+    QTextDocument doc;
+    QFont base(QStringLiteral("DejaVu Sans"));
+    base.setPixelSize(pixelSize > 0 ? pixelSize : 16);
+    doc.setDefaultFont(base);
+    doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+
+    // The importer gives code the system's fixed font with a point size of its
+    // own, which comes out much smaller than the text; use ours at the text size.
+    QTextCursor cursor(&doc);
+    const int px = base.pixelSize();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        // Room between paragraphs, less between the items of a list.
+        QTextBlockFormat blockFormat = block.blockFormat();
+        const bool listItem = block.textList() != nullptr;
+        const bool lastOfList = listItem && !(block.next().isValid() && block.next().textList() == block.textList());
+        blockFormat.setTopMargin(0);
+        blockFormat.setBottomMargin(block.next().isValid() ? (listItem && !lastOfList ? px * 0.25 : px * 0.6) : 0);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(blockFormat);
+
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.fontFixedPitch() && format.fontFamilies().toStringList().join(QLatin1Char(',')).indexOf(QLatin1String("mono"), 0, Qt::CaseInsensitive) < 0)
+                continue;
+            format.clearProperty(QTextFormat::FontPointSize);
+            format.clearProperty(QTextFormat::FontPixelSize);
+            format.setFontFamilies(QStringList{QStringLiteral("DejaVu Sans Mono")});
+            format.setFontFixedPitch(true);
+            format.setForeground(QColor(QStringLiteral("#e6d38a")));
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    return doc.toHtml();
+}

@@ -1,0 +1,16 @@
+// Turns the Markdown of course texts into the rich text that Text items show,
+// with inline code in the app's monospace font at the size of the text around it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class MarkdownText : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MarkdownText(QObject* parent = nullptr);
+
+    /// Rich text (HTML) for the Markdown, set in the given pixel size; "" for "".
+    Q_INVOKABLE QString toHtml(const QString& markdown, int pixelSize) const;
+};

@@ -1,0 +1,227 @@
+// Walks the interface to each screen and saves a picture of it into the
+// working directory.
+import QtQuick
+
+Item {
+    id: shots
+    width: 480
+    height: 854
+
+    Loader {
+        id: ui
+        anchors.fill: parent
+        source: "ui/main.qml"
+    }
+
+    Driver {
+        id: d
+        root: ui
+        timeoutMs: 20000
+        onPassed: Qt.exit(0)
+        onFailed: (message) => {
+            d.log("FAIL " + message)
+            Qt.exit(1)
+        }
+    }
+
+    Component.onCompleted: d.start(walk())
+
+    function app() { return ui.item }
+    function page() { return ui.item.stack.currentItem }
+    function settled() {
+        return d.until("screen", function() { return !ui.item.stack.busy })
+    }
+
+    property bool saved: false
+    function* shot(name) {
+        yield settled()
+        yield 250
+        saved = false
+        ui.grabToImage(function(result) {
+            result.saveToFile(name + ".png")
+            d.log("wrote " + name + ".png")
+            shots.saved = true
+        })
+        yield d.until("picture " + name, function() { return shots.saved })
+    }
+
+    // Finds the first exercise of the kind (optionally with a test) and opens
+    // it; false when the course has none.
+    function openExercise(art, test) {
+        var chapters = course.chapters()
+        for (var c = 0; c < chapters.length; ++c) {
+            var lessons = chapters[c].lektionen || []
+            for (var l = 0; l < lessons.length; ++l) {
+                course.startLesson(String(lessons[l].id))
+                if (!(course.lesson.aufgaben > 0))
+                    continue
+                course.toExercises()
+                while (!course.exercise.leer) {
+                    var ex = course.exercise
+                    if (ex.art === art && (!test || test(ex))) {
+                        app().openLesson(lessons[l].id)
+                        return true
+                    }
+                    if (ex.nummer >= ex.gesamt)
+                        break
+                    course.nextExercise()
+                }
+            }
+        }
+        return false
+    }
+    function home() { app().goHome() }
+    function scrollTo(name) {
+        page().ensureVisible(d.find(name, page()), 8)
+    }
+
+    function* walk() {
+        yield d.until("interface", function() { return ui.item && page() })
+        yield* shot("start")
+
+        app().openOverview()
+        yield* shot("overview")
+        home()
+
+        // A lesson with a formula and an example, if there is one.
+        var lessonId = ""
+        var chapters = course.chapters()
+        for (var c = 0; c < chapters.length && !lessonId; ++c)
+            for (var l = 0; l < chapters[c].lektionen.length && !lessonId; ++l) {
+                course.startLesson(String(chapters[c].lektionen[l].id))
+                if ((course.lesson.formeln || []).length > 0 && course.lesson.beispiel)
+                    lessonId = String(course.lesson.id)
+            }
+        if (!lessonId)
+            lessonId = String(chapters[0].lektionen[0].id)
+        course.startLesson("")
+        app().openLesson(lessonId)
+        yield* shot("lesson")
+        if (d.exists("runExampleButton", page())) {
+            d.click("runExampleButton", page())
+            yield d.until("run", function() { return !course.running })
+            yield 100
+            page().ensureVisible(d.find("exampleRun", page()), 8)
+            yield* shot("lesson-run")
+        }
+        home()
+
+        if (openExercise("mc")) {
+            yield settled()
+            var ex = course.exercise
+            course.answerChoice((Number(ex.antwort) + 1) % Math.max(1, ex.optionen.length))
+            yield 200
+            yield* shot("exercise-choice")
+            home()
+        }
+        if (openExercise("predict")) {
+            yield settled()
+            d.find("predictField", page()).text = String(course.exercise.antwort).trim()
+            yield* shot("exercise-predict")
+            home()
+        }
+        if (openExercise("blank")) {
+            yield settled()
+            var gaps = course.exercise.antworten || []
+            for (var g = 0; g < gaps.length; ++g)
+                if (d.exists("gap_" + g, page()))
+                    d.find("gap_" + g, page()).text = g === 0 ? String(gaps[g]) : ""
+            yield* shot("exercise-blank")
+            home()
+        }
+        if (openExercise("parsons", function(ex) { return (ex.gemischt || []).length <= 7 })) {
+            yield* shot("exercise-parsons")
+            home()
+        }
+        if (openExercise("zahl")) {
+            yield settled()
+            var value = Number(course.exercise.antwort)
+            d.find("numberField", page()).text = String(value).replace(".", ",")
+            d.click("checkButton", page())
+            yield 200
+            yield* shot("exercise-number")
+            home()
+        }
+        // A code exercise that draws, run with its solution and shown wrong first.
+        if (openExercise("code", function(ex) { return ex.zeichnet === true && course.lesson.laeuft })
+                || openExercise("code", function(ex) { return course.lesson.laeuft })) {
+            yield settled()
+            var editor = d.find("codeEditor", page())
+            editor.editor.text = String(course.exercise.loesung)
+            d.click("checkButton", page())
+            yield d.until("run", function() { return !course.running && course.exercise.geprueft })
+            yield 300
+            page().ensureVisible(d.find("codeRun", page()), 8)
+            yield* shot("exercise-code")
+            home()
+        }
+        // An error marked in the editor.
+        app().openPlayground()
+        yield settled()
+        if (d.exists("lang_rust", page())) {
+            d.click("lang_rust", page())
+            d.find("playgroundEditor", page()).editor.text =
+                "fn main() {\n    let zahlen = vec![3, 1, 4];\n    let mut summe = 0;\n    for z in zahlen.iter() {\n        summe += z;\n    }\n    println!(\"Summe: {}\", sume);\n}\n"
+            d.click("playgroundRunButton", page())
+            yield d.until("run", function() { return !course.running })
+            yield 200
+            yield* shot("playground-error")
+        }
+        home()
+
+        // The summary of a finished lesson.
+        var first = String(chapters[0].lektionen[0].id)
+        course.startLesson(first)
+        course.toExercises()
+        for (var i = 0; i < 50 && !course.exercise.leer; ++i) {
+            if (course.exercise.art === "mc")
+                course.answerChoice(Number(course.exercise.antwort))
+            course.nextExercise()
+        }
+        app().showLesson()
+        yield* shot("lesson-done")
+        home()
+
+        // Placement test: a question, then the result.
+        app().openPlacement()
+        yield* shot("placement-start")
+        course.startPlacement()
+        yield 100
+        yield* shot("placement-question")
+        var answers = 0
+        while (!course.placementDone && answers < 40) {
+            var q = course.placementQuestion
+            course.answerPlacement(answers % 3 === 2 ? 1 : 0)
+            answers += 1
+        }
+        yield 200
+        yield* shot("placement-result")
+        page().ensureVisible(d.find("reviewList", page()).parent, 0)
+        yield* shot("placement-review")
+        home()
+        yield* shot("start-after")
+
+        // Flash cards: one answered, then the end.
+        app().openCards()
+        yield settled()
+        if (!course.card.leer) {
+            if (course.card.art === "mc")
+                d.click("cardOption_0", page())
+            else {
+                d.find("cardNumberField", page()).text = "1"
+                d.click("cardCheckButton", page())
+            }
+            yield 200
+            yield* shot("cards")
+            while (!course.cardsDone)
+                course.nextCard()
+        }
+        yield 100
+        yield* shot("cards-done")
+        home()
+        app().openOverview()
+        yield 100
+        yield* shot("overview-after")
+        yield 100
+    }
+}
