@@ -16,44 +16,62 @@ QString decode(const QByteArray& raw) {
     return QString::fromUtf8(bytes);
 }
 
-// A number in the current locale (group separators refused), else with a
-// decimal point.
-double readNumber(const QString& text, bool* ok) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
-    bool localOk = false;
-    const double value = locale.toDouble(text, &localOk);
-    if (localOk) {
-        if (ok) *ok = true;
-        return value;
-    }
-    return text.toDouble(ok);
-}
+// Reads "plot " lines into series.
+class PlotReader {
+public:
+    PlotReader() { locale_.setNumberOptions(locale_.numberOptions() | QLocale::RejectGroupSeparator); }
 
-// Adds a "plot " line to the series; false when the line is ordinary output.
-bool takePlotLine(const QString& piece, PlotList& plots) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QString line = piece.trimmed();
-    if (!line.startsWith(QLatin1String("plot "))) return false;
-    const QStringList fields = line.mid(5).split(blanks, Qt::SkipEmptyParts);
-    if (fields.size() < 2) return false;
-    const bool named = fields.size() >= 3;
-    const QString name = named ? fields.at(0) : QString();
-    bool okX = false;
-    bool okY = false;
-    const double x = readNumber(fields.at(named ? 1 : 0), &okX);
-    const double y = readNumber(fields.at(named ? 2 : 1), &okY);
-    if (!okX || !okY) return false;
+    // Adds the point of a plot line; false when the piece is ordinary output.
+    bool take(const QString& piece, PlotList& plots) const {
+        const QStringView line = QStringView(piece).trimmed();
+        if (!line.startsWith(QLatin1String("plot "))) return false;
+        QStringView fields[3];
+        const int count = split(line.mid(5), fields);
+        if (count < 2) return false;
+        const bool named = count >= 3;
+        bool okX = false;
+        bool okY = false;
+        const double x = number(fields[named ? 1 : 0], &okX);
+        const double y = number(fields[named ? 2 : 1], &okY);
+        if (!okX || !okY) return false;
 
-    for (PlotSeries& series : plots) {
-        if (series.name == name) {
-            series.points.append({x, y});
-            return true;
+        const QStringView name = named ? fields[0] : QStringView();
+        for (PlotSeries& series : plots) {
+            if (series.name == name) {
+                series.points.append({x, y});
+                return true;
+            }
         }
+        plots.append({name.toString(), {{x, y}}});
+        return true;
     }
-    plots.append({name, {{x, y}}});
-    return true;
-}
+
+private:
+    // The first three fields between runs of white space; returns how many
+    // fields there are (3 for three or more).
+    static int split(QStringView text, QStringView* fields) {
+        int count = 0;
+        qsizetype i = 0;
+        const qsizetype n = text.size();
+        while (i < n && count < 3) {
+            while (i < n && text[i].isSpace()) ++i;
+            if (i == n) break;
+            const qsizetype start = i;
+            while (i < n && !text[i].isSpace()) ++i;
+            fields[count++] = text.mid(start, i - start);
+        }
+        return count;
+    }
+
+    // A number in the current locale (group separators refused), else with a
+    // decimal point.
+    double number(QStringView text, bool* ok) const {
+        const double value = locale_.toDouble(text, ok);
+        return *ok ? value : text.toDouble(ok);
+    }
+
+    QLocale locale_;
+};
 
 QString lastNonEmpty(const QStringList& pieces) {
     for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
@@ -92,10 +110,11 @@ RunResult processOutput(const QByteArray& raw, const RunEnd& end) {
     result.timedOut = end.timedOut;
     const QString text = decode(raw);
 
+    const PlotReader plotReader;
     QStringList lines;
     const QStringList pieces = text.split(QLatin1Char('\n'));
     for (const QString& piece : pieces) {
-        if (!takePlotLine(piece, result.plots)) lines.append(piece);
+        if (!plotReader.take(piece, result.plots)) lines.append(piece);
     }
     result.output = lines.join(QLatin1Char('\n')).trimmed();
 
