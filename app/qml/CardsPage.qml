@@ -108,8 +108,7 @@ AppPage {
         }
 
         // Number.
-        ColumnLayout {
-            Layout.fillWidth: true
+        Stack {
             visible: page.card.art === "zahl"
             spacing: 8
             RowLayout {
@@ -203,7 +202,7 @@ AppPage {
 
         Item { implicitHeight: 32 }
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            horizontalAlignment: Text.AlignHCenter
             text: "✓"
             color: Theme.good
             font.pixelSize: 64

@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-ColumnLayout {
+Column {
     property alias text: main.text
     property alias over: overLine.text
     property int size: Theme.title
@@ -12,7 +12,7 @@ ColumnLayout {
 
     Text {
         id: overLine
-        Layout.fillWidth: true
+        width: parent.width
         visible: text.length > 0
         color: Theme.accent
         font.pixelSize: Theme.small
@@ -23,7 +23,7 @@ ColumnLayout {
     }
     Text {
         id: main
-        Layout.fillWidth: true
+        width: parent.width
         color: Theme.text
         font.pixelSize: parent.size
         font.bold: true

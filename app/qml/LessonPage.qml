@@ -27,10 +27,8 @@ AppPage {
     onPositionChanged: scrollToTop()
 
     // ---- Reading ----------------------------------------------------------
-    ColumnLayout {
-        Layout.fillWidth: true
+    Stack {
         visible: page.reading
-        spacing: Theme.gap
 
         Heading {
             objectName: "lessonTitle"
@@ -98,8 +96,7 @@ AppPage {
             }
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
+        Stack {
             visible: Theme.isText(page.lesson.beispiel)
             spacing: 8
             Text {
@@ -143,8 +140,7 @@ AppPage {
                 objectName: "exampleRun"
             }
             // Without a runner the learner still sees what the program prints.
-            ColumnLayout {
-                Layout.fillWidth: true
+            Stack {
                 visible: !page.lesson.laeuft && Theme.isText(page.lesson.ausgabe)
                 spacing: 6
                 Text {
@@ -195,18 +191,16 @@ AppPage {
     }
 
     // ---- Summary ----------------------------------------------------------
-    ColumnLayout {
-        Layout.fillWidth: true
+    Stack {
         visible: page.done
-        spacing: Theme.gap
 
-        property var next: ({ leer: true })
-        onVisibleChanged: if (visible) next = course.nextLesson()
         id: summary
+        // Read again whenever the lesson ends (the progress has changed by then).
+        readonly property var next: page.done ? course.nextLesson() : ({ leer: true })
 
         Item { implicitHeight: 24 }
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            horizontalAlignment: Text.AlignHCenter
             text: "★"
             color: Theme.orange
             font.pixelSize: 64

@@ -66,51 +66,55 @@ AppPage {
             padding: 0
             spacing: 0
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.margins: Theme.margin
-                Layout.bottomMargin: 8
-                spacing: 6
+            Item {
+                implicitHeight: head.implicitHeight + Theme.margin + 8
+                ColumnLayout {
+                    id: head
+                    x: Theme.margin
+                    y: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    spacing: 6
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-                    Chip {
-                        visible: chapter.modelData.stufe !== undefined && chapter.modelData.stufe !== ""
-                        text: "Stufe " + chapter.modelData.stufe
-                    }
-                    Chip {
-                        text: Theme.languageName(chapter.modelData.sprache)
-                        tint: Theme.violet
-                    }
-                    Item { Layout.fillWidth: true }
-                    Text {
-                        text: {
-                            var l = chapter.modelData.lektionen || []
-                            var done = 0
-                            for (var i = 0; i < l.length; ++i)
-                                if (l[i].stand === "fertig")
-                                    ++done
-                            return done + "/" + l.length
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Chip {
+                            visible: chapter.modelData.stufe !== undefined && chapter.modelData.stufe !== ""
+                            text: "Stufe " + chapter.modelData.stufe
                         }
-                        color: Theme.dim
-                        font.pixelSize: Theme.small
+                        Chip {
+                            text: Theme.languageName(chapter.modelData.sprache)
+                            tint: Theme.violet
+                        }
+                        Item { Layout.fillWidth: true }
+                        Text {
+                            text: {
+                                var l = chapter.modelData.lektionen || []
+                                var done = 0
+                                for (var i = 0; i < l.length; ++i)
+                                    if (l[i].stand === "fertig")
+                                        ++done
+                                return done + "/" + l.length
+                            }
+                            color: Theme.dim
+                            font.pixelSize: Theme.small
+                        }
                     }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: chapter.modelData.titel
-                    color: Theme.text
-                    font.pixelSize: Theme.large
-                    font.bold: true
-                    wrapMode: Text.Wrap
-                }
-                BodyText {
-                    visible: text.length > 0
-                    markdown: chapter.modelData.text || ""
-                    textFormat: Text.RichText
-                    color: Theme.dim
-                    font.pixelSize: Theme.small + 1
+                    Text {
+                        Layout.fillWidth: true
+                        text: chapter.modelData.titel
+                        color: Theme.text
+                        font.pixelSize: Theme.large
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                    }
+                    BodyText {
+                        visible: text.length > 0
+                        markdown: chapter.modelData.text || ""
+                        textFormat: Text.RichText
+                        color: Theme.dim
+                        font.pixelSize: Theme.small + 1
+                    }
                 }
             }
 

@@ -1,4 +1,7 @@
-// A rounded surface that stacks its children in a column.
+// A rounded surface that stacks its children, each spanning its width.
+// The stack is a positioner, not a layout: the children are often layouts
+// themselves, and layouts nested in layouts do not reliably pick up heights
+// that change with their width (wrapped text).
 import QtQuick
 import QtQuick.Layouts
 
@@ -11,17 +14,21 @@ Rectangle {
     property color accentColor: "transparent"
 
     Layout.fillWidth: true
-    implicitHeight: inner.implicitHeight + 2 * padding
+    implicitHeight: inner.height + 2 * padding
     radius: Theme.radius
     color: Theme.surface
     border.width: 1
     border.color: accentColor === Qt.color("transparent") ? Theme.border : accentColor
 
-    ColumnLayout {
+    Column {
         id: inner
         x: panel.padding
         y: panel.padding
         width: panel.width - 2 * panel.padding
         spacing: Theme.gap - 4
+        onChildrenChanged: {
+            for (var i = 0; i < children.length; ++i)
+                children[i].width = Qt.binding(function() { return inner.width })
+        }
     }
 }

@@ -4,13 +4,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
-ColumnLayout {
+Stack {
     id: panel
 
     property bool armed: false
     readonly property bool hasResult: !course.running && (course.output.length > 0 || course.error.length > 0 || course.hasPlot)
 
-    Layout.fillWidth: true
     spacing: 8
     visible: armed && (course.running || hasResult || finishedEmpty)
     // A run that printed nothing and failed in no way.
@@ -34,8 +33,7 @@ ColumnLayout {
         }
     }
 
-    ColumnLayout {
-        Layout.fillWidth: true
+    Stack {
         visible: !course.running
         spacing: 6
 

@@ -11,12 +11,20 @@ Item {
 
     readonly property alias stack: stack
 
+    // Pages are created inside the window (the view is their parent from the
+    // start) and destroyed when they are left.
     function push(component, properties) {
         var props = properties || {}
         props.nav = app
-        var page = stack.push(component, props)
+        var page = component.createObject(stack, props)
         page.backRequested.connect(goBack)
+        stack.push(page)
         return page
+    }
+    function pop(operation) {
+        var page = stack.pop(operation)
+        if (page)
+            page.destroy(1000)
     }
 
     // Leaves the screen on top; the start screen stays.
@@ -25,7 +33,7 @@ Item {
         if (!page || stack.depth < 2 || stack.busy)
             return false
         page.leaving()
-        stack.pop()
+        pop()
         return true
     }
 
@@ -33,7 +41,7 @@ Item {
     function goHome() {
         while (stack.depth > 1) {
             stack.currentItem.leaving()
-            stack.pop(null, StackView.Immediate)
+            pop(StackView.Immediate)
         }
     }
 
@@ -53,7 +61,7 @@ Item {
         var top = stack.currentItem
         if (top && top.objectName === "lessonPage") {
             top.leaving()
-            stack.pop(StackView.Immediate)
+            pop(StackView.Immediate)
         }
         return push(lessonPage)
     }
