@@ -63,17 +63,15 @@ bool Course::needsPlacement() const { return level() <= 0; }
 
 QVariantMap Course::stats() const
 {
+    const QVariantMap records = progress_.lessonRecords();
     int finished = 0;
-    int total = 0;
-    for (const QVariant& entry : document_->allLessons()) {
-        ++total;
-        const QVariantMap lesson = asMap(asMap(entry).value(QStringLiteral("lektion")));
-        if (progress_.lessonState(asString(lesson.value(kId))) == kFertig)
+    for (const CourseDocument::LessonRef& ref : document_->lessons()) {
+        if (Progress::lessonState(records, ref.id) == kFertig)
             ++finished;
     }
     QVariantMap map;
     map.insert(kFertig, finished);
-    map.insert(QStringLiteral("gesamt"), total);
+    map.insert(QStringLiteral("gesamt"), int(document_->lessons().size()));
     map.insert(QStringLiteral("faellig"), int(lessonsWithDueTerms().size()));
     map.insert(QStringLiteral("level"), level());
     map.insert(QStringLiteral("hoechstesKapitel"), document_->highestChapterLevel());
@@ -88,13 +86,15 @@ QVariantList Course::lessonsWithDueTerms() const
     if (due.isEmpty())
         return lessons;
     const QSet<QString> dueSet(due.begin(), due.end());
-    for (const QVariant& entryValue : document_->allLessons()) {
-        const QVariantMap lesson = asMap(asMap(entryValue).value(QStringLiteral("lektion")));
-        if (progress_.lessonState(asString(lesson.value(kId))) != kFertig)
+    const QVariantMap records = progress_.lessonRecords();
+    const QVariantList entries = document_->allLessons();
+    const QVector<CourseDocument::LessonRef>& refs = document_->lessons();
+    for (int i = 0; i < refs.size(); ++i) {
+        if (Progress::lessonState(records, refs.at(i).id) != kFertig)
             continue;
-        for (const QVariant& term : asList(lesson.value(kBegriffe))) {
+        for (const QVariant& term : asList(refs.at(i).lesson.value(kBegriffe))) {
             if (dueSet.contains(asString(term))) {
-                lessons.append(entryValue);
+                lessons.append(entries.at(i));
                 break;
             }
         }
@@ -154,17 +154,22 @@ bool Course::canRun() const { return document_->runnable(); }
 
 QVariantList Course::chapters()
 {
+    const QVariantMap records = progress_.lessonRecords();
     QVariantList result;
+    result.reserve(document_->chapters().size());
     for (const QVariant& chapterValue : document_->chapters()) {
         QVariantMap chapter = asMap(chapterValue);
+        const QVariantList lessons = asList(chapter.value(kLektionen));
         QVariantList summaries;
-        for (const QVariant& lessonValue : asList(chapter.value(kLektionen))) {
+        summaries.reserve(lessons.size());
+        for (const QVariant& lessonValue : lessons) {
             const QVariantMap lesson = asMap(lessonValue);
+            const QVariant id = lesson.value(kId);
             QVariantMap summary;
-            summary.insert(kId, lesson.value(kId));
+            summary.insert(kId, id);
             summary.insert(kTitel, document_->localizedText(lesson.value(kTitel)));
             summary.insert(kAufgaben, int(asList(lesson.value(kAufgaben)).size()));
-            summary.insert(QStringLiteral("stand"), progress_.lessonState(asString(lesson.value(kId))));
+            summary.insert(QStringLiteral("stand"), Progress::lessonState(records, asString(id)));
             summaries.append(summary);
         }
         chapter.insert(kTitel, document_->localizedText(chapter.value(kTitel)));
@@ -189,27 +194,27 @@ QVariantList Course::plan()
 QVariantMap Course::nextOpenLesson() const
 {
     const int minimum = qMax(level(), 1);
-    QVariantMap above;
-    int aboveLevel = 0;
-    QVariantMap below;
-    int belowLevel = 0;
-    for (const QVariant& entryValue : document_->allLessons()) {
-        const QVariantMap entry = asMap(entryValue);
-        const QVariantMap lesson = asMap(entry.value(QStringLiteral("lektion")));
-        if (progress_.lessonState(asString(lesson.value(kId))) == kFertig)
+    const QVariantMap records = progress_.lessonRecords();
+    const QVector<CourseDocument::LessonRef>& refs = document_->lessons();
+    QVector<int> chapterLevels;
+    chapterLevels.reserve(document_->chapters().size());
+    for (int c = 0; c < document_->chapters().size(); ++c)
+        chapterLevels.append(asInt(document_->chapterAt(c).value(kStufe)));
+    int above = -1;
+    int below = -1;
+    for (int i = 0; i < refs.size(); ++i) {
+        if (Progress::lessonState(records, refs.at(i).id) == kFertig)
             continue;
-        const int chapterLevel = asInt(asMap(entry.value(QStringLiteral("kapitel"))).value(kStufe));
+        const int chapterLevel = chapterLevels.at(refs.at(i).chapter);
         if (chapterLevel >= minimum) {
-            if (above.isEmpty() || chapterLevel < aboveLevel) {
-                above = entry;
-                aboveLevel = chapterLevel;
-            }
-        } else if (below.isEmpty() || chapterLevel > belowLevel) {
-            below = entry;
-            belowLevel = chapterLevel;
+            if (above < 0 || chapterLevel < chapterLevels.at(refs.at(above).chapter))
+                above = i;
+        } else if (below < 0 || chapterLevel > chapterLevels.at(refs.at(below).chapter)) {
+            below = i;
         }
     }
-    return above.isEmpty() ? below : above;
+    const int chosen = above >= 0 ? above : below;
+    return chosen < 0 ? QVariantMap() : asMap(document_->allLessons().at(chosen));
 }
 
 QVariantMap Course::nextLesson()

@@ -24,6 +24,7 @@ bool CourseDocument::load(const QString& path, QString* error)
         languages_.append(QStringLiteral("de"));
     if (language_.isEmpty() || !languages_.contains(language_))
         language_ = languages_.first();
+    buildIndex();
     if (chapters_.isEmpty()) {
         if (error)
             *error = QStringLiteral("Der Kurs ist leer.");
@@ -58,33 +59,42 @@ QVariantList CourseDocument::localizedList(const QVariant& value) const
     return texts;
 }
 
-QVariantList CourseDocument::allLessons() const
+void CourseDocument::buildIndex()
 {
-    QVariantList entries;
+    chapterMaps_.clear();
+    lessons_.clear();
+    firstLessonById_.clear();
+    allLessons_.clear();
+    highestChapterLevel_ = 0;
     for (const QVariant& chapterValue : chapters_) {
         const QVariantMap chapter = asMap(chapterValue);
-        for (const QVariant& lesson : asList(chapter.value(QStringLiteral("lektionen"))))
-            entries.append(QVariantMap{{QStringLiteral("kapitel"), chapter}, {QStringLiteral("lektion"), asMap(lesson)}});
+        const int chapterIndex = int(chapterMaps_.size());
+        chapterMaps_.append(chapter);
+        highestChapterLevel_ = qMax(highestChapterLevel_, asInt(chapter.value(QStringLiteral("stufe"))));
+        for (const QVariant& lessonValue : asList(chapter.value(QStringLiteral("lektionen")))) {
+            const QVariantMap lesson = asMap(lessonValue);
+            const QString id = asString(lesson.value(QStringLiteral("id")));
+            if (!firstLessonById_.contains(id))
+                firstLessonById_.insert(id, int(lessons_.size()));
+            lessons_.append(LessonRef{chapterIndex, id, lesson});
+            allLessons_.append(QVariantMap{{QStringLiteral("kapitel"), chapter}, {QStringLiteral("lektion"), lesson}});
+        }
     }
-    return entries;
 }
+
+QVariantList CourseDocument::allLessons() const { return allLessons_; }
 
 bool CourseDocument::findLesson(const QString& id, QVariantMap* chapterOut, QVariantMap* lessonOut) const
 {
-    for (const QVariant& chapterValue : chapters_) {
-        const QVariantList lessons = asList(asMap(chapterValue).value(QStringLiteral("lektionen")));
-        for (const QVariant& lessonValue : lessons) {
-            const QVariantMap lesson = asMap(lessonValue);
-            if (asString(lesson.value(QStringLiteral("id"))) == id) {
-                if (chapterOut)
-                    *chapterOut = asMap(chapterValue);
-                if (lessonOut)
-                    *lessonOut = lesson;
-                return true;
-            }
-        }
-    }
-    return false;
+    const auto it = firstLessonById_.constFind(id);
+    if (it == firstLessonById_.constEnd())
+        return false;
+    const LessonRef& ref = lessons_.at(it.value());
+    if (chapterOut)
+        *chapterOut = chapterMaps_.at(ref.chapter);
+    if (lessonOut)
+        *lessonOut = ref.lesson;
+    return true;
 }
 
 QVariantMap CourseDocument::lessonById(const QString& id) const
@@ -101,10 +111,4 @@ QVariantMap CourseDocument::chapterOfLesson(const QString& id) const
     return chapter;
 }
 
-int CourseDocument::highestChapterLevel() const
-{
-    int highest = 0;
-    for (const QVariant& chapter : chapters_)
-        highest = qMax(highest, asInt(asMap(chapter).value(QStringLiteral("stufe"))));
-    return highest;
-}
+int CourseDocument::highestChapterLevel() const { return highestChapterLevel_; }

@@ -1,8 +1,10 @@
 // The course read from kurs.json, with its current text language.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -28,6 +30,17 @@ public:
     /// Finds the first lesson with this id and its chapter; false when none.
     bool findLesson(const QString& id, QVariantMap* chapter, QVariantMap* lesson) const;
 
+    /// One lesson of the course in document order, with the index of its chapter.
+    struct LessonRef {
+        int chapter;
+        QString id;
+        QVariantMap lesson;
+    };
+    /// Every lesson in document order (the same order as allLessons).
+    const QVector<LessonRef>& lessons() const { return lessons_; }
+    /// The chapter at an index of chapters(), as a map.
+    const QVariantMap& chapterAt(int index) const { return chapterMaps_.at(index); }
+
     const QVariantList& chapters() const { return chapters_; }
     const QVariantList& plan() const { return plan_; }
     const QVariantList& placementQuestions() const { return placementQuestions_; }
@@ -40,6 +53,8 @@ public:
     const QStringList& languages() const { return languages_; }
 
 private:
+    void buildIndex();
+
     QVariantList chapters_;
     QVariantList plan_;
     QVariantList placementQuestions_;
@@ -49,4 +64,12 @@ private:
     bool runnable_ = false;
     QString language_;
     QStringList languages_;
+
+    // Built once by load: the document is read-only afterwards, so lookups
+    // need not walk the chapters. The first lesson with an id wins.
+    QVector<QVariantMap> chapterMaps_;
+    QVector<LessonRef> lessons_;
+    QHash<QString, int> firstLessonById_;
+    QVariantList allLessons_;
+    int highestChapterLevel_ = 0;
 };

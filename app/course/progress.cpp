@@ -20,9 +20,19 @@ void Progress::save()
 
 int Progress::level() const { return asInt(root_.value(QStringLiteral("level"))); }
 
-QString Progress::lessonState(const QString& lessonId) const
+QString Progress::lessonState(const QString& lessonId) const { return lessonState(lessonRecords(), lessonId); }
+
+QVariantMap Progress::lessonRecords() const { return asMap(root_.value(QStringLiteral("lektionen"))); }
+
+QString Progress::lessonState(const QVariantMap& records, const QString& lessonId)
 {
-    const QVariantMap record = asMap(asMap(root_.value(QStringLiteral("lektionen"))).value(lessonId));
+    const auto entry = records.constFind(lessonId);
+    if (entry == records.constEnd())
+        return QStringLiteral("neu");
+    const QVariant& value = entry.value();
+    if (value.typeId() != QMetaType::QVariantMap)
+        return QStringLiteral("neu");
+    const QVariantMap& record = *static_cast<const QVariantMap*>(value.constData());
     const auto it = record.constFind(QStringLiteral("stand"));
     return it == record.constEnd() ? QStringLiteral("neu") : asString(it.value());
 }

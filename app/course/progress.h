@@ -19,6 +19,10 @@ public:
     int level() const;
     /// "stand" of the lesson's record; "neu" when there is none.
     QString lessonState(const QString& lessonId) const;
+    /// The "lektionen" map, for reading many lesson states at once.
+    QVariantMap lessonRecords() const;
+    /// lessonState over a map that lessonRecords returned.
+    static QString lessonState(const QVariantMap& records, const QString& lessonId);
 
     /// Keeps the learner's code of one exercise and saves.
     void storeCode(const QString& lessonId, int index, const QString& code);
