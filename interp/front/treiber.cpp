@@ -13,8 +13,8 @@
 namespace {
 
 // Writes one diagnostic line. The reader of these lines takes everything up
-// to the newline as the message, so a newline inside the message (from a
-// multi-line string literal shown in it) is written as the two bytes `\n`.
+// to the line end as the message, so a line break inside the message (from a
+// multi-line string literal shown in it) is written as `\n` or `\r`.
 void diagnoseSchreiben(int32_t zeile, int32_t spalte, const std::string& meldung) {
     std::fflush(stdout);
     std::string zeilentext = "oxlet:" + std::to_string(zeile) + ":" + std::to_string(spalte) + " ";
@@ -22,6 +22,8 @@ void diagnoseSchreiben(int32_t zeile, int32_t spalte, const std::string& meldung
     for (char c : meldung) {
         if (c == '\n')
             zeilentext += "\\n";
+        else if (c == '\r')
+            zeilentext += "\\r";
         else
             zeilentext += c;
     }

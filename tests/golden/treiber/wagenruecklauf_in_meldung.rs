@@ -1,0 +1,4 @@
+fn main() {
+    let x = 5 "a
+b";
+}
