@@ -271,6 +271,68 @@ void Deuter::mainAusfuehren(size_t stapelBytes) {
     // A `return` in `main` ends the run normally.
 }
 
+namespace {
+
+std::string operatorText(const Knoten& k, bool zusammengesetzt) {
+    return zusammengesetzt ? k.text.substr(0, 1) : k.text;
+}
+
+[[noreturn]] __attribute__((noinline, cold)) void operatorFehler(const Knoten& k, bool zusammengesetzt,
+                                                                const Wert* l) {
+    fehlerAn(k, "error[E0369]: `" + operatorText(k, zusammengesetzt) + "` geht nicht auf `" + typname(l) + "`");
+}
+
+[[noreturn]] __attribute__((noinline, cold)) void mischFehler(const Knoten& k) {
+    fehlerAn(k,
+             "error[E0308]: `i64` und `f64` lassen sich nicht miteinander verrechnen. Rust wandelt nie von selbst "
+             "um -- schreibe `as f64` an die Ganzzahl oder gleich `2.0` statt `2`");
+}
+
+[[noreturn]] __attribute__((noinline, cold)) void unbekannterOperator(const Knoten& k, bool zusammengesetzt) {
+    fehlerAn(k, "error: unbekannter Operator `" + operatorText(k, zusammengesetzt) + "`");
+}
+
+}  // namespace
+
+// Two integers or two floats, the common case, without the general path.
+__attribute__((always_inline)) inline WertRef Deuter::rechnen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt) {
+    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
+        const int64_t a = l->zahl_, b = r->zahl_;
+        switch (op) {
+        case kOpPlus: return ganzzahl(int64_t(uint64_t(a) + uint64_t(b)));
+        case kOpMinus: return ganzzahl(int64_t(uint64_t(a) - uint64_t(b)));
+        case kOpMal: return ganzzahl(int64_t(uint64_t(a) * uint64_t(b)));
+        case kOpDurch:
+            if (b > 0) return ganzzahl(a / b);
+            break;
+        case kOpRest:
+            if (b > 0) return ganzzahl(a % b);
+            break;
+        case kOpGleich: return wahrheitswert(a == b);
+        case kOpUngleich: return wahrheitswert(a != b);
+        case kOpKleiner: return wahrheitswert(a < b);
+        case kOpKleinerGleich: return wahrheitswert(a <= b);
+        case kOpGroesser: return wahrheitswert(a > b);
+        case kOpGroesserGleich: return wahrheitswert(a >= b);
+        default: break;
+        }
+    } else if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
+        const double a = l->kommazahl_, b = r->kommazahl_;
+        switch (op) {
+        case kOpPlus: return kommazahl(a + b);
+        case kOpMinus: return kommazahl(a - b);
+        case kOpMal: return kommazahl(a * b);
+        case kOpDurch: return kommazahl(a / b);
+        case kOpKleiner: return wahrheitswert(a < b);
+        case kOpKleinerGleich: return wahrheitswert(a <= b);
+        case kOpGroesser: return wahrheitswert(a > b);
+        case kOpGroesserGleich: return wahrheitswert(a >= b);
+        default: break;
+        }
+    }
+    return verknuepfen(op, l, r, k, zusammengesetzt);
+}
+
 // ---------------------------------------------------------------------------
 // Statements and blocks
 
@@ -317,7 +379,7 @@ WertRef Deuter::ausfuehren(Knoten& k) {
             if (Zelle* z = zelleVon(ziel)) {
                 if (!z->veraenderlich || z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
                     schreibPruefung(k, z);
-                if (k.kennzahl) w = verknuepfen(k.kennzahl, z->wert.get(), w.get(), k, true);
+                if (k.kennzahl) w = rechnen(k.kennzahl, z->wert.get(), w.get(), k, true);
                 z->wert = std::move(w);
                 z->verschoben = false;
                 return einheit();
@@ -457,7 +519,7 @@ void Deuter::binden(size_t platz, Knoten& k, WertRef wert) {
 // without taking references; null when the node needs the full evaluation,
 // which also raises any diagnostic. The pointer is valid only until the next
 // evaluation that may change something.
-inline const Wert* Deuter::schnell(Knoten& k) {
+__attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
     switch (k.art) {
     case Knotenart::Name: {
         if (k.platz < 0) return nullptr;
@@ -511,7 +573,7 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
     }
 }
 
-WertRef Deuter::auswerten(Knoten& k, bool verschiebend) {
+WertRef Deuter::auswertenVoll(Knoten& k, bool verschiebend) {
     switch (k.art) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
@@ -547,7 +609,7 @@ WertRef Deuter::auswerten(Knoten& k, bool verschiebend) {
             SPRUNG_PRUEFEN();
             r = rHalt.get();
         }
-        return verknuepfen(k.kennzahl, l, r, k, false);
+        return rechnen(k.kennzahl, l, r, k, false);
     }
     case Knotenart::Ausleihe: return ausleihen(k);
     case Knotenart::Aufloesung: {
@@ -743,15 +805,8 @@ Deuter::Ort Deuter::ortAufloesen(Knoten& k) {
 WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt) {
     if (l->art == Wertart::Verweis) l = zielwert(l, k);
     if (r->art == Wertart::Verweis) r = zielwert(r, k);
-    auto opText = [&]() { return zusammengesetzt ? k.text.substr(0, 1) : k.text; };
-    auto unpassend = [&]() -> WertRef {
-        fehlerAn(k, "error[E0369]: `" + opText() + "` geht nicht auf `" + typname(l) + "`");
-    };
-    auto mischung = [&]() -> WertRef {
-        fehlerAn(k,
-                 "error[E0308]: `i64` und `f64` lassen sich nicht miteinander verrechnen. Rust wandelt nie von selbst "
-                 "um -- schreibe `as f64` an die Ganzzahl oder gleich `2.0` statt `2`");
-    };
+    auto unpassend = [&]() -> WertRef { operatorFehler(k, zusammengesetzt, l); };
+    auto mischung = [&]() -> WertRef { mischFehler(k); };
     switch (l->art) {
     case Wertart::Ganzzahl: {
         if (r->art == Wertart::Kommazahl) return mischung();
@@ -773,7 +828,7 @@ WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, boo
         case kOpKleinerGleich: return wahrheitswert(a <= b);
         case kOpGroesser: return wahrheitswert(a > b);
         case kOpGroesserGleich: return wahrheitswert(a >= b);
-        default: fehlerAn(k, "error: unbekannter Operator `" + opText() + "`");
+        default: unbekannterOperator(k, zusammengesetzt);
         }
     }
     case Wertart::Kommazahl: {
@@ -791,7 +846,7 @@ WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, boo
         case kOpKleinerGleich: return wahrheitswert(a <= b);
         case kOpGroesser: return wahrheitswert(a > b);
         case kOpGroesserGleich: return wahrheitswert(a >= b);
-        default: fehlerAn(k, "error: unbekannter Operator `" + opText() + "`");
+        default: unbekannterOperator(k, zusammengesetzt);
         }
     }
     case Wertart::Text:

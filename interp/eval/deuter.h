@@ -53,7 +53,14 @@ private:
     void vorbereiten();
     void aufloesen(Knoten& k, Sicht& sicht);
 
-    WertRef auswerten(Knoten& k, bool verschiebend);
+    // Literals are answered here; everything else goes to auswertenVoll.
+    WertRef auswerten(Knoten& k, bool verschiebend) {
+        if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert)
+            return WertRef(static_cast<Wert*>(const_cast<void*>(k.verweisAuf)));
+        return auswertenVoll(k, verschiebend);
+    }
+    WertRef auswertenVoll(Knoten& k, bool verschiebend);
+    WertRef rechnen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt);
     WertRef ausfuehren(Knoten& k);
     WertRef blockAusfuehren(Knoten& block);
     WertRef ifAuswerten(Knoten& k, bool verschiebend);

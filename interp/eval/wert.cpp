@@ -3,15 +3,17 @@
 #include "eval/speicher.h"
 #include "eval/zelle.h"
 
+// Defined before everything below that makes values during start-up.
+Vorrat<sizeof(Wert)> wertVorrat;
+bool zerstoertGerade = false;
+
 namespace {
 
-Vorrat<sizeof(Wert)> wertVorrat;
 Vorrat<sizeof(Inhalt)> inhaltVorrat;
 
 // Values are released iteratively: a long chain of nested vectors would
 // otherwise recurse once per level while it is torn down.
 std::vector<Wert*> zuZerstoeren;
-bool zerstoertGerade = false;
 
 void zerstoeren(Wert* w) {
     if (Inhalt* i = w->inhalt) {
@@ -54,10 +56,7 @@ const bool kleinGefuellt = [] {
 }  // namespace
 }  // namespace vorgefertigt
 
-void* Wert::operator new(std::size_t) { return wertVorrat.holen(); }
-void Wert::operator delete(void* p) { wertVorrat.zurueck(p); }
-
-void freigeben(Wert* w) {
+void freigebenMitInhalt(Wert* w) {
     if (zerstoertGerade) {
         zuZerstoeren.push_back(w);
         return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "eval/speicher.h"
 #include "eval/zeiger.h"
 
 enum class Wertart : uint8_t {
@@ -74,6 +75,21 @@ struct Wert {
     static void* operator new(std::size_t);
     static void operator delete(void*);
 };
+
+extern Vorrat<sizeof(Wert)> wertVorrat;
+inline void* Wert::operator new(std::size_t) { return wertVorrat.holen(); }
+inline void Wert::operator delete(void* p) { wertVorrat.zurueck(p); }
+
+// Releasing a scalar is the common case and needs no queue.
+void freigebenMitInhalt(Wert* w);
+extern bool zerstoertGerade;
+inline void freigeben(Wert* w) {
+    if (!w->inhalt && !zerstoertGerade) {
+        delete w;
+        return;
+    }
+    freigebenMitInhalt(w);
+}
 
 // Factories. Scalars are never changed in place, so small integers, the two
 // bools and unit are shared objects.
