@@ -42,7 +42,8 @@ QList<CourseProgram> courseProgramsOf(const CourseDocument& course)
                 if (kind == QLatin1String("code")) {
                     programs.append({where + QStringLiteral("solution"), language,
                                      asString(exercise.value(QStringLiteral("solution"))),
-                                     asString(exercise.value(QStringLiteral("expect"))), true});
+                                     asString(exercise.value(QStringLiteral("expect"))), true,
+                                     asBool(exercise.value(QStringLiteral("plot"))) ? 1 : 0});
                 } else if (kind == QLatin1String("predict")) {
                     const QString code = asString(exercise.value(QStringLiteral("code")));
                     if (isWholeProgram(code, language))

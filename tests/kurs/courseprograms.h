@@ -13,6 +13,7 @@ struct CourseProgram {
     QString code;
     QString expected;   // the output the course shows or expects
     bool hasExpected = false;
+    int drawsFlag = -1;  // a code exercise's "plot" flag: 1 true, 0 false; -1 for other programs
 };
 
 /// The chapter's "sprache", "c" when missing or empty.

@@ -95,15 +95,16 @@ void KursCode::programOutput_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("hasExpected");
+    QTest::addColumn<int>("drawsFlag");
     int rows = 0;
     for (const CourseProgram& program : courseProgramsOf(course_)) {
         if (program.language != kLanguage)
             continue;
-        QTest::newRow(qPrintable(program.tag)) << program.code << program.expected << program.hasExpected;
+        QTest::newRow(qPrintable(program.tag)) << program.code << program.expected << program.hasExpected << program.drawsFlag;
         ++rows;
     }
     if (rows == 0)
-        QTest::newRow("none") << QString() << QString() << false;
+        QTest::newRow("none") << QString() << QString() << false << -1;
 }
 
 void KursCode::programOutput()
@@ -111,6 +112,7 @@ void KursCode::programOutput()
     QFETCH(QString, code);
     QFETCH(QString, expected);
     QFETCH(bool, hasExpected);
+    QFETCH(int, drawsFlag);
     if (code.isEmpty())
         QSKIP("the course has no programs in this language");
     if (!missing_.isEmpty())
@@ -129,6 +131,11 @@ void KursCode::programOutput()
     QVERIFY2(run.exitCode == 0,
              qPrintable(QStringLiteral("exit code %1, line %2: %3\n--- output ---\n%4")
                             .arg(run.exitCode).arg(result.errorLine).arg(result.error, excerpt(result.output))));
+    // The app offers the plot of a code exercise by its "plot" flag.
+    if (drawsFlag >= 0)
+        QVERIFY2((drawsFlag == 1) == !result.plots.isEmpty(),
+                 drawsFlag == 1 ? "\"plot\": true, but the solution prints no plot lines"
+                                : "the solution prints plot lines, but the exercise lacks \"plot\": true");
     if (!hasExpected)
         return;
     const QString want = shownOutput(expected.toUtf8());
