@@ -1019,26 +1019,25 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
                       int(n), int(k.kinder.size()));
         fehlerAn(k, puffer);
     }
-    WertRef klein[6];
-    std::vector<WertRef> gross;
-    WertRef* argumente = klein;
-    if (n > 6) {
-        gross.resize(n);
-        argumente = gross.data();
-    }
-    for (size_t i = 0; i < n; ++i) {
-        argumente[i] = auswerten(*k.kinder[i], !f.parameter[i].istVerweis);
-        SPRUNG_PRUEFEN();
-    }
     if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
         fehlerAn(k, kRekursion);
-    ++tiefe_;
-    // Slots above oben_ are always empty; a call takes the next frame.
+    // Slots above oben_ are always empty; the call takes the next frame at
+    // once, and each argument is bound as soon as it is evaluated: the
+    // callee's cells cannot be seen before its body runs.
     const size_t neueBasis = oben_;
     oben_ = neueBasis + size_t(std::max<int32_t>(f.rumpf->platzEnde, int32_t(n)));
     if (oben_ > stapel_.size()) stapel_.resize(std::max(oben_, 2 * stapel_.size()));
-    for (size_t i = 0; i < n; ++i)
-        stapel_[neueBasis + i] = neueZelle(&f.parameter[i].name, std::move(argumente[i]), f.parameter[i].mut);
+    for (size_t i = 0; i < n; ++i) {
+        const Parameter& p = f.parameter[i];
+        WertRef a = auswerten(*k.kinder[i], !p.istVerweis);
+        if (sprung_ != Sprung::Keiner) {
+            for (size_t j = neueBasis; j < neueBasis + i; ++j) stapel_[j] = nullptr;
+            oben_ = neueBasis;
+            return WertRef();
+        }
+        stapel_[neueBasis + i] = neueZelle(&p.name, std::move(a), p.mut);
+    }
+    ++tiefe_;
     const size_t alteBasis = basis_;
     basis_ = neueBasis;
     WertRef ergebnis = blockAusfuehren(*f.rumpf);

@@ -29,7 +29,7 @@ using ZelleRef = Ref<Zelle>;
 using LeihscheinRef = Ref<Leihschein>;
 
 void freigeben(Wert* w);
-void freigeben(Zelle* z);
+inline void freigeben(Zelle* z);
 void freigeben(Leihschein* l);
 
 struct Feldwert {

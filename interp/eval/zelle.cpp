@@ -2,23 +2,11 @@
 
 #include "eval/speicher.h"
 
-namespace {
 Vorrat<sizeof(Zelle)> zellenVorrat;
+
+namespace {
 const std::string kLeererName;
 }  // namespace
-
-void* Zelle::operator new(std::size_t) { return zellenVorrat.holen(); }
-void Zelle::operator delete(void* p) { zellenVorrat.zurueck(p); }
-
-void freigeben(Zelle* z) { delete z; }
-
-ZelleRef neueZelle(const std::string* name, WertRef wert, bool veraenderlich) {
-    Zelle* z = new Zelle;
-    z->name = name;
-    z->wert = std::move(wert);
-    z->veraenderlich = veraenderlich;
-    return ZelleRef(z);
-}
 
 const std::string& leererName() { return kLeererName; }
 

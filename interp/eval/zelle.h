@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "eval/speicher.h"
 #include "eval/wert.h"
 
 // A variable's cell. An anonymous cell stands behind a reference to a
@@ -35,7 +36,18 @@ struct Zelle {
     static void operator delete(void*);
 };
 
-ZelleRef neueZelle(const std::string* name, WertRef wert, bool veraenderlich);
+extern Vorrat<sizeof(Zelle)> zellenVorrat;
+inline void* Zelle::operator new(std::size_t) { return zellenVorrat.holen(); }
+inline void Zelle::operator delete(void* p) { zellenVorrat.zurueck(p); }
+inline void freigeben(Zelle* z) { delete z; }
+
+inline ZelleRef neueZelle(const std::string* name, WertRef wert, bool veraenderlich) {
+    Zelle* z = new Zelle;
+    z->name = name;
+    z->wert = std::move(wert);
+    z->veraenderlich = veraenderlich;
+    return ZelleRef(z);
+}
 const std::string& leererName();
 
 // Ends its borrow when the last reference value holding it goes.
