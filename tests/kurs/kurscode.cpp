@@ -113,7 +113,7 @@ void KursCode::programOutput()
     QFETCH(QString, expected);
     QFETCH(bool, hasExpected);
     QFETCH(int, drawsFlag);
-    if (code.isEmpty())
+    if (qstrcmp(QTest::currentDataTag(), "none") == 0)
         QSKIP("the course has no programs in this language");
     if (!missing_.isEmpty())
         QSKIP(qPrintable(missing_));
