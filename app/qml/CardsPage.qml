@@ -83,7 +83,7 @@ AppPage {
             CodeEditor {
                 visible: Theme.isText(page.card.code)
                 readOnly: true
-                text: Theme.isText(page.card.code) ? String(page.card.code) : ""
+                source: Theme.isText(page.card.code) ? String(page.card.code) : ""
             }
         }
 

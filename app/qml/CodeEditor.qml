@@ -10,6 +10,9 @@ Rectangle {
     id: box
 
     property alias text: edit.text
+    // Code to show: like text, without the trailing line breaks.
+    property string source
+    onSourceChanged: setText(source.replace(/\n+$/, ""))
     property alias editor: edit
     property string language
     property bool readOnly: false

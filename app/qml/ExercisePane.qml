@@ -197,7 +197,7 @@ ColumnLayout {
                 visible: pane.ex.art === "predict"
                 readOnly: true
                 lineNumbers: false
-                text: pane.ex.art === "predict" ? String(pane.ex.antwort) : ""
+                source: pane.ex.art === "predict" ? String(pane.ex.antwort) : ""
             }
             Repeater {
                 model: pane.ex.art === "blank" ? (pane.ex.antworten || []) : []
@@ -212,7 +212,7 @@ ColumnLayout {
                 visible: pane.ex.art === "parsons"
                 readOnly: true
                 language: pane.lesson.sprache || ""
-                text: pane.ex.art === "parsons" ? (pane.ex.zeilen || []).join("\n") : ""
+                source: pane.ex.art === "parsons" ? (pane.ex.zeilen || []).join("\n") : ""
             }
             BodyText {
                 visible: pane.ex.art === "zahl"
@@ -224,7 +224,7 @@ ColumnLayout {
                 visible: pane.ex.art === "code"
                 readOnly: true
                 language: pane.lesson.sprache || ""
-                text: pane.ex.art === "code" && Theme.isText(pane.ex.loesung) ? String(pane.ex.loesung) : ""
+                source: pane.ex.art === "code" && Theme.isText(pane.ex.loesung) ? String(pane.ex.loesung) : ""
             }
             Text {
                 visible: pane.ex.art === "code" && Theme.isText(pane.ex.erwartet)
@@ -236,7 +236,7 @@ ColumnLayout {
                 visible: pane.ex.art === "code" && Theme.isText(pane.ex.erwartet)
                 readOnly: true
                 lineNumbers: false
-                text: pane.ex.art === "code" && Theme.isText(pane.ex.erwartet) ? String(pane.ex.erwartet) : ""
+                source: pane.ex.art === "code" && Theme.isText(pane.ex.erwartet) ? String(pane.ex.erwartet) : ""
             }
         }
     }
@@ -252,7 +252,7 @@ ColumnLayout {
                 visible: Theme.isText(pane.ex.code)
                 readOnly: true
                 language: pane.lesson.sprache || ""
-                text: Theme.isText(pane.ex.code) ? String(pane.ex.code) : ""
+                source: Theme.isText(pane.ex.code) ? String(pane.ex.code) : ""
             }
             Repeater {
                 model: pane.ex.optionen || []
@@ -280,10 +280,10 @@ ColumnLayout {
                 visible: Theme.isText(pane.ex.code)
                 readOnly: true
                 language: pane.lesson.sprache || ""
-                text: Theme.isText(pane.ex.code) ? String(pane.ex.code) : ""
+                source: Theme.isText(pane.ex.code) ? String(pane.ex.code) : ""
             }
             Text {
-                text: "Was gibt das Programm aus?"
+                text: "Deine Antwort"
                 color: Theme.dim
                 font.pixelSize: Theme.small
             }
@@ -701,6 +701,11 @@ ColumnLayout {
                 id: saveTimer
                 interval: 800
                 onTriggered: codeArea.flush()
+            }
+            // Nothing typed is lost when the app is closed within the pause.
+            Connections {
+                target: Qt.application
+                function onAboutToQuit() { codeArea.flush() }
             }
             Connections {
                 target: course

@@ -110,7 +110,7 @@ AppPage {
                 objectName: "exampleCode"
                 readOnly: true
                 language: page.lesson.sprache || "c"
-                text: Theme.isText(page.lesson.beispiel) ? String(page.lesson.beispiel) : ""
+                source: Theme.isText(page.lesson.beispiel) ? String(page.lesson.beispiel) : ""
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -154,7 +154,7 @@ AppPage {
                     readOnly: true
                     language: ""
                     lineNumbers: false
-                    text: Theme.isText(page.lesson.ausgabe) ? String(page.lesson.ausgabe) : ""
+                    source: Theme.isText(page.lesson.ausgabe) ? String(page.lesson.ausgabe) : ""
                 }
                 Text {
                     Layout.fillWidth: true

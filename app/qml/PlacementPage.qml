@@ -101,7 +101,7 @@ AppPage {
         CodeEditor {
             visible: Theme.isText(page.question.code)
             readOnly: true
-            text: Theme.isText(page.question.code) ? String(page.question.code) : ""
+            source: Theme.isText(page.question.code) ? String(page.question.code) : ""
             language: {
                 var c = String(text)
                 if (/fn main|let mut|println!/.test(c)) return "rust"
@@ -315,7 +315,7 @@ AppPage {
                 CodeEditor {
                     visible: Theme.isText(entry.modelData.code)
                     readOnly: true
-                    text: Theme.isText(entry.modelData.code) ? String(entry.modelData.code) : ""
+                    source: Theme.isText(entry.modelData.code) ? String(entry.modelData.code) : ""
                 }
                 Repeater {
                     model: entry.modelData.optionen || []

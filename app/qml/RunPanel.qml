@@ -120,12 +120,11 @@ Stack {
         Image {
             id: plot
             objectName: "plotImage"
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.round(width * 0.62)
+            height: Math.round(Math.min(width, 720) * 0.62)
             visible: course.hasPlot
             source: course.hasPlot ? "image://plot/" + course.plotRevision : ""
-            sourceSize.width: Math.max(320, Math.round(width))
-            sourceSize.height: Math.max(200, Math.round(width * 0.62))
+            sourceSize.width: Math.max(320, Math.round(Math.min(width, 720)))
+            sourceSize.height: Math.max(200, height)
             cache: false
             asynchronous: false
             fillMode: Image.PreserveAspectFit

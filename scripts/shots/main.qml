@@ -1,6 +1,7 @@
 // Walks the interface to each screen and saves a picture of it into the
 // working directory.
 import QtQuick
+import QtQuick.Window
 
 Item {
     id: shots
@@ -24,6 +25,8 @@ Item {
         }
     }
 
+    // Without a window manager a full-screen window keeps its first size:
+    // take the screen's.
     Component.onCompleted: d.start(walk())
 
     function app() { return ui.item }
@@ -76,6 +79,9 @@ Item {
     }
 
     function* walk() {
+        yield d.until("window", function() { return shots.Window.window !== null })
+        shots.Window.window.width = Screen.width
+        shots.Window.window.height = Screen.height
         yield d.until("interface", function() { return ui.item && page() })
         yield* shot("start")
 
