@@ -333,6 +333,25 @@ __attribute__((always_inline)) inline WertRef Deuter::rechnen(int op, const Wert
     return verknuepfen(op, l, r, k, zusammengesetzt);
 }
 
+namespace {
+
+// Index of a field in a struct value, or -1. Each `.feld` node remembers
+// where it found its field last time; struct values of one kind mostly
+// share the field order.
+__attribute__((always_inline)) inline int32_t feldSuchen(const std::vector<Feldwert>& felder, Knoten& k) {
+    const std::string* feld = static_cast<const std::string*>(k.verweisAuf);
+    const size_t zuletzt = size_t(k.kennzahl);
+    if (zuletzt < felder.size() && felder[zuletzt].name == feld) return int32_t(zuletzt);
+    for (size_t j = 0; j < felder.size(); ++j)
+        if (felder[j].name == feld) {
+            k.kennzahl = int32_t(j);
+            return int32_t(j);
+        }
+    return -1;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Statements and blocks
 
@@ -389,7 +408,7 @@ WertRef Deuter::ausfuehren(Knoten& k) {
         SPRUNG_PRUEFEN();
         Zelle* z = ort.zelle.get();
         if (!ort.durchVerweis) schreibPruefung(k, z);
-        if (k.kennzahl) w = verknuepfen(k.kennzahl, ort.platz->get(), w.get(), k, true);
+        if (k.kennzahl) w = rechnen(k.kennzahl, ort.platz->get(), w.get(), k, true);
         *ort.platz = std::move(w);
         z->verschoben = false;
         return einheit();
@@ -564,10 +583,8 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
             o = z->wert.get();
         }
         if (o->art != Wertart::Strukturwert) return nullptr;
-        const std::string* feld = static_cast<const std::string*>(k.verweisAuf);
-        for (const Feldwert& f : o->inhalt->feldwerte)
-            if (f.name == feld) return f.wert.get();
-        return nullptr;
+        const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
+        return j < 0 ? nullptr : o->inhalt->feldwerte[size_t(j)].wert.get();
     }
     default: return nullptr;
     }
@@ -767,12 +784,11 @@ Deuter::Ort Deuter::ortAufloesen(Knoten& k) {
             ort.stelle = int32_t(i->zahl_);
             ort.feld = false;
         } else {
-            const std::string* feld = static_cast<const std::string*>(k.verweisAuf);
             if (w->art != Wertart::Strukturwert)
                 fehlerAn(k, "error[E0609]: `" + k.text + "` gibt es nur an einer Struktur");
             auto& felder = w->inhalt->feldwerte;
-            size_t j = 0;
-            while (j < felder.size() && felder[j].name != feld) ++j;
+            const int32_t gefunden = feldSuchen(felder, k);
+            const size_t j = gefunden < 0 ? felder.size() : size_t(gefunden);
             if (j == felder.size())
                 fehlerAn(k, "error[E0609]: die Struktur `" + typname(w.get()) + "` hat kein Feld `" + k.text + "`");
             ort.platz = &felder[j].wert;
@@ -921,9 +937,8 @@ WertRef Deuter::feldLesen(Knoten& k) {
     SPRUNG_PRUEFEN();
     if (o->art == Wertart::Verweis && o->ziel()) o = *zielPlatz(o->ziel(), k);
     if (o->art != Wertart::Strukturwert) fehlerAn(k, "error[E0609]: `." + k.text + "` gibt es nur an einer Struktur");
-    const std::string* feld = static_cast<const std::string*>(k.verweisAuf);
-    for (const Feldwert& f : o->inhalt->feldwerte)
-        if (f.name == feld) return f.wert;
+    const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
+    if (j >= 0) return o->inhalt->feldwerte[size_t(j)].wert;
     fehlerAn(k, "error[E0609]: die Struktur `" + typname(o.get()) + "` hat kein Feld `" + k.text + "`");
 }
 
