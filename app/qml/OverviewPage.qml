@@ -29,8 +29,29 @@ AppPage {
         return stand === "fertig" ? "✓" : stand === "bekannt" ? "◐" : "○"
     }
 
+    property bool showPlan: false
+
+    // Chapters or plan.
+    Row {
+        spacing: 8
+        visible: page.plan.length > 0
+        AppButton {
+            objectName: "tabChapters"
+            kind: page.showPlan ? "secondary" : "primary"
+            text: "Kapitel"
+            onClicked: page.showPlan = false
+        }
+        AppButton {
+            objectName: "tabPlan"
+            kind: page.showPlan ? "primary" : "secondary"
+            text: "Kursplan"
+            onClicked: page.showPlan = true
+        }
+    }
+
     // Legend.
     Flow {
+        visible: !page.showPlan
         Layout.fillWidth: true
         spacing: 14
         Repeater {
@@ -56,7 +77,7 @@ AppPage {
 
     Repeater {
         objectName: "chapterList"
-        model: page.chapters
+        model: page.showPlan ? [] : page.chapters
 
         Panel {
             id: chapter
@@ -193,15 +214,14 @@ AppPage {
     }
 
     // Course plan.
-    Heading {
-        visible: page.plan.length > 0
-        Layout.topMargin: Theme.gap
-        text: "Kursplan"
-        size: Theme.large
+    BodyText {
+        visible: page.showPlan
+        text: "So ist der Kurs aufgebaut, Schritt für Schritt."
+        color: Theme.dim
     }
     Repeater {
         objectName: "planList"
-        model: page.plan
+        model: page.showPlan ? page.plan : []
         Panel {
             required property var modelData
             required property int index
@@ -236,11 +256,17 @@ AppPage {
                         color: Theme.dim
                         font.pixelSize: Theme.small + 1
                     }
-                    Text {
-                        visible: modelData.stufe !== undefined
-                        text: "Stufe " + modelData.stufe
-                        color: Theme.faint
-                        font.pixelSize: Theme.small
+                    Row {
+                        spacing: 8
+                        Chip {
+                            visible: modelData.stufe !== undefined
+                            text: "Stufe " + modelData.stufe
+                        }
+                        Chip {
+                            visible: typeof modelData.sprache === "string" && modelData.sprache.length > 0
+                            text: Theme.languageName(modelData.sprache)
+                            tint: Theme.violet
+                        }
                     }
                 }
             }

@@ -175,6 +175,16 @@ AppPage {
                     wrapMode: Text.Wrap
                 }
                 Text {
+                    objectName: "dueLessonsText"
+                    Layout.fillWidth: true
+                    visible: (page.stats.faellig || 0) > 0
+                    text: page.stats.faellig === 1 ? "1 Lektion ist reif zum Auffrischen"
+                                                   : page.stats.faellig + " Lektionen sind reif zum Auffrischen"
+                    color: Theme.orange
+                    font.pixelSize: Theme.small
+                    wrapMode: Text.Wrap
+                }
+                Text {
                     Layout.fillWidth: true
                     visible: (page.cards.gesamt || 0) > 0
                     text: (page.cards.gesehen || 0) + " von " + (page.cards.gesamt || 0) + " gesehen · "

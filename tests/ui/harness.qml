@@ -83,6 +83,11 @@ Item {
         d.click("overviewButton")
         yield onPage("overviewPage")
         d.expectEqual(d.find("state_r-eins").stand, "neu", "state of an unread lesson")
+        d.click("tabPlan", page())
+        yield 20
+        d.expectEqual(d.find("planList", page()).count, 2, "plan entries")
+        d.click("tabChapters", page())
+        yield 20
         d.click("lesson_r-eins")
         yield onPage("lessonPage")
         d.expectEqual(d.find("lessonTitle").text, "Ausgabe und Rechnen", "lesson title")
