@@ -63,42 +63,45 @@ bool Course::needsPlacement() const { return level() <= 0; }
 
 QVariantMap Course::stats() const
 {
-    const QVariantMap records = progress_.lessonRecords();
     int finished = 0;
-    for (const CourseDocument::LessonRef& ref : document_->lessons()) {
-        if (Progress::lessonState(records, ref.id) == kFertig)
-            ++finished;
-    }
+    const int due = int(scanLessons(&finished).size());
     QVariantMap map;
     map.insert(kFertig, finished);
     map.insert(QStringLiteral("gesamt"), int(document_->lessons().size()));
-    map.insert(QStringLiteral("faellig"), int(lessonsWithDueTerms().size()));
+    map.insert(QStringLiteral("faellig"), due);
     map.insert(QStringLiteral("level"), level());
     map.insert(QStringLiteral("hoechstesKapitel"), document_->highestChapterLevel());
     map.insert(QStringLiteral("planStufen"), int(document_->plan().size()));
     return map;
 }
 
-QVariantList Course::lessonsWithDueTerms() const
+QVariantList Course::lessonsWithDueTerms() const { return scanLessons(nullptr); }
+
+QVariantList Course::scanLessons(int* finishedCount) const
 {
     const QStringList due = dueTerms(progress_.root(), now());
     QVariantList lessons;
-    if (due.isEmpty())
+    if (due.isEmpty() && !finishedCount)
         return lessons;
     const QSet<QString> dueSet(due.begin(), due.end());
     const QVariantMap records = progress_.lessonRecords();
-    const QVariantList entries = document_->allLessons();
     const QVector<CourseDocument::LessonRef>& refs = document_->lessons();
+    int finished = 0;
     for (int i = 0; i < refs.size(); ++i) {
         if (Progress::lessonState(records, refs.at(i).id) != kFertig)
             continue;
+        ++finished;
+        if (dueSet.isEmpty())
+            continue;
         for (const QVariant& term : asList(refs.at(i).lesson.value(kBegriffe))) {
             if (dueSet.contains(asString(term))) {
-                lessons.append(entries.at(i));
+                lessons.append(document_->allLessons().at(i));
                 break;
             }
         }
     }
+    if (finishedCount)
+        *finishedCount = finished;
     return lessons;
 }
 

@@ -169,6 +169,7 @@ private:
     // Lessons and exercises.
     QVariantMap nextOpenLesson() const;
     QVariantList lessonsWithDueTerms() const;
+    QVariantList scanLessons(int* finishedCount) const;  // due-term lessons, and counts finished ones
     void recordLessonResult(const QString& lessonId, int correct, int total);
     bool lessonRunnable(const QString& language, const QString& example) const;
     void clearRunState();

@@ -64,111 +64,162 @@ QString positionText(const QString& text, int offset)
     return QStringLiteral("Zeile %1, Spalte %2").arg(line).arg(column);
 }
 
-void appendQuoted(QString& out, const QString& text)
+// The writer produces UTF-8 bytes directly: the progress document is written
+// whole after every change, so this runs often.
+char* putUtf8(char* q, char32_t c)
 {
-    out += QLatin1Char('"');
-    const int n = int(text.size());
-    for (int i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        const ushort u = c.unicode();
+    if (c < 0x80) {
+        *q++ = char(c);
+    } else if (c < 0x800) {
+        *q++ = char(0xC0 | (c >> 6));
+        *q++ = char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *q++ = char(0xE0 | (c >> 12));
+        *q++ = char(0x80 | ((c >> 6) & 0x3F));
+        *q++ = char(0x80 | (c & 0x3F));
+    } else {
+        *q++ = char(0xF0 | (c >> 18));
+        *q++ = char(0x80 | ((c >> 12) & 0x3F));
+        *q++ = char(0x80 | ((c >> 6) & 0x3F));
+        *q++ = char(0x80 | (c & 0x3F));
+    }
+    return q;
+}
+
+char* putEscape(char* q, char16_t u)
+{
+    static const char hex[] = "0123456789abcdef";
+    *q++ = '\\';
+    *q++ = 'u';
+    *q++ = hex[(u >> 12) & 0xF];
+    *q++ = hex[(u >> 8) & 0xF];
+    *q++ = hex[(u >> 4) & 0xF];
+    *q++ = hex[u & 0xF];
+    return q;
+}
+
+void appendQuoted(QByteArray& out, const QString& text)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    const qsizetype start = out.size();
+    out.resize(start + 6 * n + 2);  // room for the longest form of every code unit
+    char* q = out.data() + start;
+    *q++ = '"';
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\') {
+            *q++ = char(u);
+            continue;
+        }
         switch (u) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\b': out += QLatin1String("\\b"); break;
-        case '\f': out += QLatin1String("\\f"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '"': *q++ = '\\'; *q++ = '"'; break;
+        case '\\': *q++ = '\\'; *q++ = '\\'; break;
+        case '\b': *q++ = '\\'; *q++ = 'b'; break;
+        case '\f': *q++ = '\\'; *q++ = 'f'; break;
+        case '\n': *q++ = '\\'; *q++ = 'n'; break;
+        case '\r': *q++ = '\\'; *q++ = 'r'; break;
+        case '\t': *q++ = '\\'; *q++ = 't'; break;
         default:
             if (u < 0x20) {
-                out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
-            } else if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-                out += c;
-                out += text.at(++i);
-            } else if (c.isSurrogate()) {
+                q = putEscape(q, u);
+            } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                q = putUtf8(q, QChar::surrogateToUcs4(u, p[i + 1]));
+                ++i;
+            } else if (QChar::isSurrogate(u)) {
                 // A lone surrogate has no UTF-8 form; keep it as an escape.
-                out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+                q = putEscape(q, u);
             } else {
-                out += c;
+                q = putUtf8(q, u);
             }
         }
     }
-    out += QLatin1Char('"');
+    *q++ = '"';
+    out.resize(q - out.constData());
 }
 
-void appendIndent(QString& out, int level)
+void appendIndent(QByteArray& out, int level)
 {
-    out += QLatin1Char('\n');
-    out += QString(level, QLatin1Char(' '));
+    out += '\n';
+    out.append(qsizetype(level), ' ');
 }
 
-void appendValue(QString& out, const QVariant& value, int level);
+void appendValue(QByteArray& out, const QVariant& value, int level);
 
-void appendMap(QString& out, const QVariantMap& map, int level)
+void appendMap(QByteArray& out, const QVariantMap& map, int level)
 {
     if (map.isEmpty()) {
-        out += QLatin1String("{}");
+        out += "{}";
         return;
     }
-    out += QLatin1Char('{');
+    out += '{';
     bool first = true;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         if (!first)
-            out += QLatin1Char(',');
+            out += ',';
         first = false;
         appendIndent(out, level + 1);
         appendQuoted(out, it.key());
-        out += QLatin1String(": ");
+        out += ": ";
         appendValue(out, it.value(), level + 1);
     }
     appendIndent(out, level);
-    out += QLatin1Char('}');
+    out += '}';
 }
 
-void appendList(QString& out, const QVariantList& list, int level)
+void appendList(QByteArray& out, const QVariantList& list, int level)
 {
     if (list.isEmpty()) {
-        out += QLatin1String("[]");
+        out += "[]";
         return;
     }
-    out += QLatin1Char('[');
+    out += '[';
     bool first = true;
     for (const QVariant& element : list) {
         if (!first)
-            out += QLatin1Char(',');
+            out += ',';
         first = false;
         appendIndent(out, level + 1);
         appendValue(out, element, level + 1);
     }
     appendIndent(out, level);
-    out += QLatin1Char(']');
+    out += ']';
 }
 
-void appendValue(QString& out, const QVariant& value, int level)
+void appendValue(QByteArray& out, const QVariant& value, int level)
 {
     switch (value.typeId()) {
     case QMetaType::QVariantMap:
-        appendMap(out, value.toMap(), level);
+        appendMap(out, *static_cast<const QVariantMap*>(value.constData()), level);
         return;
     case QMetaType::QVariantHash:
         appendMap(out, value.toMap(), level);
         return;
     case QMetaType::QVariantList:
+        appendList(out, *static_cast<const QVariantList*>(value.constData()), level);
+        return;
     case QMetaType::QStringList:
         appendList(out, value.toList(), level);
         return;
     case QMetaType::QString:
+        appendQuoted(out, *static_cast<const QString*>(value.constData()));
+        return;
     case QMetaType::QByteArray:
     case QMetaType::QChar:
         appendQuoted(out, value.toString());
         return;
     case QMetaType::Bool:
-        out += value.toBool() ? QLatin1String("true") : QLatin1String("false");
+        out += value.toBool() ? "true" : "false";
         return;
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = value.toDouble();
-        out += std::isfinite(d) ? numberText(d) : QStringLiteral("null");
+        if (!std::isfinite(d)) {
+            out += "null";
+            return;
+        }
+        char buffer[40];
+        out.append(buffer, formatNumber(d, buffer));
         return;
     }
     case QMetaType::Int:
@@ -180,14 +231,15 @@ void appendValue(QString& out, const QVariant& value, int level)
     case QMetaType::Long:
     case QMetaType::ULong:
         // As a script number: integers beyond 2^53 lose their last digits there too.
-        out += numberText(value.toDouble());
+        char buffer[40];
+        out.append(buffer, formatNumber(value.toDouble(), buffer));
         return;
     default:
         if (value.canConvert<QString>() && value.isValid() && !value.isNull()) {
             appendQuoted(out, value.toString());
             return;
         }
-        out += QLatin1String("null");  // empty values, nullptr
+        out += "null";  // empty values, nullptr
         return;
     }
 }
@@ -224,12 +276,14 @@ QVariant parseJson(const QString& text, QString* error)
     return fromJson(array.first());
 }
 
-QString toJsonText(const QVariant& value)
+QByteArray toJsonUtf8(const QVariant& value)
 {
-    QString out;
+    QByteArray out;
     appendValue(out, value, 0);
     return out;
 }
+
+QString toJsonText(const QVariant& value) { return QString::fromUtf8(toJsonUtf8(value)); }
 
 QVariant readJsonFile(const QString& path, QString* error)
 {
@@ -251,7 +305,7 @@ bool writeJsonFile(const QString& path, const QVariant& value)
     // the old one in one rename: at every moment the file at path is either the
     // old or the new complete document.
     const QString temporary = path + QStringLiteral(".neu");
-    const QByteArray bytes = toJsonText(value).toUtf8();
+    const QByteArray bytes = toJsonUtf8(value);
     const QByteArray tmpName = QFile::encodeName(temporary);
     const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)

@@ -9,6 +9,8 @@ QVariant parseJson(const QString& text, QString* error = nullptr);
 
 /// Serialises a variant tree with one space of indentation per level.
 QString toJsonText(const QVariant& value);
+/// toJsonText as UTF-8 bytes, without the detour through QString.
+QByteArray toJsonUtf8(const QVariant& value);
 
 /// Reads and parses a UTF-8 file; an empty variant (and a message) on failure.
 QVariant readJsonFile(const QString& path, QString* error = nullptr);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -119,50 +120,77 @@ bool asBool(const QVariant& value)
     return false;
 }
 
-QString numberText(double value)
+int formatNumber(double value, char* out)
 {
     // The same form as ECMAScript's Number.prototype.toString: shortest digits,
     // plain notation for exponents from -6 to 20, "1e+21" style beyond.
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    if (value == 0)
-        return QStringLiteral("0");
+    char* p = out;
+    if (std::isnan(value)) {
+        std::memcpy(out, "NaN", 3);
+        return 3;
+    }
+    if (std::isinf(value)) {
+        const char* text = value > 0 ? "Infinity" : "-Infinity";
+        const int n = int(std::strlen(text));
+        std::memcpy(out, text, size_t(n));
+        return n;
+    }
+    if (value == 0) {
+        *out = '0';
+        return 1;
+    }
+    if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value))
+        return int(std::to_chars(out, out + 32, static_cast<long long>(value)).ptr - out);
 
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const std::string sci(buffer, result.ptr);
-    const auto ePos = sci.find('e');
-    std::string digits = sci.substr(0, ePos);
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    const int exponent = std::stoi(sci.substr(ePos + 1));
-    const int k = int(digits.size());
+    char sci[40];
+    const char* end = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific).ptr;
+    const char* e = std::find(static_cast<const char*>(sci), end, 'e');
+    char digits[24];
+    int k = 0;
+    for (const char* c = sci; c < e; ++c) {
+        if (*c != '.')
+            digits[k++] = *c;
+    }
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
     const int n = exponent + 1;  // value = 0.digits × 10^n
 
-    std::string out;
     if (value < 0)
-        out += '-';
+        *p++ = '-';
     if (k <= n && n <= 21) {
-        out += digits;
-        out.append(size_t(n - k), '0');
+        std::memcpy(p, digits, size_t(k));
+        p += k;
+        std::memset(p, '0', size_t(n - k));
+        p += n - k;
     } else if (0 < n && n <= 21) {
-        out += digits.substr(0, size_t(n));
-        out += '.';
-        out += digits.substr(size_t(n));
+        std::memcpy(p, digits, size_t(n));
+        p += n;
+        *p++ = '.';
+        std::memcpy(p, digits + n, size_t(k - n));
+        p += k - n;
     } else if (-6 < n && n <= 0) {
-        out += "0.";
-        out.append(size_t(-n), '0');
-        out += digits;
+        *p++ = '0';
+        *p++ = '.';
+        std::memset(p, '0', size_t(-n));
+        p += -n;
+        std::memcpy(p, digits, size_t(k));
+        p += k;
     } else {
-        out += digits[0];
+        *p++ = digits[0];
         if (k > 1) {
-            out += '.';
-            out += digits.substr(1);
+            *p++ = '.';
+            std::memcpy(p, digits + 1, size_t(k - 1));
+            p += k - 1;
         }
-        out += 'e';
-        out += n - 1 >= 0 ? '+' : '-';
-        out += std::to_string(std::abs(n - 1));
+        *p++ = 'e';
+        *p++ = n - 1 >= 0 ? '+' : '-';
+        p = std::to_chars(p, p + 8, std::abs(n - 1)).ptr;
     }
-    return QString::fromLatin1(out.data(), int(out.size()));
+    return int(p - out);
+}
+
+QString numberText(double value)
+{
+    char buffer[40];
+    return QString::fromLatin1(buffer, formatNumber(value, buffer));
 }

@@ -22,3 +22,5 @@ bool asBool(const QVariant& value);
 
 /// The shortest decimal text that reads back as the same number ("3", "2.5", "1e+21").
 QString numberText(double value);
+/// numberText into a buffer of at least 32 bytes; returns the length.
+int formatNumber(double value, char* out);

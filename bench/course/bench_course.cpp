@@ -237,6 +237,9 @@ int main(int argc, char** argv)
     results.push_back(measure("answerCard(), saves", [&] { course.answerCard(0); }, [&] { course.startCards(); }));
     results.push_back(measure("answerCardNumber(), saves", [&] { course.answerCardNumber(1.0); }, [&] { course.startCards(); }));
     results.push_back(measure("nextCard()", [&] { course.nextCard(); }, [&] { course.startCards(); }));
+    const QVariant progressRoot = readJsonFile(home.path() + "/.config/" + QCoreApplication::applicationName() + "/fortschritt.json");
+    results.push_back(measure("  save part: JSON text of progress", [&] { toJsonUtf8(progressRoot); }));
+    results.push_back(measure("  save part: write, fsync, rename", [&] { writeJsonFile(home.filePath("probe.json"), progressRoot); }));
     results.push_back(measure("setLanguage(), saves", [&] { course.setLanguage(course.language() == "de" ? "en" : "de"); }));
 
     int over = 0;
