@@ -352,6 +352,122 @@ __attribute__((always_inline)) inline int32_t feldSuchen(const std::vector<Feldw
 
 }  // namespace
 
+// The value of a pure read (a name, a literal, `[..]` and `.feld` on such)
+// without taking references; null when the node needs the full evaluation,
+// which also raises any diagnostic. The pointer is valid only until the next
+// evaluation that may change something.
+__attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
+    switch (k.art) {
+    case Knotenart::Name: {
+        if (k.platz < 0) return nullptr;
+        const Zelle* z = stapel_[basis_ + size_t(k.platz)].get();
+        if (!z || z->verschoben) return nullptr;
+        return z->wert.get();
+    }
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert: return static_cast<const Wert*>(k.verweisAuf);
+    case Knotenart::Index:
+    case Knotenart::Feldzugriff: return schnellZugriff(k);
+    default: return nullptr;
+    }
+}
+
+const Wert* Deuter::schnellZugriff(Knoten& k) {
+    switch (k.art) {
+    case Knotenart::Index: {
+        if (!k.rein) return nullptr;
+        const Wert* b = schnell(*k.kinder[0]);
+        if (!b) return nullptr;
+        if (b->art == Wertart::Verweis) {
+            Zelle* z = b->ziel();
+            if (!z || z->stelle >= 0) return nullptr;
+            b = z->wert.get();
+        }
+        if (b->art != Wertart::Vec) return nullptr;
+        const Wert* i = schnell(*k.kinder[1]);
+        if (!i || i->art != Wertart::Ganzzahl) return nullptr;
+        const auto& elemente = b->inhalt->elemente;
+        if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
+        return elemente[size_t(i->zahl_)].get();
+    }
+    case Knotenart::Feldzugriff: {
+        if (!k.rein) return nullptr;
+        const Wert* o = schnell(*k.kinder[0]);
+        if (!o) return nullptr;
+        if (o->art == Wertart::Verweis) {
+            Zelle* z = o->ziel();
+            if (!z || z->stelle >= 0) return nullptr;
+            o = z->wert.get();
+        }
+        if (o->art != Wertart::Strukturwert) return nullptr;
+        const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
+        return j < 0 ? nullptr : o->inhalt->feldwerte[size_t(j)].wert.get();
+    }
+    default: return nullptr;
+    }
+}
+
+// A compound assignment to a number that only this variable holds changes
+// the number in place: no one can tell it from a new one.
+__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(int op, Wert* alt, const Wert* r) {
+    if (alt->refs != 1) return false;
+    if (alt->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
+        const uint64_t a = uint64_t(alt->zahl_), b = uint64_t(r->zahl_);
+        switch (op) {
+        case kOpPlus: alt->zahl_ = int64_t(a + b); return true;
+        case kOpMinus: alt->zahl_ = int64_t(a - b); return true;
+        case kOpMal: alt->zahl_ = int64_t(a * b); return true;
+        default: return false;
+        }
+    }
+    if (alt->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
+        switch (op) {
+        case kOpPlus: alt->kommazahl_ += r->kommazahl_; return true;
+        case kOpMinus: alt->kommazahl_ -= r->kommazahl_; return true;
+        case kOpMal: alt->kommazahl_ *= r->kommazahl_; return true;
+        case kOpDurch: alt->kommazahl_ /= r->kommazahl_; return true;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+// A comparison of two numbers read without side effects is decided without
+// making a bool value: 1 or 0; -1 means the condition needs the full path.
+__attribute__((always_inline)) inline int Deuter::schnelleBedingung(Knoten& k) {
+    if (k.art != Knotenart::Zweistellig || k.kennzahl < kOpGleich || k.kennzahl > kOpGroesserGleich) return -1;
+    Knoten& rechts = *k.kinder[1];
+    if (!rechts.rein) return -1;
+    const Wert* l = schnell(*k.kinder[0]);
+    if (!l) return -1;
+    const Wert* r = schnell(rechts);
+    if (!r) return -1;
+    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
+        const int64_t a = l->zahl_, b = r->zahl_;
+        switch (k.kennzahl) {
+        case kOpGleich: return a == b;
+        case kOpUngleich: return a != b;
+        case kOpKleiner: return a < b;
+        case kOpKleinerGleich: return a <= b;
+        case kOpGroesser: return a > b;
+        default: return a >= b;
+        }
+    }
+    if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
+        const double a = l->kommazahl_, b = r->kommazahl_;
+        switch (k.kennzahl) {
+        case kOpGleich: return a == b;
+        case kOpUngleich: return a != b;
+        case kOpKleiner: return a < b;
+        case kOpKleinerGleich: return a <= b;
+        case kOpGroesser: return a > b;
+        default: return a >= b;
+        }
+    }
+    return -1;
+}
+
 // ---------------------------------------------------------------------------
 // Statements and blocks
 
@@ -398,7 +514,10 @@ WertRef Deuter::ausfuehren(Knoten& k) {
             if (Zelle* z = zelleVon(ziel)) {
                 if (!z->veraenderlich || z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
                     schreibPruefung(k, z);
-                if (k.kennzahl) w = rechnen(k.kennzahl, z->wert.get(), w.get(), k, true);
+                if (k.kennzahl) {
+                    if (imPlatzRechnen(k.kennzahl, z->wert.get(), w.get())) return einheit();
+                    w = rechnen(k.kennzahl, z->wert.get(), w.get(), k, true);
+                }
                 z->wert = std::move(w);
                 z->verschoben = false;
                 return einheit();
@@ -408,7 +527,13 @@ WertRef Deuter::ausfuehren(Knoten& k) {
         SPRUNG_PRUEFEN();
         Zelle* z = ort.zelle.get();
         if (!ort.durchVerweis) schreibPruefung(k, z);
-        if (k.kennzahl) w = rechnen(k.kennzahl, ort.platz->get(), w.get(), k, true);
+        if (k.kennzahl) {
+            if (imPlatzRechnen(k.kennzahl, ort.platz->get(), w.get())) {
+                z->verschoben = false;
+                return einheit();
+            }
+            w = rechnen(k.kennzahl, ort.platz->get(), w.get(), k, true);
+        }
         *ort.platz = std::move(w);
         z->verschoben = false;
         return einheit();
@@ -458,13 +583,16 @@ void Deuter::whileAusfuehren(Knoten& k) {
     Knoten& bedingung = *k.kinder[0];
     Knoten& rumpf = *k.kinder[1];
     for (;;) {
-        WertRef b = auswerten(bedingung, false);
-        if (sprung_ != Sprung::Keiner) return;
-        if (b->art != Wertart::Wahrheitswert)
-            fehlerAn(k, "error[E0308]: die Bedingung von `while` muss `bool` sein, hier steht `" + typname(b.get()) +
-                            "` -- Rust hat keine Wahrheit aus Zahlen");
-        if (!b->wahr) return;
-        b = nullptr;
+        const int schnellErgebnis = schnelleBedingung(bedingung);
+        if (schnellErgebnis == 0) return;
+        if (schnellErgebnis < 0) {
+            WertRef b = auswerten(bedingung, false);
+            if (sprung_ != Sprung::Keiner) return;
+            if (b->art != Wertart::Wahrheitswert)
+                fehlerAn(k, "error[E0308]: die Bedingung von `while` muss `bool` sein, hier steht `" +
+                                typname(b.get()) + "` -- Rust hat keine Wahrheit aus Zahlen");
+            if (!b->wahr) return;
+        }
         blockAusfuehren(rumpf);
         if (schleifenSprung()) return;
     }
@@ -534,60 +662,44 @@ void Deuter::binden(size_t platz, Knoten& k, WertRef wert) {
 // ---------------------------------------------------------------------------
 // Expressions
 
-// The value of a pure read (a name, a literal, `[..]` and `.feld` on such)
-// without taking references; null when the node needs the full evaluation,
-// which also raises any diagnostic. The pointer is valid only until the next
-// evaluation that may change something.
-__attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
-    switch (k.art) {
-    case Knotenart::Name: {
-        if (k.platz < 0) return nullptr;
-        const Zelle* z = stapel_[basis_ + size_t(k.platz)].get();
-        if (!z || z->verschoben) return nullptr;
-        return z->wert.get();
+WertRef Deuter::zweistellig(Knoten& k) {
+    if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return logisch(k);
+    // A name or literal on the right cannot change the left operand, so
+    // both may then be looked at without taking references.
+    Knoten& links = *k.kinder[0];
+    Knoten& rechts = *k.kinder[1];
+    WertRef lHalt, rHalt;
+    const Wert* l = rechts.rein ? schnell(links) : nullptr;
+    if (!l) {
+        lHalt = auswerten(links, false);
+        SPRUNG_PRUEFEN();
+        l = lHalt.get();
     }
-    case Knotenart::Ganzzahl:
-    case Knotenart::Kommazahl:
-    case Knotenart::Wahrheitswert: return static_cast<const Wert*>(k.verweisAuf);
-    case Knotenart::Index:
-    case Knotenart::Feldzugriff: return schnellZugriff(k);
-    default: return nullptr;
+    const Wert* r = schnell(rechts);
+    if (!r) {
+        rHalt = auswerten(rechts, false);
+        SPRUNG_PRUEFEN();
+        r = rHalt.get();
     }
+    return rechnen(k.kennzahl, l, r, k, false);
 }
 
-const Wert* Deuter::schnellZugriff(Knoten& k) {
-    switch (k.art) {
-    case Knotenart::Index: {
-        if (!k.rein) return nullptr;
-        const Wert* b = schnell(*k.kinder[0]);
-        if (!b) return nullptr;
-        if (b->art == Wertart::Verweis) {
-            Zelle* z = b->ziel();
-            if (!z || z->stelle >= 0) return nullptr;
-            b = z->wert.get();
-        }
-        if (b->art != Wertart::Vec) return nullptr;
-        const Wert* i = schnell(*k.kinder[1]);
-        if (!i || i->art != Wertart::Ganzzahl) return nullptr;
-        const auto& elemente = b->inhalt->elemente;
-        if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
-        return elemente[size_t(i->zahl_)].get();
-    }
-    case Knotenart::Feldzugriff: {
-        if (!k.rein) return nullptr;
-        const Wert* o = schnell(*k.kinder[0]);
-        if (!o) return nullptr;
-        if (o->art == Wertart::Verweis) {
-            Zelle* z = o->ziel();
-            if (!z || z->stelle >= 0) return nullptr;
-            o = z->wert.get();
-        }
-        if (o->art != Wertart::Strukturwert) return nullptr;
-        const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
-        return j < 0 ? nullptr : o->inhalt->feldwerte[size_t(j)].wert.get();
-    }
-    default: return nullptr;
-    }
+WertRef Deuter::textLiteral(Knoten& k) {
+    WertRef t = text(k.text);
+    t->ausLiteral = true;
+    return t;
+}
+
+WertRef Deuter::dereferenzieren(Knoten& k) {
+    WertRef w = auswerten(*k.kinder[0], false);
+    SPRUNG_PRUEFEN();
+    if (w->art != Wertart::Verweis || !w->ziel())
+        fehlerAn(k, "error[E0614]: nur ein Verweis laesst sich mit `*` aufloesen");
+    return *zielPlatz(w->ziel(), k);
+}
+
+[[noreturn]] void Deuter::bereichFehler(Knoten& k) {
+    fehlerAn(k, "error: ein Bereich `a..b` steht hier nur in einem `for`");
 }
 
 WertRef Deuter::auswertenVoll(Knoten& k, bool verschiebend) {
@@ -596,46 +708,16 @@ WertRef Deuter::auswertenVoll(Knoten& k, bool verschiebend) {
     case Knotenart::Kommazahl:
     case Knotenart::Wahrheitswert:
         return WertRef(static_cast<Wert*>(const_cast<void*>(k.verweisAuf)));
-    case Knotenart::Zeichenkette: {
-        WertRef t = text(k.text);
-        t->ausLiteral = true;
-        return t;
-    }
+    case Knotenart::Zeichenkette: return textLiteral(k);
     case Knotenart::Name: return nameLesen(k, verschiebend);
     case Knotenart::Aufruf: return aufruf(k);
     case Knotenart::Methodenaufruf: return methode(k);
     case Knotenart::Index: return indexLesen(k);
     case Knotenart::Feldzugriff: return feldLesen(k);
     case Knotenart::Einstellig: return einstellig(k);
-    case Knotenart::Zweistellig: {
-        if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return logisch(k);
-        // A name or literal on the right cannot change the left operand, so
-        // both may then be looked at without taking references.
-        Knoten& links = *k.kinder[0];
-        Knoten& rechts = *k.kinder[1];
-        WertRef lHalt, rHalt;
-        const Wert* l = rechts.rein ? schnell(links) : nullptr;
-        if (!l) {
-            lHalt = auswerten(links, false);
-            SPRUNG_PRUEFEN();
-            l = lHalt.get();
-        }
-        const Wert* r = schnell(rechts);
-        if (!r) {
-            rHalt = auswerten(rechts, false);
-            SPRUNG_PRUEFEN();
-            r = rHalt.get();
-        }
-        return rechnen(k.kennzahl, l, r, k, false);
-    }
+    case Knotenart::Zweistellig: return zweistellig(k);
     case Knotenart::Ausleihe: return ausleihen(k);
-    case Knotenart::Aufloesung: {
-        WertRef w = auswerten(*k.kinder[0], false);
-        SPRUNG_PRUEFEN();
-        if (w->art != Wertart::Verweis || !w->ziel())
-            fehlerAn(k, "error[E0614]: nur ein Verweis laesst sich mit `*` aufloesen");
-        return *zielPlatz(w->ziel(), k);
-    }
+    case Knotenart::Aufloesung: return dereferenzieren(k);
     case Knotenart::Block:
         if (k.text == "_") return einheit();
         return blockAusfuehren(k);
@@ -643,7 +725,7 @@ WertRef Deuter::auswertenVoll(Knoten& k, bool verschiebend) {
     case Knotenart::Match: return matchAuswerten(k);
     case Knotenart::Umwandlung: return umwandeln(k);
     case Knotenart::VecMakro: return vecMakro(k);
-    case Knotenart::Bereich: fehlerAn(k, "error: ein Bereich `a..b` steht hier nur in einem `for`");
+    case Knotenart::Bereich: bereichFehler(k);
     case Knotenart::Strukturliteral: return strukturliteral(k);
     case Knotenart::Makro: return makro(k);
     case Knotenart::Let:
@@ -959,12 +1041,16 @@ WertRef Deuter::umwandeln(Knoten& k) {
 // Control flow as expressions
 
 WertRef Deuter::ifAuswerten(Knoten& k, bool verschiebend) {
-    WertRef b = auswerten(*k.kinder[0], false);
-    SPRUNG_PRUEFEN();
-    if (b->art != Wertart::Wahrheitswert)
-        fehlerAn(k, "error[E0308]: die Bedingung von `if` muss `bool` sein, hier steht `" + typname(b.get()) +
-                        "`. Anders als in C gibt es keine Wahrheit aus Zahlen -- schreibe den Vergleich hin");
-    if (b->wahr) return blockAusfuehren(*k.kinder[1]);
+    int wahr = schnelleBedingung(*k.kinder[0]);
+    if (wahr < 0) {
+        WertRef b = auswerten(*k.kinder[0], false);
+        SPRUNG_PRUEFEN();
+        if (b->art != Wertart::Wahrheitswert)
+            fehlerAn(k, "error[E0308]: die Bedingung von `if` muss `bool` sein, hier steht `" + typname(b.get()) +
+                            "`. Anders als in C gibt es keine Wahrheit aus Zahlen -- schreibe den Vergleich hin");
+        wahr = b->wahr;
+    }
+    if (wahr) return blockAusfuehren(*k.kinder[1]);
     if (k.kinder.size() < 3) return einheit();
     Knoten& sonst = *k.kinder[2];
     if (sonst.art == Knotenart::If) return ifAuswerten(sonst, verschiebend);

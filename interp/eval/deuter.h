@@ -76,6 +76,8 @@ private:
     Zelle* zelleVon(Knoten& name);
     const Wert* schnell(Knoten& k);
     const Wert* schnellZugriff(Knoten& k);
+    int schnelleBedingung(Knoten& k);
+    bool imPlatzRechnen(int op, Wert* alt, const Wert* r);
     WertRef nameLesen(Knoten& k, bool verschiebend);
     WertRef ausleihen(Knoten& k);
     Ort ortAufloesen(Knoten& k);
@@ -84,6 +86,10 @@ private:
 
     WertRef verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt);
     WertRef einstellig(Knoten& k);
+    WertRef zweistellig(Knoten& k);
+    WertRef textLiteral(Knoten& k);
+    WertRef dereferenzieren(Knoten& k);
+    [[noreturn]] void bereichFehler(Knoten& k);
     WertRef logisch(Knoten& k);
     WertRef indexLesen(Knoten& k);
     WertRef feldLesen(Knoten& k);
