@@ -140,7 +140,10 @@ void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
         return;
     }
     case Knotenart::Block: {
-        if (k.text == "_") return;
+        if (k.text == "_") {
+            k.kennzahl = kWildcard;
+            return;
+        }
         size_t marke = sicht.namen.size();
         k.platz = sicht.naechster;
         for (auto& kind : k.kinder) aufloesen(*kind, sicht);
@@ -719,7 +722,7 @@ WertRef Deuter::auswertenVoll(Knoten& k, bool verschiebend) {
     case Knotenart::Ausleihe: return ausleihen(k);
     case Knotenart::Aufloesung: return dereferenzieren(k);
     case Knotenart::Block:
-        if (k.text == "_") return einheit();
+        if (k.kennzahl == kWildcard) return einheit();
         return blockAusfuehren(k);
     case Knotenart::If: return ifAuswerten(k, verschiebend);
     case Knotenart::Match: return matchAuswerten(k);
@@ -1067,23 +1070,17 @@ WertRef Deuter::matchAuswerten(Knoten& k) {
         SPRUNG_PRUEFEN();
         if (!getroffen) continue;
         Knoten& arm = *k.kinder[i + 1];
-        if (arm.art == Knotenart::Block && arm.text != "_") return blockAusfuehren(arm);
+        if (arm.art == Knotenart::Block && arm.kennzahl != kWildcard) return blockAusfuehren(arm);
         return auswerten(arm, true);
     }
     fehlerAn(k, "error[E0004]: `match` deckt nicht alle Faelle ab -- in Rust muss jeder moegliche Wert getroffen "
                 "sein, notfalls mit `_`");
 }
 
-bool Deuter::passt(Knoten& muster, const Wert* w) {
-    if (muster.art == Knotenart::Block && muster.text == "_") return true;
-    if (muster.art == Knotenart::Zweistellig && muster.kennzahl == kOpMuster) {
-        if (passt(*muster.kinder[0], w)) return true;
-        if (sprung_ != Sprung::Keiner) return false;
-        return passt(*muster.kinder[1], w);
-    }
-    WertRef m = auswerten(muster, false);
-    if (sprung_ != Sprung::Keiner) return false;
-    if (m->art == Wertart::Verweis && m->ziel()) m = *zielPlatz(m->ziel(), muster);
+namespace {
+
+// A pattern value matches when it has the scrutinee's kind and equals it.
+bool gleichImMuster(const Wert* m, const Wert* w) {
     if (m->art != w->art) return false;
     switch (w->art) {
     case Wertart::Ganzzahl: return m->zahl_ == w->zahl_;
@@ -1092,6 +1089,28 @@ bool Deuter::passt(Knoten& muster, const Wert* w) {
     case Wertart::Text: return m->text() == w->text();
     default: return false;
     }
+}
+
+}  // namespace
+
+bool Deuter::passt(Knoten& muster, const Wert* w) {
+    if (muster.art == Knotenart::Block && muster.kennzahl == kWildcard) return true;
+    if (muster.rein) {
+        // A literal or a variable: compared in place.
+        if (const Wert* m = schnell(muster)) {
+            if (m->art == Wertart::Verweis && m->ziel()) m = zielPlatz(m->ziel(), muster)->get();
+            return gleichImMuster(m, w);
+        }
+    }
+    if (muster.art == Knotenart::Zweistellig && muster.kennzahl == kOpMuster) {
+        if (passt(*muster.kinder[0], w)) return true;
+        if (sprung_ != Sprung::Keiner) return false;
+        return passt(*muster.kinder[1], w);
+    }
+    WertRef m = auswerten(muster, false);
+    if (sprung_ != Sprung::Keiner) return false;
+    if (m->art == Wertart::Verweis && m->ziel()) m = *zielPlatz(m->ziel(), muster);
+    return gleichImMuster(m.get(), w);
 }
 
 // ---------------------------------------------------------------------------

@@ -88,6 +88,9 @@ inline int methodenCode(const std::string& t) {
     return kMUnbekannt;
 }
 
+// A `Block` node standing for the wildcard pattern `_`.
+constexpr int kWildcard = 1;
+
 // Kinds of `Makro` nodes.
 enum : int { kMakroAusgabe = 0, kMakroPanik, kMakroAssert };
 
