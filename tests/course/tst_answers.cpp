@@ -63,6 +63,7 @@ private slots:
     void answerStateMachine();
     void checkRunComparesOutput();
     void noExerciseStillBooks();
+    void wrongTypesNeverCrash();
 };
 
 void AnswersTest::exerciseMapOfEveryKind()
@@ -347,6 +348,63 @@ void AnswersTest::noExerciseStillBooks()
     QVERIFY(course.answerBlanks({}));
     QCOMPARE(course.exercise().value("beantwortet"), QVariant(1));
     QCOMPARE(course.exercise().value("richtigGesamt"), QVariant(1));
+}
+
+void AnswersTest::wrongTypesNeverCrash()
+{
+    // Every key of every kind with a value of the wrong type.
+    CourseFixture f(R"({"kapitel": [{"sprache": 7, "lektionen": [
+        {"id": "w", "titel": [1], "formeln": "f", "begriffe": {"a": 1}, "aufgaben": [
+          {"kind": "mc", "q": [1, 2], "options": 5, "answer": "eins", "warum": {"fr": "x"}},
+          {"kind": "predict", "answer": {"x": 1}},
+          {"kind": "blank", "answers": "int", "alts": {"a": 1}},
+          {"kind": "parsons", "lines": {"a": 1}, "distractors": 3},
+          {"kind": "zahl", "antwort": "zehn", "toleranz": "viel", "einheit": [1]},
+          {"kind": "code", "starter": {"a": 1}, "seconds": "lang", "expect": [1]},
+          ["keine", "Aufgabe"],
+          {"kind": ["mc"]}]},
+        {"id": "s", "aufgaben": "keine Liste"}]}]})");
+    QVERIFY(f.loaded);
+    Course& course = f.start();
+    course.startLesson("w");
+    QCOMPARE(course.lesson().value("sprache"), QVariant("7"));
+    QCOMPARE(course.lesson().value("formeln"), QVariant(QVariantList()));
+    course.toExercises();
+    for (int i = 0; i < 8; ++i) {
+        const QVariantMap e = course.exercise();
+        QCOMPARE(e.value("nummer"), i == 6 ? QVariant() : QVariant(i + 1));
+        course.answerChoice(0);
+        course.answerText("x");
+        course.answerBlanks({"int"});
+        course.answerParsons({});
+        course.answerNumber(0);
+        course.checkRun();
+        course.showSolution();
+        course.retryExercise();
+        course.keepCode("code");
+        if (i == 0) {
+            QCOMPARE(e.value("optionen"), QVariant(QVariantList()));
+            QCOMPARE(e.value("frage"), QVariant(""));
+        } else if (i == 2) {
+            QCOMPARE(e.value("luecken"), QVariant(0));
+        } else if (i == 3) {
+            QCOMPARE(e.value("gemischt"), QVariant(QVariantList()));
+        } else if (i == 6) {
+            // A list is no exercise: the empty form, not yet finished (every first
+            // evaluation was answerChoice(0) against an answer that reads as 0).
+            QCOMPARE(e, (QVariantMap{{"leer", true}, {"fertig", false}, {"richtigGesamt", 6}, {"beantwortet", 6}}));
+        }
+        course.nextExercise();
+    }
+    QCOMPARE(course.exercise().value("fertig"), QVariant(true));
+    QVERIFY(CourseFixture::savedProgress().value("begriffe").toMap().isEmpty());
+
+    course.startLesson("s");
+    QCOMPARE(course.lesson().value("aufgaben"), QVariant(0));
+    course.toExercises();
+    QCOMPARE(course.exercise().value("leer"), QVariant(true));
+    course.nextExercise();
+    QCOMPARE(course.stats().value("fertig"), QVariant(2));
 }
 
 QTEST_GUILESS_MAIN(AnswersTest)
