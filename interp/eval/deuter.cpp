@@ -495,74 +495,78 @@ WertRef Deuter::blockAusfuehren(Knoten& block) {
 
 WertRef Deuter::ausfuehren(Knoten& k) {
     switch (k.art) {
-    case Knotenart::Let: {
-        WertRef w = auswerten(*k.kinder[0], true);
-        SPRUNG_PRUEFEN();
-        if (k.kennzahl) {
-            if (w->art == Wertart::Ganzzahl && (k.kennzahl & kKommaArtig) && !(k.kennzahl & kMitVec))
-                fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz +
-                                "`, der Wert ist aber eine Ganzzahl. In Rust ist `0` nicht `0.0` -- schreibe den "
-                                "Punkt hin");
-            if (w->art == Wertart::Kommazahl && (k.kennzahl & kGanzArtig))
-                fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
-        }
-        stapel_[basis_ + size_t(k.platz)] = neueZelle(&k.text, std::move(w), k.mut);
-        return einheit();
-    }
-    case Knotenart::Zuweisung: {
-        WertRef w = auswerten(*k.kinder[1], true);
-        SPRUNG_PRUEFEN();
-        Knoten& ziel = *k.kinder[0];
-        if (ziel.art == Knotenart::Name) {
-            if (Zelle* z = zelleVon(ziel)) {
-                if (!z->veraenderlich || z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
-                    schreibPruefung(k, z);
-                if (k.kennzahl) {
-                    if (imPlatzRechnen(k.kennzahl, z->wert.get(), w.get())) return einheit();
-                    w = rechnen(k.kennzahl, z->wert.get(), w.get(), k, true);
-                }
-                z->wert = std::move(w);
-                z->verschoben = false;
-                return einheit();
-            }
-        }
-        Ort ort = ortAufloesen(ziel);
-        SPRUNG_PRUEFEN();
-        Zelle* z = ort.zelle.get();
-        if (!ort.durchVerweis) schreibPruefung(k, z);
-        if (k.kennzahl) {
-            if (imPlatzRechnen(k.kennzahl, ort.platz->get(), w.get())) {
-                z->verschoben = false;
-                return einheit();
-            }
-            w = rechnen(k.kennzahl, ort.platz->get(), w.get(), k, true);
-        }
-        *ort.platz = std::move(w);
-        z->verschoben = false;
-        return einheit();
-    }
+    case Knotenart::Let: return letAusfuehren(k);
+    case Knotenart::Zuweisung: return zuweisen(k);
     case Knotenart::Ausdrucksanweisung: {
+        if (k.wahr) return auswerten(*k.kinder[0], false);
         WertRef w = auswerten(*k.kinder[0], false);
         SPRUNG_PRUEFEN();
-        if (k.wahr) return w;
         return einheit();
     }
-    case Knotenart::While: whileAusfuehren(k); break;
-    case Knotenart::Loop: loopAusfuehren(k); break;
-    case Knotenart::For: forAusfuehren(k); break;
+    case Knotenart::While: return whileAusfuehren(k);
+    case Knotenart::Loop: return loopAusfuehren(k);
+    case Knotenart::For: return forAusfuehren(k);
     case Knotenart::Break: sprung_ = Sprung::Abbruch; return WertRef();
     case Knotenart::Continue: sprung_ = Sprung::Naechster; return WertRef();
-    case Knotenart::Return: {
-        WertRef w = k.kinder.empty() ? einheit() : auswerten(*k.kinder[0], true);
-        SPRUNG_PRUEFEN();
-        rueckgabe_ = std::move(w);
-        sprung_ = Sprung::Rueckkehr;
-        return WertRef();
-    }
+    case Knotenart::Return: return zurueckkehren(k);
     default: return auswerten(k, false);
     }
+}
+
+WertRef Deuter::letAusfuehren(Knoten& k) {
+    WertRef w = auswerten(*k.kinder[0], true);
     SPRUNG_PRUEFEN();
+    if (k.kennzahl) {
+        if (w->art == Wertart::Ganzzahl && (k.kennzahl & kKommaArtig) && !(k.kennzahl & kMitVec))
+            fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz +
+                            "`, der Wert ist aber eine Ganzzahl. In Rust ist `0` nicht `0.0` -- schreibe den "
+                            "Punkt hin");
+        if (w->art == Wertart::Kommazahl && (k.kennzahl & kGanzArtig))
+            fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
+    }
+    stapel_[basis_ + size_t(k.platz)] = neueZelle(&k.text, std::move(w), k.mut);
     return einheit();
+}
+
+WertRef Deuter::zuweisen(Knoten& k) {
+    WertRef w = auswerten(*k.kinder[1], true);
+    SPRUNG_PRUEFEN();
+    Knoten& ziel = *k.kinder[0];
+    if (ziel.art == Knotenart::Name) {
+        if (Zelle* z = zelleVon(ziel)) {
+            if (!z->veraenderlich || z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
+                schreibPruefung(k, z);
+            if (k.kennzahl) {
+                if (imPlatzRechnen(k.kennzahl, z->wert.get(), w.get())) return einheit();
+                w = rechnen(k.kennzahl, z->wert.get(), w.get(), k, true);
+            }
+            z->wert = std::move(w);
+            z->verschoben = false;
+            return einheit();
+        }
+    }
+    Ort ort = ortAufloesen(ziel);
+    SPRUNG_PRUEFEN();
+    Zelle* z = ort.zelle.get();
+    if (!ort.durchVerweis) schreibPruefung(k, z);
+    if (k.kennzahl) {
+        if (imPlatzRechnen(k.kennzahl, ort.platz->get(), w.get())) {
+            z->verschoben = false;
+            return einheit();
+        }
+        w = rechnen(k.kennzahl, ort.platz->get(), w.get(), k, true);
+    }
+    *ort.platz = std::move(w);
+    z->verschoben = false;
+    return einheit();
+}
+
+WertRef Deuter::zurueckkehren(Knoten& k) {
+    WertRef w = k.kinder.empty() ? einheit() : auswerten(*k.kinder[0], true);
+    SPRUNG_PRUEFEN();
+    rueckgabe_ = std::move(w);
+    sprung_ = Sprung::Rueckkehr;
+    return WertRef();
 }
 
 void Deuter::schreibPruefung(Knoten& k, Zelle* z) {
@@ -582,60 +586,73 @@ bool Deuter::schleifenSprung() {
     return true;
 }
 
-void Deuter::whileAusfuehren(Knoten& k) {
+namespace {
+
+[[noreturn]] __attribute__((noinline, cold)) void bedingungsFehler(const Knoten& k, const Wert* b) {
+    if (k.art == Knotenart::While)
+        fehlerAn(k, "error[E0308]: die Bedingung von `while` muss `bool` sein, hier steht `" + typname(b) +
+                        "` -- Rust hat keine Wahrheit aus Zahlen");
+    fehlerAn(k, "error[E0308]: die Bedingung von `if` muss `bool` sein, hier steht `" + typname(b) +
+                    "`. Anders als in C gibt es keine Wahrheit aus Zahlen -- schreibe den Vergleich hin");
+}
+
+}  // namespace
+
+// What a loop statement gives: unit, or nothing while a jump travels on.
+inline WertRef Deuter::schleifenEnde() { return sprung_ != Sprung::Keiner ? WertRef() : einheit(); }
+
+WertRef Deuter::whileAusfuehren(Knoten& k) {
     Knoten& bedingung = *k.kinder[0];
     Knoten& rumpf = *k.kinder[1];
     for (;;) {
         const int schnellErgebnis = schnelleBedingung(bedingung);
-        if (schnellErgebnis == 0) return;
+        if (schnellErgebnis == 0) return schleifenEnde();
         if (schnellErgebnis < 0) {
             WertRef b = auswerten(bedingung, false);
-            if (sprung_ != Sprung::Keiner) return;
-            if (b->art != Wertart::Wahrheitswert)
-                fehlerAn(k, "error[E0308]: die Bedingung von `while` muss `bool` sein, hier steht `" +
-                                typname(b.get()) + "` -- Rust hat keine Wahrheit aus Zahlen");
-            if (!b->wahr) return;
+            if (sprung_ != Sprung::Keiner) return schleifenEnde();
+            if (b->art != Wertart::Wahrheitswert) bedingungsFehler(k, b.get());
+            if (!b->wahr) return schleifenEnde();
         }
         blockAusfuehren(rumpf);
-        if (schleifenSprung()) return;
+        if (schleifenSprung()) return schleifenEnde();
     }
 }
 
-void Deuter::loopAusfuehren(Knoten& k) {
+WertRef Deuter::loopAusfuehren(Knoten& k) {
     Knoten& rumpf = *k.kinder[0];
     for (;;) {
         blockAusfuehren(rumpf);
-        if (schleifenSprung()) return;
+        if (schleifenSprung()) return schleifenEnde();
     }
 }
 
-void Deuter::forAusfuehren(Knoten& k) {
+WertRef Deuter::forAusfuehren(Knoten& k) {
     Knoten& quelle = *k.kinder[0];
     Knoten& rumpf = *k.kinder[1];
     const size_t platz = basis_ + size_t(k.platz);
     if (quelle.art == Knotenart::Bereich) {
         WertRef a = auswerten(*quelle.kinder[0], false);
-        if (sprung_ != Sprung::Keiner) return;
+        if (sprung_ != Sprung::Keiner) return schleifenEnde();
         WertRef e = auswerten(*quelle.kinder[1], false);
-        if (sprung_ != Sprung::Keiner) return;
+        if (sprung_ != Sprung::Keiner) return schleifenEnde();
         if (a->art != Wertart::Ganzzahl || e->art != Wertart::Ganzzahl)
             fehlerAn(quelle,
                      "error[E0308]: ein Bereich `a..b` laeuft ueber Ganzzahlen; fuer Kommazahlen zaehlt man "
                      "ganzzahlig und rechnet den Wert aus dem Index");
         const int64_t anfang = a->zahl_, ende = e->zahl_;
         const bool einschliesslich = quelle.wahr;
-        if (einschliesslich ? anfang > ende : anfang >= ende) return;
+        if (einschliesslich ? anfang > ende : anfang >= ende) return schleifenEnde();
         for (int64_t i = anfang;; ++i) {
             binden(platz, k, ganzzahl(i));
             blockAusfuehren(rumpf);
             if (schleifenSprung() || (einschliesslich ? i == ende : i + 1 == ende)) {
                 stapel_[platz] = nullptr;
-                return;
+                return schleifenEnde();
             }
         }
     }
     WertRef w = auswerten(quelle, false);
-    if (sprung_ != Sprung::Keiner) return;
+    if (sprung_ != Sprung::Keiner) return schleifenEnde();
     if (w->art == Wertart::Verweis) w = WertRef(const_cast<Wert*>(zielwert(w.get(), quelle)));
     if (w->art != Wertart::Vec)
         fehlerAn(quelle,
@@ -647,6 +664,7 @@ void Deuter::forAusfuehren(Knoten& k) {
         if (schleifenSprung()) break;
     }
     stapel_[platz] = nullptr;
+    return schleifenEnde();
 }
 
 // Binds the loop variable for one pass. The previous pass's cell is reused
@@ -1048,9 +1066,7 @@ WertRef Deuter::ifAuswerten(Knoten& k, bool verschiebend) {
     if (wahr < 0) {
         WertRef b = auswerten(*k.kinder[0], false);
         SPRUNG_PRUEFEN();
-        if (b->art != Wertart::Wahrheitswert)
-            fehlerAn(k, "error[E0308]: die Bedingung von `if` muss `bool` sein, hier steht `" + typname(b.get()) +
-                            "`. Anders als in C gibt es keine Wahrheit aus Zahlen -- schreibe den Vergleich hin");
+        if (b->art != Wertart::Wahrheitswert) bedingungsFehler(k, b.get());
         wahr = b->wahr;
     }
     if (wahr) return blockAusfuehren(*k.kinder[1]);
@@ -1131,16 +1147,24 @@ WertRef Deuter::aufruf(Knoten& k) {
     }
 }
 
+namespace {
+
+[[noreturn]] __attribute__((noinline, cold)) void anzahlFehler(const Knoten& k, size_t n) {
+    char puffer[200];
+    std::snprintf(puffer, sizeof puffer, "error[E0061]: `%s` nimmt %d Argumente, hier stehen %d", k.text.c_str(),
+                  int(n), int(k.kinder.size()));
+    fehlerAn(k, puffer);
+}
+
+[[noreturn]] __attribute__((noinline, cold)) void rekursionsFehler(const Knoten& k) { fehlerAn(k, kRekursion); }
+
+}  // namespace
+
 WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
     const size_t n = f.parameter.size();
-    if (k.kinder.size() != n) {
-        char puffer[200];
-        std::snprintf(puffer, sizeof puffer, "error[E0061]: `%s` nimmt %d Argumente, hier stehen %d", k.text.c_str(),
-                      int(n), int(k.kinder.size()));
-        fehlerAn(k, puffer);
-    }
+    if (k.kinder.size() != n) anzahlFehler(k, n);
     if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
-        fehlerAn(k, kRekursion);
+        rekursionsFehler(k);
     // Slots above oben_ are always empty; the call takes the next frame at
     // once, and each argument is bound as soon as it is evaluated: the
     // callee's cells cannot be seen before its body runs.

@@ -66,9 +66,13 @@ private:
     WertRef ifAuswerten(Knoten& k, bool verschiebend);
     WertRef matchAuswerten(Knoten& k);
     bool passt(Knoten& muster, const Wert* w);
-    void whileAusfuehren(Knoten& k);
-    void loopAusfuehren(Knoten& k);
-    void forAusfuehren(Knoten& k);
+    WertRef letAusfuehren(Knoten& k);
+    WertRef zuweisen(Knoten& k);
+    WertRef zurueckkehren(Knoten& k);
+    WertRef whileAusfuehren(Knoten& k);
+    WertRef loopAusfuehren(Knoten& k);
+    WertRef forAusfuehren(Knoten& k);
+    WertRef schleifenEnde();
     void binden(size_t platz, Knoten& k, WertRef wert);
     bool schleifenSprung();
     void schreibPruefung(Knoten& k, Zelle* z);  // E0384, E0506 before a direct write  // after a body: true when the loop must end
