@@ -411,6 +411,39 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
     }
 }
 
+// The slot a pure place (`v[i]`, `p.x`, `t[i].x` with names and literals as
+// indices) stands for, with the cell that owns it; null when the place needs
+// the full resolution, which also raises every diagnostic.
+WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
+    if (k.art == Knotenart::Name) {
+        Zelle* z = zelleVon(k);
+        if (!z) return nullptr;
+        wurzel = z;
+        return &z->wert;
+    }
+    if (k.art != Knotenart::Index && k.art != Knotenart::Feldzugriff) return nullptr;
+    WertRef* basis = schnellPlatz(*k.kinder[0], wurzel, durchVerweis);
+    if (!basis) return nullptr;
+    Wert* w = basis->get();
+    if (w->art == Wertart::Verweis) {
+        Zelle* z = w->ziel();
+        if (!z || !w->veraenderlich || z->stelle >= 0) return nullptr;
+        wurzel = z;
+        durchVerweis = true;
+        w = z->wert.get();
+    }
+    if (k.art == Knotenart::Index) {
+        if (w->art != Wertart::Vec) return nullptr;
+        const Wert* i = schnell(*k.kinder[1]);
+        auto& elemente = w->inhalt->elemente;
+        if (!i || i->art != Wertart::Ganzzahl || i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
+        return &elemente[size_t(i->zahl_)];
+    }
+    if (w->art != Wertart::Strukturwert) return nullptr;
+    const int32_t j = feldSuchen(w->inhalt->feldwerte, k);
+    return j < 0 ? nullptr : &w->inhalt->feldwerte[size_t(j)].wert;
+}
+
 // A compound assignment to a number that only this variable holds changes
 // the number in place: no one can tell it from a new one.
 __attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(int op, Wert* alt, const Wert* r) {
@@ -542,6 +575,23 @@ WertRef Deuter::zuweisen(Knoten& k) {
             }
             z->wert = std::move(w);
             z->verschoben = false;
+            return einheit();
+        }
+    }
+    if (ziel.rein) {
+        Zelle* wurzel = nullptr;
+        bool durchVerweis = false;
+        if (WertRef* platz = schnellPlatz(ziel, wurzel, durchVerweis)) {
+            if (!durchVerweis &&
+                (!wurzel->veraenderlich || wurzel->gemeinsamAusgeliehen > 0 || wurzel->veraenderlichAusgeliehen > 0))
+                schreibPruefung(k, wurzel);
+            if (k.kennzahl) {
+                if (!imPlatzRechnen(k.kennzahl, platz->get(), w.get()))
+                    *platz = rechnen(k.kennzahl, platz->get(), w.get(), k, true);
+            } else {
+                *platz = std::move(w);
+            }
+            wurzel->verschoben = false;
             return einheit();
         }
     }
