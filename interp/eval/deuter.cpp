@@ -531,8 +531,9 @@ WertRef Deuter::ausfuehren(Knoten& k) {
     case Knotenart::Let: return letAusfuehren(k);
     case Knotenart::Zuweisung: return zuweisen(k);
     case Knotenart::Ausdrucksanweisung: {
-        if (k.wahr) return auswerten(*k.kinder[0], false);
-        WertRef w = auswerten(*k.kinder[0], false);
+        Knoten& ausdruck = *k.kinder[0];
+        WertRef w = ausdruck.art == Knotenart::If ? ifAuswerten(ausdruck, false) : auswerten(ausdruck, false);
+        if (k.wahr) return w;
         SPRUNG_PRUEFEN();
         return einheit();
     }
@@ -781,7 +782,9 @@ WertRef Deuter::auswertenVoll(Knoten& k, bool verschiebend) {
         return WertRef(static_cast<Wert*>(const_cast<void*>(k.verweisAuf)));
     case Knotenart::Zeichenkette: return textLiteral(k);
     case Knotenart::Name: return nameLesen(k, verschiebend);
-    case Knotenart::Aufruf: return aufruf(k);
+    case Knotenart::Aufruf:
+        if (k.kennzahl == kEigene) return funktionAufrufen(k, *static_cast<const Funktion*>(k.verweisAuf));
+        return aufruf(k);
     case Knotenart::Methodenaufruf: return methode(k);
     case Knotenart::Index: return indexLesen(k);
     case Knotenart::Feldzugriff: return feldLesen(k);
