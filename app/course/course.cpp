@@ -158,26 +158,22 @@ bool Course::canRun() const { return document_->runnable(); }
 QVariantList Course::chapters()
 {
     const QVariantMap records = progress_.lessonRecords();
+    const QVector<CourseDocument::LessonRef>& refs = document_->lessons();
+    const QVector<QVariantMap>& bases = document_->lessonSummaries();
+    const QString stand = QStringLiteral("stand");
+    QVector<QVariantList> summaries(document_->chapters().size());
+    for (int i = 0; i < refs.size(); ++i) {
+        QVariantMap summary = bases.at(i);
+        summary.insert(stand, Progress::lessonState(records, refs.at(i).id));
+        summaries[refs.at(i).chapter].append(summary);
+    }
     QVariantList result;
     result.reserve(document_->chapters().size());
-    for (const QVariant& chapterValue : document_->chapters()) {
-        QVariantMap chapter = asMap(chapterValue);
-        const QVariantList lessons = asList(chapter.value(kLektionen));
-        QVariantList summaries;
-        summaries.reserve(lessons.size());
-        for (const QVariant& lessonValue : lessons) {
-            const QVariantMap lesson = asMap(lessonValue);
-            const QVariant id = lesson.value(kId);
-            QVariantMap summary;
-            summary.insert(kId, id);
-            summary.insert(kTitel, document_->localizedText(lesson.value(kTitel)));
-            summary.insert(kAufgaben, int(asList(lesson.value(kAufgaben)).size()));
-            summary.insert(QStringLiteral("stand"), Progress::lessonState(records, asString(id)));
-            summaries.append(summary);
-        }
+    for (int c = 0; c < document_->chapters().size(); ++c) {
+        QVariantMap chapter = document_->chapterAt(c);
         chapter.insert(kTitel, document_->localizedText(chapter.value(kTitel)));
         chapter.insert(kText, document_->localizedText(chapter.value(kText)));
-        chapter.insert(kLektionen, summaries);
+        chapter.insert(kLektionen, summaries.at(c));
         result.append(chapter);
     }
     return result;

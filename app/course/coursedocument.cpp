@@ -63,6 +63,7 @@ void CourseDocument::buildIndex()
 {
     chapterMaps_.clear();
     lessons_.clear();
+    summaries_.clear();
     firstLessonById_.clear();
     allLessons_.clear();
     highestChapterLevel_ = 0;
@@ -83,6 +84,22 @@ void CourseDocument::buildIndex()
 }
 
 QVariantList CourseDocument::allLessons() const { return allLessons_; }
+
+const QVector<QVariantMap>& CourseDocument::lessonSummaries() const
+{
+    if (summaries_.size() != lessons_.size() || summariesLanguage_ != language_) {
+        summaries_.clear();
+        summaries_.reserve(lessons_.size());
+        for (const LessonRef& ref : lessons_) {
+            summaries_.append(QVariantMap{
+                {QStringLiteral("id"), ref.lesson.value(QStringLiteral("id"))},
+                {QStringLiteral("titel"), localizedText(ref.lesson.value(QStringLiteral("titel")))},
+                {QStringLiteral("aufgaben"), int(asList(ref.lesson.value(QStringLiteral("aufgaben"))).size())}});
+        }
+        summariesLanguage_ = language_;
+    }
+    return summaries_;
+}
 
 bool CourseDocument::findLesson(const QString& id, QVariantMap* chapterOut, QVariantMap* lessonOut) const
 {

@@ -38,6 +38,9 @@ public:
     };
     /// Every lesson in document order (the same order as allLessons).
     const QVector<LessonRef>& lessons() const { return lessons_; }
+    /// Per lesson, in the order of lessons(): {"id", "titel" in the current
+    /// language, "aufgaben" count}. Rebuilt when the language has changed.
+    const QVector<QVariantMap>& lessonSummaries() const;
     /// The chapter at an index of chapters(), as a map.
     const QVariantMap& chapterAt(int index) const { return chapterMaps_.at(index); }
 
@@ -72,4 +75,6 @@ private:
     QHash<QString, int> firstLessonById_;
     QVariantList allLessons_;
     int highestChapterLevel_ = 0;
+    mutable QVector<QVariantMap> summaries_;
+    mutable QString summariesLanguage_;
 };

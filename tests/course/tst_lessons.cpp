@@ -107,6 +107,10 @@ void LessonsTest::languageIsSavedAndRestored()
     QSignalSpy lesson(&course, &Course::lessonChanged);
     QSignalSpy placement(&course, &Course::placementChanged);
 
+    const auto firstLessonTitle = [&course] {
+        return asMap(asMap(course.chapters().at(0)).value("lektionen").toList().at(0)).value("titel");
+    };
+    QCOMPARE(firstLessonTitle(), QVariant("Hallo"));
     course.setLanguage("de");  // the current value: nothing happens
     QCOMPARE(changed.count() + lesson.count() + placement.count(), 0);
     QVERIFY(!QFile::exists(CourseFixture::progressPath()));
@@ -116,6 +120,7 @@ void LessonsTest::languageIsSavedAndRestored()
     QCOMPARE(lesson.count(), 1);
     QCOMPARE(placement.count(), 1);
     QCOMPARE(course.courseTitle(), QString("Source board"));
+    QCOMPARE(firstLessonTitle(), QVariant("Hello"));
     QCOMPARE(CourseFixture::savedProgress().value("sprache"), QVariant("en"));
 
     Course& restarted = f.start();
