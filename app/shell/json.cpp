@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
@@ -209,11 +210,12 @@ void appendValue(QByteArray& out, const QVariant& value, int level)
         appendQuoted(out, value.toString());
         return;
     case QMetaType::Bool:
-        out += value.toBool() ? "true" : "false";
+        out += *static_cast<const bool*>(value.constData()) ? "true" : "false";
         return;
     case QMetaType::Double:
     case QMetaType::Float: {
-        const double d = value.toDouble();
+        const double d = value.typeId() == QMetaType::Double ? *static_cast<const double*>(value.constData())
+                                                             : value.toDouble();
         if (!std::isfinite(d)) {
             out += "null";
             return;
@@ -222,7 +224,11 @@ void appendValue(QByteArray& out, const QVariant& value, int level)
         out.append(buffer, formatNumber(d, buffer));
         return;
     }
-    case QMetaType::Int:
+    case QMetaType::Int: {
+        char buffer[16];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, *static_cast<const int*>(value.constData())).ptr - buffer);
+        return;
+    }
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
