@@ -202,6 +202,7 @@ AppPage {
 
         Item { implicitHeight: 32 }
         Text {
+            Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: "✓"
             color: Theme.good
