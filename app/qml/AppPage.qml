@@ -59,9 +59,10 @@ Item {
         z: 2
 
         RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 4
-            anchors.rightMargin: Theme.margin
+            // In line with the content column on wide windows.
+            width: Math.min(parent.width - 4 - Theme.margin, Theme.maxWidth + Theme.touch)
+            x: Math.max(4, (parent.width - width) / 2 - Theme.touch / 2 + 4)
+            height: parent.height
             spacing: 4
 
             ToolButton {

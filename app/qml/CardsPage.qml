@@ -83,6 +83,7 @@ AppPage {
             CodeEditor {
                 visible: Theme.isText(page.card.code)
                 readOnly: true
+                language: Theme.guessLanguage(page.card.code)
                 source: Theme.isText(page.card.code) ? String(page.card.code) : ""
             }
         }

@@ -102,13 +102,7 @@ AppPage {
             visible: Theme.isText(page.question.code)
             readOnly: true
             source: Theme.isText(page.question.code) ? String(page.question.code) : ""
-            language: {
-                var c = String(text)
-                if (/fn main|let mut|println!/.test(c)) return "rust"
-                if (/^\s*(def |import |print\()/m.test(c)) return "python"
-                if (/std::|cout|#include <iostream>/.test(c)) return "cpp"
-                return "c"
-            }
+            language: Theme.guessLanguage(page.question.code)
         }
         Repeater {
             model: page.question.optionen || []
@@ -315,6 +309,7 @@ AppPage {
                 CodeEditor {
                     visible: Theme.isText(entry.modelData.code)
                     readOnly: true
+                    language: Theme.guessLanguage(entry.modelData.code)
                     source: Theme.isText(entry.modelData.code) ? String(entry.modelData.code) : ""
                 }
                 Repeater {

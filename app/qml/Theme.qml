@@ -82,6 +82,16 @@ QtObject {
         return Number(t)
     }
 
+    // Language of a code snippet that comes without one (placement
+    // questions, flash cards), told by its most typical marks.
+    function guessLanguage(code) {
+        var c = String(code)
+        if (/\bfn\s+\w+\s*\(|\blet\s+(mut\s+)?\w+|println!|\bVec</.test(c)) return "rust"
+        if (/^\s*(def |import |from \w+ import)|\bprint\(|:\s*$/m.test(c) && !/[;{}]\s*$/m.test(c)) return "python"
+        if (/std::|\bcout\b|#include\s*<(iostream|vector|string)>|\bclass\s+\w+/.test(c)) return "cpp"
+        return "c"
+    }
+
     function isText(value) {
         return value !== undefined && value !== null && String(value).length > 0
     }

@@ -178,7 +178,10 @@ Item {
         yield* next()
         yield counterIs(6)
 
-        // 6: code, run by oxlet and compared with the expected output.
+        // 6: code, run by oxlet and compared with the expected output. What the
+        // learner types is kept after a short pause.
+        d.find("codeEditor", page()).editor.text = "fn main() {\n    // erst denken\n}\n"
+        yield d.until("code kept after a pause", function() { return String(course.exercise.vorlage).indexOf("erst denken") >= 0 })
         yield* wrongThenRight(function*() {
             d.find("codeEditor", page()).editor.text = "fn main() {\n    println!(\"{}\", 8);\n}\n"
             d.click("checkButton", page())
@@ -203,9 +206,19 @@ Item {
         d.click("backToOverviewButton", page())
         yield onPage("overviewPage")
         d.expectEqual(d.find("state_r-eins").stand, "fertig", "state of the finished lesson")
+
+        // A lesson without exercises is finished from its text.
+        d.click("lesson_p-eins")
+        yield onPage("lessonPage")
+        d.expectEqual(d.find("toExercisesButton", page()).text, "Lektion abschließen", "finishing a lesson without exercises")
+        d.click("toExercisesButton", page())
+        yield d.until("summary", function() { return d.exists("summaryTitle", page()) })
+        d.click("backButton", page())
+        yield onPage("overviewPage")
+        d.expectEqual(d.find("state_p-eins").stand, "fertig", "state of the lesson without exercises")
         d.click("backButton", page())
         yield onPage("startPage")
-        d.expectEqual(d.find("progressText").text, "1 von 3 fertig", "progress after one lesson")
+        d.expectEqual(d.find("progressText").text, "2 von 3 fertig", "progress after two lessons")
 
         // Placement test.
         d.click("startPlacementButton")
