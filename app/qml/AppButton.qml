@@ -17,6 +17,7 @@ Button {
     contentItem: Text {
         id: label
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: !control.enabled ? Theme.faint
              : control.kind === "primary" ? Theme.background : control.tint

@@ -90,6 +90,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.leftMargin: page.showBack ? 0 : Theme.margin - 4
                 text: page.title
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: Theme.large
                 font.bold: true

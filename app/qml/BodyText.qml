@@ -20,8 +20,14 @@ Text {
     color: Theme.text
     font.pixelSize: Theme.body
     wrapMode: Text.Wrap
+    // Course texts are shown as they are unless they are Markdown.
+    textFormat: Text.PlainText
     lineHeight: 1.15
     linkColor: Theme.accent
     text: markdown.length > 0 ? Markdown.toHtml(markdown, font.pixelSize) : ""
-    onLinkActivated: (link) => Qt.openUrlExternally(link)
+    // Only web links leave the app; a course text cannot open files or other schemes.
+    onLinkActivated: (link) => {
+        if (/^https?:\/\//i.test(link))
+            Qt.openUrlExternally(link)
+    }
 }

@@ -61,6 +61,7 @@ AppPage {
             Text {
                 Layout.fillWidth: true
                 text: page.card.kapitel || ""
+                textFormat: Text.PlainText
                 color: Theme.violet
                 font.pixelSize: Theme.small
                 font.bold: true

@@ -15,6 +15,7 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         color: parent.tint
         font.pixelSize: Theme.small
         font.bold: true

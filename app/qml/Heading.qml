@@ -20,6 +20,7 @@ Column {
         font.letterSpacing: 0.6
         font.capitalization: Font.AllUppercase
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
     }
     Text {
         id: main
@@ -28,5 +29,6 @@ Column {
         font.pixelSize: parent.size
         font.bold: true
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
     }
 }

@@ -48,6 +48,7 @@ AbstractButton {
             Layout.fillWidth: true
             Layout.rightMargin: 8
             text: control.text
+            textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.body
             wrapMode: Text.Wrap

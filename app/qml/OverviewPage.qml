@@ -124,6 +124,7 @@ AppPage {
                     Text {
                         Layout.fillWidth: true
                         text: chapter.modelData.titel
+                        textFormat: Text.PlainText
                         color: Theme.text
                         font.pixelSize: Theme.large
                         font.bold: true
@@ -186,6 +187,7 @@ AppPage {
                             Text {
                                 Layout.fillWidth: true
                                 text: row.modelData.titel
+                                textFormat: Text.PlainText
                                 color: Theme.text
                                 font.pixelSize: Theme.body
                                 wrapMode: Text.Wrap

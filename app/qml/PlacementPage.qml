@@ -175,6 +175,7 @@ AppPage {
                         Text {
                             Layout.fillWidth: true
                             text: modelData.name
+                            textFormat: Text.PlainText
                             color: Theme.text
                             font.pixelSize: Theme.body
                             elide: Text.ElideRight
@@ -291,6 +292,7 @@ AppPage {
                     Layout.fillWidth: true
                     Text {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: (index + 1) + ". " + (entry.modelData.thema || "")
                               + (entry.modelData.stufe !== undefined ? " · Stufe " + entry.modelData.stufe : "")
                         color: Theme.dim
@@ -332,6 +334,7 @@ AppPage {
                         Text {
                             Layout.fillWidth: true
                             text: String(modelData) + (isChosen ? "  (deine Wahl)" : "")
+                            textFormat: Text.PlainText
                             color: isRight ? Theme.good : isChosen ? Theme.bad : Theme.dim
                             font.pixelSize: Theme.body
                             font.bold: isRight || isChosen
