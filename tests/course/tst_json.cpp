@@ -88,6 +88,7 @@ void JsonTest::rejectsInvalidText_data()
     QTest::newRow("single quotes") << "{'a': 1}";
     QTest::newRow("trailing comma") << "[1,]";
     QTest::newRow("stray bracket") << "]";
+    QTest::newRow("nested beyond any sensible course") << QString(200000, '[') + QString(200000, ']');
 }
 
 void JsonTest::rejectsInvalidText()
