@@ -67,6 +67,7 @@ private slots:
     void weakTopicsOrder_data();
     void weakTopicsOrder();
     void keptCodeSurvivesARestart();
+    void saveFailuresAreSilentAndRetried();
 };
 
 void LessonsTest::freshStartWritesNothing()
@@ -393,6 +394,27 @@ void LessonsTest::keptCodeSurvivesARestart()
     again.keepCode("");
     QCOMPARE(again.exercise().value("vorlage"), QVariant("fn main() {}"));
     QCOMPARE(CourseFixture::savedProgress().value("loesungen").toMap(), (QVariantMap{{"L/0", ""}}));
+}
+
+void LessonsTest::saveFailuresAreSilentAndRetried()
+{
+    CourseFixture f(R"({"kapitel": [{"lektionen": [{"id": "L", "aufgaben": [{"kind": "code", "starter": "s"}]}]}]})");
+    Course& course = f.start();
+    // A file where the configuration directory belongs: nothing can be saved.
+    CourseFixture::writeFile(f.home.filePath(".config"), "kein Ordner");
+    course.startLesson("L");
+    course.toExercises();
+    course.keepCode("erster Stand");
+    QCOMPARE(course.exercise().value("vorlage"), QVariant("erster Stand"));  // kept in memory
+    course.nextExercise();
+    QCOMPARE(course.stats().value("fertig"), QVariant(1));
+
+    QVERIFY(QFile::remove(f.home.filePath(".config")));
+    course.setLanguage("en");  // the next save writes the whole document
+    const QVariantMap saved = CourseFixture::savedProgress();
+    QCOMPARE(saved.value("loesungen").toMap().value("L/0"), QVariant("erster Stand"));
+    QCOMPARE(saved.value("lektionen").toMap().value("L").toMap().value("stand"), QVariant("fertig"));
+    QCOMPARE(saved.value("sprache"), QVariant("en"));
 }
 
 QTEST_GUILESS_MAIN(LessonsTest)
