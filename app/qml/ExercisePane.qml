@@ -23,6 +23,16 @@ ColumnLayout {
             kind.item.flush()
     }
 
+    // Unchecked input of the exercise on screen, kept across leaving the page.
+    function draft() {
+        var drafts = host && host.nav ? host.nav.drafts : null
+        return drafts ? drafts[key] : undefined
+    }
+    function keepDraft(value) {
+        if (host && host.nav && key.length > 0)
+            host.nav.drafts[key] = value
+    }
+
     function leaveRun() {
         if (course.running)
             course.stopRun()
@@ -287,6 +297,8 @@ ColumnLayout {
                 color: Theme.dim
                 font.pixelSize: Theme.small
             }
+            Component.onCompleted: predicted.text = pane.draft() || ""
+            Component.onDestruction: pane.keepDraft(predicted.text)
             TextArea {
                 id: predicted
                 objectName: "predictField"
@@ -327,12 +339,14 @@ ColumnLayout {
             spacing: 8
             readonly property string code: Theme.isText(pane.ex.code) ? String(pane.ex.code) : ""
             readonly property int count: pane.ex.luecken || 0
+            readonly property var initial: pane.draft() || []
             property var values: {
                 var v = []
                 for (var i = 0; i < count; ++i)
-                    v.push("")
+                    v.push(initial[i] !== undefined ? String(initial[i]) : "")
                 return v
             }
+            Component.onDestruction: pane.keepDraft(values.slice())
             // Lines of the code split at the gaps; each line knows its first gap.
             readonly property var lines: {
                 var rows = []
@@ -416,6 +430,7 @@ ColumnLayout {
                                                 enabled: !pane.checked
                                                 frame: Theme.orange
                                                 placeholderText: String(piece.gapIndex + 1)
+                                                Component.onCompleted: text = blanks.values[piece.gapIndex] || ""
                                                 onTextChanged: blanks.setValue(piece.gapIndex, text)
                                             }
                                         }
@@ -442,6 +457,7 @@ ColumnLayout {
                         objectName: "gap_" + (blanks.marked + index)
                         monospace: true
                         enabled: !pane.checked
+                        Component.onCompleted: text = blanks.values[blanks.marked + index] || ""
                         onTextChanged: blanks.setValue(blanks.marked + index, text)
                     }
                 }
@@ -467,9 +483,21 @@ ColumnLayout {
 
             ListModel { id: lineModel }
             Component.onCompleted: {
+                var kept = pane.draft()
                 var lines = pane.ex.gemischt || []
+                if (kept && kept.length === lines.length) {
+                    for (var k = 0; k < kept.length; ++k)
+                        lineModel.append({ line: String(kept[k].line), used: !!kept[k].used })
+                    return
+                }
                 for (var i = 0; i < lines.length; ++i)
                     lineModel.append({ line: String(lines[i]), used: true })
+            }
+            Component.onDestruction: {
+                var rows = []
+                for (var i = 0; i < lineModel.count; ++i)
+                    rows.push({ line: lineModel.get(i).line, used: lineModel.get(i).used })
+                pane.keepDraft(rows)
             }
             function arrangement() {
                 var out = []
@@ -604,6 +632,8 @@ ColumnLayout {
             id: numberArea
             spacing: 8
             property bool invalid: false
+            Component.onCompleted: numberField.text = pane.draft() || ""
+            Component.onDestruction: pane.keepDraft(numberField.text)
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 10
@@ -737,7 +767,7 @@ ColumnLayout {
             Text {
                 Layout.fillWidth: true
                 visible: !codeArea.runnable
-                text: "Auf diesem Gerät lässt sich " + Theme.languageName(pane.lesson.sprache) + " nicht ausführen."
+                text: "Auf diesem Gerät lässt sich " + Theme.languageName(pane.lesson.sprache) + " nicht ausführen. Die Lösung kannst du dir trotzdem ansehen."
                 color: Theme.orange
                 font.pixelSize: Theme.small
                 wrapMode: Text.Wrap
@@ -773,6 +803,18 @@ ColumnLayout {
                     enabled: codeArea.runnable && !course.running
                     text: "Prüfen"
                     onClicked: codeArea.run(true)
+                }
+            }
+            AppButton {
+                objectName: "solutionWithoutRunButton"
+                Layout.fillWidth: true
+                visible: !codeArea.runnable && !pane.solutionShown
+                kind: "secondary"
+                tint: Theme.good
+                text: "Lösung ansehen"
+                onClicked: {
+                    course.showSolution()
+                    pane.solutionShown = true
                 }
             }
             RunPanel {

@@ -248,7 +248,7 @@ AppPage {
             Layout.fillWidth: true
             kind: "secondary"
             text: "Lektion wiederholen"
-            onClicked: course.startLesson(String(page.lesson.id))
+            onClicked: page.nav.restartLesson(page.lesson.id)
         }
         AppButton {
             objectName: "backToOverviewButton"

@@ -18,18 +18,34 @@ AppPage {
     })
     readonly property var available: ["rust", "python", "c", "cpp"].filter(function(l) { return course.canRunLanguage(l) })
     property string language: available.length > 0 ? available[0] : "rust"
-    // Code per language, kept while the app runs.
-    property var drafts: ({})
-
+    // The program per language, kept on the app while it runs.
+    function programFor(lang) {
+        var kept = nav ? nav.programs[lang] : undefined
+        return kept !== undefined ? kept : (starters[lang] || "")
+    }
+    function keep() {
+        if (nav)
+            nav.programs[language] = editor.text
+    }
     function switchTo(lang) {
         if (lang === language)
             return
-        drafts[language] = editor.text
+        keep()
         language = lang
-        editor.setText(drafts[lang] !== undefined ? drafts[lang] : starters[lang])
+        editor.setText(programFor(lang))
     }
-    Component.onCompleted: editor.setText(starters[language] || "")
-    onLeaving: if (course.running) course.stopRun()
+    Component.onCompleted: {
+        if (nav && nav.programs.lastLanguage && available.indexOf(nav.programs.lastLanguage) >= 0)
+            language = nav.programs.lastLanguage
+        editor.setText(programFor(language))
+    }
+    onLeaving: {
+        keep()
+        if (nav)
+            nav.programs.lastLanguage = language
+        if (course.running)
+            course.stopRun()
+    }
 
     BodyText {
         text: "Schreib ein Programm und führe es aus. Was hier steht, wird nicht bewertet."

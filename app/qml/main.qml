@@ -11,6 +11,21 @@ Item {
 
     readonly property alias stack: stack
 
+    // What the learner typed but has not checked yet, per exercise
+    // ("lesson/number"), and the free programs per language: kept while the
+    // app runs, so that going back loses nothing.
+    property var drafts: ({})
+    property var programs: ({})
+
+    // Starts a lesson afresh, without the answers of an earlier pass.
+    function restartLesson(lessonId) {
+        var prefix = String(lessonId) + "/"
+        for (var key in drafts)
+            if (key.indexOf(prefix) === 0)
+                delete drafts[key]
+        course.startLesson(String(lessonId))
+    }
+
     // Pages are created inside the window (the view is their parent from the
     // start) and destroyed when they are left.
     function push(component, properties) {
@@ -57,7 +72,7 @@ Item {
         var current = course.lesson
         var ex = course.exercise
         if (current.leer || String(current.id) !== id || ex.fertig)
-            course.startLesson(id)
+            restartLesson(id)
         var top = stack.currentItem
         if (top && top.objectName === "lessonPage") {
             top.leaving()

@@ -129,12 +129,15 @@ Item {
         yield* next()
         yield counterIs(3)
 
-        // Leaving half-way and coming back resumes the same exercise.
+        // Leaving half-way and coming back resumes the same exercise, with
+        // what was typed.
+        yield* setText("gap_1", "halb")
         d.click("backButton", page())
         yield onPage("overviewPage")
         d.click("lesson_r-eins")
         yield onPage("lessonPage")
         yield counterIs(3)
+        d.expectEqual(d.find("gap_1", page()).text, "halb", "typed gap after coming back")
 
         // 3: gaps.
         yield* wrongThenRight(function*() { yield* setText("gap_0", "var"); yield* setText("gap_1", "x"); d.click("checkButton", page()) },
