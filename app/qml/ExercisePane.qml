@@ -21,6 +21,8 @@ ColumnLayout {
     function flush() {
         if (kind.item && kind.item.flush)
             kind.item.flush()
+        if (kind.item && kind.item.saveDraft)
+            kind.item.saveDraft()
     }
 
     // Unchecked input of the exercise on screen, kept across leaving the page.
@@ -298,7 +300,7 @@ ColumnLayout {
                 font.pixelSize: Theme.small
             }
             Component.onCompleted: predicted.text = pane.draft() || ""
-            Component.onDestruction: pane.keepDraft(predicted.text)
+            function saveDraft() { pane.keepDraft(predicted.text) }
             TextArea {
                 id: predicted
                 objectName: "predictField"
@@ -346,7 +348,7 @@ ColumnLayout {
                     v.push(initial[i] !== undefined ? String(initial[i]) : "")
                 return v
             }
-            Component.onDestruction: pane.keepDraft(values.slice())
+            function saveDraft() { pane.keepDraft(values.slice()) }
             // Lines of the code split at the gaps; each line knows its first gap.
             readonly property var lines: {
                 var rows = []
@@ -493,7 +495,7 @@ ColumnLayout {
                 for (var i = 0; i < lines.length; ++i)
                     lineModel.append({ line: String(lines[i]), used: true })
             }
-            Component.onDestruction: {
+            function saveDraft() {
                 var rows = []
                 for (var i = 0; i < lineModel.count; ++i)
                     rows.push({ line: lineModel.get(i).line, used: lineModel.get(i).used })
@@ -633,7 +635,7 @@ ColumnLayout {
             spacing: 8
             property bool invalid: false
             Component.onCompleted: numberField.text = pane.draft() || ""
-            Component.onDestruction: pane.keepDraft(numberField.text)
+            function saveDraft() { pane.keepDraft(numberField.text) }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 10
