@@ -263,6 +263,12 @@ void Deuter::mainAusfuehren(size_t stapelBytes) {
     } catch (const std::bad_alloc&) {
         if (anweisung_) fehlerAn(*anweisung_, kSpeicher);
         fehler(1, 1, kSpeicher);
+    } catch (const ZuTiefVerschachtelt&) {
+        const char* meldung =
+            "error: der Wert ist zu tief verschachtelt -- mehr als 10000 Ebenen lassen sich nicht kopieren oder "
+            "ausgeben";
+        if (anweisung_) fehlerAn(*anweisung_, meldung);
+        fehler(1, 1, meldung);
     } catch (const std::length_error&) {
         if (anweisung_) fehlerAn(*anweisung_, kSpeicher);
         fehler(1, 1, kSpeicher);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "eval/zelle.h"
 #include "front/fehler.h"
@@ -71,6 +72,12 @@ const Wert* folgen(const Wert* w) {
 }  // namespace
 
 void formatieren(std::string& aus, const Wert* w, const std::string& s, const Knoten& knoten) {
+    formatieren(aus, w, s, knoten, 0);
+}
+
+void formatieren(std::string& aus, const Wert* w, const std::string& s, const Knoten& knoten, int tiefe) {
+    // Values nested deeper than this are refused instead of overflowing the stack.
+    if (tiefe > 10000) throw ZuTiefVerschachtelt{};
     w = folgen(w);
     if (!w) {
         aus += "()";
@@ -104,7 +111,7 @@ void formatieren(std::string& aus, const Wert* w, const std::string& s, const Kn
         for (const WertRef& e : w->elemente()) {
             if (!erstes) aus += ", ";
             erstes = false;
-            formatieren(aus, e.get(), s, knoten);
+            formatieren(aus, e.get(), s, knoten, tiefe + 1);
         }
         aus += ']';
         return;
@@ -118,7 +125,7 @@ void formatieren(std::string& aus, const Wert* w, const std::string& s, const Kn
             erstes = false;
             aus += *f.name;
             aus += ": ";
-            formatieren(aus, f.wert.get(), s, knoten);
+            formatieren(aus, f.wert.get(), s, knoten, tiefe + 1);
         }
         aus += " }";
         return;

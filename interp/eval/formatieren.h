@@ -10,6 +10,7 @@
 // follows the first ":" inside the braces. Raises E0277 at `knoten` for a
 // precision on an integer.
 void formatieren(std::string& aus, const Wert* w, const std::string& spezifikation, const Knoten& knoten);
+void formatieren(std::string& aus, const Wert* w, const std::string& spezifikation, const Knoten& knoten, int tiefe);
 
 // The display form of a float: the shortest of %.15g, %.16g, %.17g that
 // reads back to the same double; every NaN shows as "nan".

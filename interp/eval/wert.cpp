@@ -1,5 +1,7 @@
 #include "eval/wert.h"
 
+#include <stdexcept>
+
 #include "eval/speicher.h"
 #include "eval/zelle.h"
 
@@ -140,8 +142,16 @@ std::string typname(const Wert* w) {
     return "()";
 }
 
-WertRef klonen(const Wert* w) {
+namespace {
+// Values nested deeper than this are refused instead of overflowing the stack.
+constexpr int kMaxVerschachtelung = 10000;
+}  // namespace
+
+WertRef klonen(const Wert* w) { return klonen(w, 0); }
+
+WertRef klonen(const Wert* w, int tiefe) {
     if (!w) return einheit();
+    if (tiefe > kMaxVerschachtelung) throw ZuTiefVerschachtelt{};
     // Scalars and references never change in place: sharing them is a copy
     // nobody can tell apart.
     if (!w->inhalt || w->art == Wertart::Verweis) return WertRef(const_cast<Wert*>(w));
@@ -159,8 +169,8 @@ WertRef klonen(const Wert* w) {
     ni.ziel = wi.ziel;
     ni.leihschein = wi.leihschein;
     ni.elemente.reserve(wi.elemente.size());
-    for (const WertRef& e : wi.elemente) ni.elemente.push_back(klonen(e.get()));
+    for (const WertRef& e : wi.elemente) ni.elemente.push_back(klonen(e.get(), tiefe + 1));
     ni.feldwerte.reserve(wi.feldwerte.size());
-    for (const Feldwert& f : wi.feldwerte) ni.feldwerte.push_back(Feldwert{f.name, klonen(f.wert.get())});
+    for (const Feldwert& f : wi.feldwerte) ni.feldwerte.push_back(Feldwert{f.name, klonen(f.wert.get(), tiefe + 1)});
     return ergebnis;
 }

@@ -120,6 +120,11 @@ WertRef verweis(ZelleRef ziel, bool veraenderlich, LeihscheinRef leihschein);
 std::string typname(const Wert* w);
 // Deep copy.
 WertRef klonen(const Wert* w);
+WertRef klonen(const Wert* w, int tiefe);
+
+// Thrown by klonen and formatieren for values nested more than 10000
+// levels deep, which would otherwise exhaust the stack.
+struct ZuTiefVerschachtelt {};
 inline bool istVerschiebeart(const Wert* w) {
     return w->art == Wertart::Text || w->art == Wertart::Vec || w->art == Wertart::Strukturwert;
 }
