@@ -72,6 +72,9 @@ private slots:
         registerUiTypes();
     }
 
+    // Any warning of the QML engine fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qml|binding loop"), QRegularExpression::CaseInsensitiveOption)); }
+
     void backKeys_data()
     {
         QTest::addColumn<int>("key");
