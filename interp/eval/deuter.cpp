@@ -478,7 +478,9 @@ __attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(int op, Wert* 
 // A comparison of two numbers read without side effects is decided without
 // making a bool value: 1 or 0; -1 means the condition needs the full path.
 __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Knoten& k) {
-    if (k.art != Knotenart::Zweistellig || k.kennzahl < kOpGleich || k.kennzahl > kOpGroesserGleich) return -1;
+    if (k.art != Knotenart::Zweistellig) return -1;
+    if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return schnelleLogik(k);
+    if (k.kennzahl < kOpGleich || k.kennzahl > kOpGroesserGleich) return -1;
     Knoten& rechts = *k.kinder[1];
     if (!rechts.rein) return -1;
     const Wert* l = schnell(*k.kinder[0]);
@@ -508,6 +510,15 @@ __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Knoten& k) {
         }
     }
     return -1;
+}
+
+// `&&` and `||` of pure comparisons. Both sides are free of side effects,
+// so giving up halfway leaves nothing done.
+int Deuter::schnelleLogik(Knoten& k) {
+    const int links = schnelleBedingung(*k.kinder[0]);
+    if (links < 0) return -1;
+    if (k.kennzahl == kOpUnd ? !links : links) return links;
+    return schnelleBedingung(*k.kinder[1]);
 }
 
 // ---------------------------------------------------------------------------

@@ -81,6 +81,7 @@ private:
     const Wert* schnell(Knoten& k);
     const Wert* schnellZugriff(Knoten& k);
     int schnelleBedingung(Knoten& k);
+    int schnelleLogik(Knoten& k);
     WertRef* schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis);
     bool imPlatzRechnen(int op, Wert* alt, const Wert* r);
     WertRef nameLesen(Knoten& k, bool verschiebend);
