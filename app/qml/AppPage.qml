@@ -35,17 +35,6 @@ Item {
 
     function scrollToTop() { flick.contentY = 0 }
 
-    // Layouts built before the page reached the window can keep a stale
-    // arrangement (wrapped text measured at width 0). A small change of the
-    // width makes them arrange again, now with their real widths.
-    property real nudge: 0
-    function relayout() {
-        nudge = 0.5
-        Qt.callLater(function() { page.nudge = 0 })
-    }
-    StackView.onActivated: relayout()
-    Component.onCompleted: Qt.callLater(relayout)
-
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -129,7 +118,7 @@ Item {
             id: column
             x: (flick.width - width) / 2
             y: Theme.margin
-            width: Math.min(flick.width - 2 * Theme.margin, Theme.maxWidth) - page.nudge
+            width: Math.min(flick.width - 2 * Theme.margin, Theme.maxWidth)
             spacing: Theme.gap
             // Every block spans the column.
             onChildrenChanged: {

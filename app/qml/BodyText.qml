@@ -9,14 +9,6 @@ Text {
     property string markdown
 
     Layout.fillWidth: true
-    // A layout does not notice a height that changes while it arranges this
-    // text (the height follows the width it was just given); hand the settled
-    // height over once the arrangement is done.
-    Layout.preferredHeight: settledHeight
-    property real settledHeight: -1
-    function settle() { settledHeight = implicitHeight }
-    onImplicitHeightChanged: Qt.callLater(settle)
-
     color: Theme.text
     font.pixelSize: Theme.body
     wrapMode: Text.Wrap

@@ -26,20 +26,13 @@ Item {
         course.startLesson(String(lessonId))
     }
 
-    // Pages are created inside the window (the view is their parent from the
-    // start) and destroyed when they are left.
+    // Pushes a screen; the view destroys it when it is left.
     function push(component, properties) {
         var props = properties || {}
         props.nav = app
-        var page = component.createObject(stack, props)
+        var page = stack.push(component, props)
         page.backRequested.connect(goBack)
-        stack.push(page)
         return page
-    }
-    function pop(operation) {
-        var page = stack.pop(operation)
-        if (page)
-            page.destroy(1000)
     }
 
     // Leaves the screen on top; the start screen stays.
@@ -48,7 +41,7 @@ Item {
         if (!page || stack.depth < 2 || stack.busy)
             return false
         page.leaving()
-        pop()
+        stack.pop()
         return true
     }
 
@@ -56,7 +49,7 @@ Item {
     function goHome() {
         while (stack.depth > 1) {
             stack.currentItem.leaving()
-            pop(StackView.Immediate)
+            stack.pop(StackView.Immediate)
         }
     }
 
@@ -76,7 +69,7 @@ Item {
         var top = stack.currentItem
         if (top && top.objectName === "lessonPage") {
             top.leaving()
-            pop(StackView.Immediate)
+            stack.pop(StackView.Immediate)
         }
         return push(lessonPage)
     }
