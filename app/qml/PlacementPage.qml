@@ -15,6 +15,8 @@ AppPage {
     readonly property bool asking: !question.leer
     readonly property bool finished: course.placementDone && !asking
     readonly property var result: course.placementResult
+    // The course has no placement questions: starting asks nothing.
+    property bool noQuestions: false
 
     // The stored review (localized); refreshed when a test ends.
     property var review: course.placementReview()
@@ -66,8 +68,18 @@ AppPage {
         AppButton {
             objectName: "beginPlacementButton"
             Layout.fillWidth: true
+            visible: !page.noQuestions
             text: course.needsPlacement ? "Test starten" : "Test neu starten"
-            onClicked: course.startPlacement()
+            onClicked: {
+                course.startPlacement()
+                page.noQuestions = course.placementQuestion.leer === true
+            }
+        }
+        BodyText {
+            objectName: "noPlacementText"
+            visible: page.noQuestions
+            text: "Für diesen Kurs gibt es noch keine Einstufungsfragen. Fang einfach mit der ersten Lektion an."
+            color: Theme.orange
         }
         AppButton {
             objectName: "showReviewButton"
