@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quellbrett
 
 ColumnLayout {
     id: pane
@@ -199,10 +200,11 @@ ColumnLayout {
             spacing: 8
             BodyText {
                 visible: pane.ex.art === "mc"
+                textFormat: Text.RichText
                 text: {
                     var o = pane.ex.optionen || []
                     var a = Number(pane.ex.antwort)
-                    return a >= 0 && a < o.length ? o[a] : ""
+                    return a >= 0 && a < o.length ? Markdown.codeSpans(String(o[a])) : ""
                 }
             }
             CodeEditor {

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quellbrett
 
 AbstractButton {
     id: control
@@ -47,8 +48,9 @@ AbstractButton {
         Text {
             Layout.fillWidth: true
             Layout.rightMargin: 8
-            text: control.text
-            textFormat: Text.PlainText
+            // Options are plain text with `code` spans.
+            text: Markdown.codeSpans(control.text)
+            textFormat: Text.RichText
             color: Theme.text
             font.pixelSize: Theme.body
             wrapMode: Text.Wrap

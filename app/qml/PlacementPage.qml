@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quellbrett
 
 AppPage {
     id: page
@@ -345,8 +346,8 @@ AppPage {
                         }
                         Text {
                             Layout.fillWidth: true
-                            text: String(modelData) + (isChosen ? "  (deine Wahl)" : "")
-                            textFormat: Text.PlainText
+                            text: Markdown.codeSpans(String(modelData)) + (isChosen ? "&nbsp;&nbsp;(deine Wahl)" : "")
+                            textFormat: Text.RichText
                             color: isRight ? Theme.good : isChosen ? Theme.bad : Theme.dim
                             font.pixelSize: Theme.body
                             font.bold: isRight || isChosen

@@ -55,3 +55,22 @@ QString MarkdownText::toHtml(const QString& markdown, int pixelSize) const
     }
     return doc.toHtml();
 }
+
+QString MarkdownText::codeSpans(const QString& text) const
+{
+    QString html;
+    int from = 0;
+    while (from < text.size()) {
+        const int open = int(text.indexOf(QLatin1Char('`'), from));
+        const int close = open < 0 ? -1 : int(text.indexOf(QLatin1Char('`'), open + 1));
+        if (close < 0) {
+            html += text.mid(from).toHtmlEscaped();
+            break;
+        }
+        html += text.mid(from, open - from).toHtmlEscaped();
+        html += QStringLiteral("<span style=\"font-family:'DejaVu Sans Mono'; color:#e6d38a\">")
+                + text.mid(open + 1, close - open - 1).toHtmlEscaped() + QStringLiteral("</span>");
+        from = close + 1;
+    }
+    return html;
+}

@@ -13,4 +13,6 @@ public:
 
     /// Rich text (HTML) for the Markdown, set in the given pixel size; "" for "".
     Q_INVOKABLE QString toHtml(const QString& markdown, int pixelSize) const;
+    /// Rich text for a one-line text: everything literal except `code` spans.
+    Q_INVOKABLE QString codeSpans(const QString& text) const;
 };

@@ -108,6 +108,24 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("font-weight")));
     }
 
+    void codeSpans_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("html");
+        const QString span = QStringLiteral("<span style=\"font-family:'DejaVu Sans Mono'; color:#e6d38a\">");
+        QTest::newRow("plain") << "In der Funktion main" << "In der Funktion main";
+        QTest::newRow("markup stays literal") << "#include <stdio.h> & mehr" << "#include &lt;stdio.h&gt; &amp; mehr";
+        QTest::newRow("code span") << "Mit `printf(\"%d\")`." << "Mit " + span + "printf(&quot;%d&quot;)</span>.";
+        QTest::newRow("unclosed backtick") << "a ` b" << "a ` b";
+    }
+
+    void codeSpans()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        QCOMPARE(MarkdownText().codeSpans(text), html);
+    }
+
     void lineStart()
     {
         const QString text = QStringLiteral("a\nbb\nc");
