@@ -212,6 +212,8 @@ void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
     }
     for (auto& kind : k.kinder) aufloesen(*kind, sicht);
     if (k.art == Knotenart::Index) k.rein = k.kinder[0]->rein && k.kinder[1]->rein;
+    if (k.art == Knotenart::Zweistellig && k.kennzahl >= kOpPlus && k.kennzahl <= kOpRest && k.kinder.size() == 2)
+        k.rechenrein = (k.kinder[0]->rein || k.kinder[0]->rechenrein) && (k.kinder[1]->rein || k.kinder[1]->rechenrein);
     if (k.art == Knotenart::Feldzugriff) k.rein = k.kinder[0]->rein;
 }
 
@@ -450,6 +452,70 @@ WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
     return j < 0 ? nullptr : &w->inhalt->feldwerte[size_t(j)].wert;
 }
 
+namespace {
+
+template <class T>
+int vergleichen(int op, T a, T b) {
+    switch (op) {
+    case kOpGleich: return a == b;
+    case kOpUngleich: return a != b;
+    case kOpKleiner: return a < b;
+    case kOpKleinerGleich: return a <= b;
+    case kOpGroesser: return a > b;
+    default: return a >= b;
+    }
+}
+
+}  // namespace
+
+// Pure arithmetic on numbers, computed without making values; false when
+// the node needs the full path (other kinds, mixing, a divisor the full path
+// must judge), which then starts afresh: nothing here has side effects.
+bool Deuter::schnellRechnen(Knoten& k, Zahl& z) {
+    if (!k.rechenrein) {
+        const Wert* w = schnell(k);
+        if (!w) return false;
+        if (w->art == Wertart::Ganzzahl) {
+            z.ganz = true;
+            z.g = w->zahl_;
+            return true;
+        }
+        if (w->art == Wertart::Kommazahl) {
+            z.ganz = false;
+            z.k = w->kommazahl_;
+            return true;
+        }
+        return false;
+    }
+    Zahl a, b;
+    if (!schnellRechnen(*k.kinder[0], a) || !schnellRechnen(*k.kinder[1], b) || a.ganz != b.ganz) return false;
+    z.ganz = a.ganz;
+    if (a.ganz) {
+        const uint64_t x = uint64_t(a.g), y = uint64_t(b.g);
+        switch (k.kennzahl) {
+        case kOpPlus: z.g = int64_t(x + y); return true;
+        case kOpMinus: z.g = int64_t(x - y); return true;
+        case kOpMal: z.g = int64_t(x * y); return true;
+        case kOpDurch:
+            if (b.g <= 0) return false;
+            z.g = a.g / b.g;
+            return true;
+        case kOpRest:
+            if (b.g <= 0) return false;
+            z.g = a.g % b.g;
+            return true;
+        default: return false;
+        }
+    }
+    switch (k.kennzahl) {
+    case kOpPlus: z.k = a.k + b.k; return true;
+    case kOpMinus: z.k = a.k - b.k; return true;
+    case kOpMal: z.k = a.k * b.k; return true;
+    case kOpDurch: z.k = a.k / b.k; return true;
+    default: return false;
+    }
+}
+
 // A compound assignment to a number that only this variable holds changes
 // the number in place: no one can tell it from a new one.
 __attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(int op, Wert* alt, const Wert* r) {
@@ -481,9 +547,17 @@ __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Knoten& k) {
     if (k.art != Knotenart::Zweistellig) return -1;
     if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return schnelleLogik(k);
     if (k.kennzahl < kOpGleich || k.kennzahl > kOpGroesserGleich) return -1;
+    Knoten& links = *k.kinder[0];
     Knoten& rechts = *k.kinder[1];
+    if (links.rechenrein || rechts.rechenrein) {
+        if (!(links.rein || links.rechenrein) || !(rechts.rein || rechts.rechenrein)) return -1;
+        Zahl x, y;
+        if (!schnellRechnen(links, x) || !schnellRechnen(rechts, y) || x.ganz != y.ganz) return -1;
+        if (x.ganz) return vergleichen(k.kennzahl, x.g, y.g);
+        return vergleichen(k.kennzahl, x.k, y.k);
+    }
     if (!rechts.rein) return -1;
-    const Wert* l = schnell(*k.kinder[0]);
+    const Wert* l = schnell(links);
     if (!l) return -1;
     const Wert* r = schnell(rechts);
     if (!r) return -1;
@@ -752,6 +826,11 @@ void Deuter::binden(size_t platz, Knoten& k, WertRef wert) {
 // Expressions
 
 WertRef Deuter::zweistellig(Knoten& k) {
+    // Nested pure arithmetic makes no values for its inner results.
+    if (k.rechenrein && (k.kinder[0]->rechenrein || k.kinder[1]->rechenrein)) {
+        Zahl z;
+        if (schnellRechnen(k, z)) return z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+    }
     if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return logisch(k);
     // A name or literal on the right cannot change the left operand, so
     // both may then be looked at without taking references.

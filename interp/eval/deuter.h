@@ -80,6 +80,12 @@ private:
     Zelle* zelleVon(Knoten& name);
     const Wert* schnell(Knoten& k);
     const Wert* schnellZugriff(Knoten& k);
+    struct Zahl {
+        bool ganz = true;
+        int64_t g = 0;
+        double k = 0.0;
+    };
+    bool schnellRechnen(Knoten& k, Zahl& z);
     int schnelleBedingung(Knoten& k);
     int schnelleLogik(Knoten& k);
     WertRef* schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis);

@@ -66,6 +66,7 @@ struct Knoten {
     int32_t kennzahl = 0;    // operator, method or built-in call code
     const void* verweisAuf = nullptr;  // interned name, called function or literal value
     bool rein = false;  // a read without side effects: name, literal, or `[..]` and `.feld` on such
+    bool rechenrein = false;  // `+ - * / %` over pure reads and such, also free of side effects
 
     Knoten(Knotenart a, int32_t z, int32_t s) : art(a), zeile(z), spalte(s) {}
 };

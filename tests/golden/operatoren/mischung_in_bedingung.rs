@@ -1,0 +1,5 @@
+fn main() {
+    let a = 7;
+    let f = 2.5;
+    while a * 2 < f { }
+}
