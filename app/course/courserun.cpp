@@ -76,7 +76,6 @@ bool Course::numpyPresent() {
     if (python.isEmpty()) return false;
 
     QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     probe.setStandardOutputFile(QProcess::nullDevice());
     probe.setStandardErrorFile(QProcess::nullDevice());
     probe.start(python, {QStringLiteral("-c"), QStringLiteral("import numpy")});
