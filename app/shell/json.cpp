@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -65,13 +66,79 @@ QString positionText(const QString& text, int offset)
     return QStringLiteral("Zeile %1, Spalte %2").arg(line).arg(column);
 }
 
-// The writer produces UTF-8 bytes directly: the progress document is written
-// whole after every change, so this runs often.
+// The writer produces UTF-8 bytes directly into one growing buffer: the
+// progress document is written whole after every change, so this runs often.
+class JsonWriter {
+public:
+    QByteArray finish()
+    {
+        buffer_.truncate(used());
+        return std::move(buffer_);
+    }
+
+    void value(const QVariant& value, int level);
+
+private:
+    // Room for n more bytes at p_.
+    void reserve(qsizetype n)
+    {
+        if (end_ - p_ < n)
+            grow(n);
+    }
+
+    qsizetype used() const { return p_ ? p_ - buffer_.constData() : 0; }
+
+    void grow(qsizetype n)
+    {
+        const qsizetype size = used();
+        buffer_.resize(qMax(2 * buffer_.size(), size + n + 4096));
+        p_ = buffer_.data() + size;
+        end_ = buffer_.data() + buffer_.size();
+    }
+
+    void put(char c)
+    {
+        reserve(1);
+        *p_++ = c;
+    }
+
+    void put(const char* text, qsizetype n)
+    {
+        reserve(n);
+        std::memcpy(p_, text, size_t(n));
+        p_ += n;
+    }
+
+    void indent(int level)
+    {
+        reserve(level + 1);
+        *p_++ = '\n';
+        std::memset(p_, ' ', size_t(level));
+        p_ += level;
+    }
+
+    void number(double d)
+    {
+        if (!std::isfinite(d)) {
+            put("null", 4);
+            return;
+        }
+        reserve(40);
+        p_ += formatNumber(d, p_);
+    }
+
+    void string(const QString& text);
+    void map(const QVariantMap& map, int level);
+    void list(const QVariantList& list, int level);
+
+    QByteArray buffer_;
+    char* p_ = nullptr;
+    char* end_ = nullptr;
+};
+
 char* putUtf8(char* q, char32_t c)
 {
-    if (c < 0x80) {
-        *q++ = char(c);
-    } else if (c < 0x800) {
+    if (c < 0x800) {
         *q++ = char(0xC0 | (c >> 6));
         *q++ = char(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
@@ -99,16 +166,15 @@ char* putEscape(char* q, char16_t u)
     return q;
 }
 
-void appendQuoted(QByteArray& out, const QString& text)
+void JsonWriter::string(const QString& text)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
-    const qsizetype start = out.size();
-    out.resize(start + 6 * n + 2);  // room for the longest form of every code unit
-    char* q = out.data() + start;
+    reserve(6 * n + 2);  // the longest form of every code unit
+    char* q = p_;
     *q++ = '"';
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = p[i];
+        const char16_t u = s[i];
         if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\') {
             *q++ = char(u);
             continue;
@@ -124,8 +190,10 @@ void appendQuoted(QByteArray& out, const QString& text)
         default:
             if (u < 0x20) {
                 q = putEscape(q, u);
-            } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-                q = putUtf8(q, QChar::surrogateToUcs4(u, p[i + 1]));
+            } else if (u < 0x80) {
+                *q++ = char(u);  // DEL
+            } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+                q = putUtf8(q, QChar::surrogateToUcs4(u, s[i + 1]));
                 ++i;
             } else if (QChar::isSurrogate(u)) {
                 // A lone surrogate has no UTF-8 form; keep it as an escape.
@@ -136,99 +204,81 @@ void appendQuoted(QByteArray& out, const QString& text)
         }
     }
     *q++ = '"';
-    out.resize(q - out.constData());
+    p_ = q;
 }
 
-void appendIndent(QByteArray& out, int level)
-{
-    out += '\n';
-    out.append(qsizetype(level), ' ');
-}
-
-void appendValue(QByteArray& out, const QVariant& value, int level);
-
-void appendMap(QByteArray& out, const QVariantMap& map, int level)
+void JsonWriter::map(const QVariantMap& map, int level)
 {
     if (map.isEmpty()) {
-        out += "{}";
+        put("{}", 2);
         return;
     }
-    out += '{';
-    bool first = true;
+    put('{');
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (!first)
-            out += ',';
-        first = false;
-        appendIndent(out, level + 1);
-        appendQuoted(out, it.key());
-        out += ": ";
-        appendValue(out, it.value(), level + 1);
+        if (it != map.constBegin())
+            put(',');
+        indent(level + 1);
+        string(it.key());
+        put(": ", 2);
+        value(it.value(), level + 1);
     }
-    appendIndent(out, level);
-    out += '}';
+    indent(level);
+    put('}');
 }
 
-void appendList(QByteArray& out, const QVariantList& list, int level)
+void JsonWriter::list(const QVariantList& list, int level)
 {
     if (list.isEmpty()) {
-        out += "[]";
+        put("[]", 2);
         return;
     }
-    out += '[';
-    bool first = true;
-    for (const QVariant& element : list) {
-        if (!first)
-            out += ',';
-        first = false;
-        appendIndent(out, level + 1);
-        appendValue(out, element, level + 1);
+    put('[');
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            put(',');
+        indent(level + 1);
+        value(list.at(i), level + 1);
     }
-    appendIndent(out, level);
-    out += ']';
+    indent(level);
+    put(']');
 }
 
-void appendValue(QByteArray& out, const QVariant& value, int level)
+void JsonWriter::value(const QVariant& value, int level)
 {
     switch (value.typeId()) {
     case QMetaType::QVariantMap:
-        appendMap(out, *static_cast<const QVariantMap*>(value.constData()), level);
+        map(*static_cast<const QVariantMap*>(value.constData()), level);
         return;
     case QMetaType::QVariantHash:
-        appendMap(out, value.toMap(), level);
+        map(value.toMap(), level);
         return;
     case QMetaType::QVariantList:
-        appendList(out, *static_cast<const QVariantList*>(value.constData()), level);
+        list(*static_cast<const QVariantList*>(value.constData()), level);
         return;
     case QMetaType::QStringList:
-        appendList(out, value.toList(), level);
+        list(value.toList(), level);
         return;
     case QMetaType::QString:
-        appendQuoted(out, *static_cast<const QString*>(value.constData()));
+        string(*static_cast<const QString*>(value.constData()));
         return;
     case QMetaType::QByteArray:
     case QMetaType::QChar:
-        appendQuoted(out, value.toString());
+        string(value.toString());
         return;
     case QMetaType::Bool:
-        out += *static_cast<const bool*>(value.constData()) ? "true" : "false";
+        if (*static_cast<const bool*>(value.constData()))
+            put("true", 4);
+        else
+            put("false", 5);
         return;
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.typeId() == QMetaType::Double ? *static_cast<const double*>(value.constData())
-                                                             : value.toDouble();
-        if (!std::isfinite(d)) {
-            out += "null";
-            return;
-        }
-        char buffer[40];
-        out.append(buffer, formatNumber(d, buffer));
+        number(*static_cast<const double*>(value.constData()));
         return;
-    }
-    case QMetaType::Int: {
-        char buffer[16];
-        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, *static_cast<const int*>(value.constData())).ptr - buffer);
+    case QMetaType::Int:
+        reserve(16);
+        p_ = std::to_chars(p_, p_ + 16, *static_cast<const int*>(value.constData())).ptr;
         return;
-    }
+    case QMetaType::Float:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
@@ -237,15 +287,14 @@ void appendValue(QByteArray& out, const QVariant& value, int level)
     case QMetaType::Long:
     case QMetaType::ULong:
         // As a script number: integers beyond 2^53 lose their last digits there too.
-        char buffer[40];
-        out.append(buffer, formatNumber(value.toDouble(), buffer));
+        number(value.toDouble());
         return;
     default:
         if (value.canConvert<QString>() && value.isValid() && !value.isNull()) {
-            appendQuoted(out, value.toString());
+            string(value.toString());
             return;
         }
-        out += "null";  // empty values, nullptr
+        put("null", 4);  // empty values, nullptr
         return;
     }
 }
@@ -284,9 +333,9 @@ QVariant parseJson(const QString& text, QString* error)
 
 QByteArray toJsonUtf8(const QVariant& value)
 {
-    QByteArray out;
-    appendValue(out, value, 0);
-    return out;
+    JsonWriter writer;
+    writer.value(value, 0);
+    return writer.finish();
 }
 
 QString toJsonText(const QVariant& value) { return QString::fromUtf8(toJsonUtf8(value)); }

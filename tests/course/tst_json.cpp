@@ -40,6 +40,8 @@ private slots:
     void rejectsInvalidText_data();
     void rejectsInvalidText();
     void writesTheScriptLayout();
+    void writesTrickyValues_data();
+    void writesTrickyValues();
     void roundTripsNumbersAndText();
     void convertsLikeTheTable_data();
     void convertsLikeTheTable();
@@ -126,6 +128,60 @@ void JsonTest::writesTheScriptLayout()
     QCOMPARE(toJsonText(QVariantList()), QString("[]"));
     QCOMPARE(toJsonText(QStringList{"x"}), QString("[\n \"x\"\n]"));
     QCOMPARE(toJsonText(QVariant(7)), QString("7"));
+}
+
+void JsonTest::writesTrickyValues_data()
+{
+    // Expected bytes as JSON.stringify(value, undefined, 1) gives them (keys
+    // inserted in ascending order there).
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("keys that need escapes or are not ASCII, deep nesting")
+        << QVariant(QVariantMap{{QString::fromUtf8("\xc3\xa4\xc3\x9f"), 1},
+                                {"a\"b\\c\n", QVariantList{QVariantList(), QVariantList{QVariantList{QVariantMap()}},
+                                                           QVariantMap{{"x", QVariantList{1, QVariantMap{{"y", "z"}}}}}}},
+                                {"", true},
+                                {"Z", false},
+                                {QString::fromUtf8("\xf0\x9f\x98\x80"), QVariant()}})
+        << QByteArray("{\n \"\": true,\n \"Z\": false,\n \"a\\\"b\\\\c\\n\": [\n  [],\n  [\n   [\n    {}\n   ]\n  ],\n"
+                      "  {\n   \"x\": [\n    1,\n    {\n     \"y\": \"z\"\n    }\n   ]\n  }\n ],\n"
+                      " \"\xc3\xa4\xc3\x9f\": 1,\n \"\xf0\x9f\x98\x80\": null\n}");
+    QTest::newRow("lone surrogates, controls, DEL, U+2028, UTF-8 length borders")
+        << QVariant(QVariantList{QString(QChar(0xd83d)),
+                                 QString::fromUtf16(u"a\xdc00" "b") + QString::fromUtf8("\xf0\x9f\x98\x80") + QChar(0xd83d),
+                                 QString::fromUtf16(u"\x1f\x7f\x2028") + QChar(0) + QString("\r\b\f/"),
+                                 QString::fromUtf16(u"\xffff\x0800\x07ff\x0080")})
+        << QByteArray("[\n \"\\ud83d\",\n \"a\\udc00b\xf0\x9f\x98\x80\\ud83d\",\n \"\\u001f\x7f\xe2\x80\xa8\\u0000\\r\\b\\f/\",\n"
+                      " \"\xef\xbf\xbf\xe0\xa0\x80\xdf\xbf\xc2\x80\"\n]");
+    QTest::newRow("doubles at the borders of the notations")
+        << QVariant(QVariantList{0.000001, 1.5e-7, 1.23e22, 1e20, -1e21, 9007199254740992.0, 9007199254740994.0, 5e-7,
+                                 1.0 / 3.0, -1.5, 2.5e-300, 1e300, -123.456})
+        << QByteArray("[\n 0.000001,\n 1.5e-7,\n 1.23e+22,\n 100000000000000000000,\n -1e+21,\n 9007199254740992,\n"
+                      " 9007199254740994,\n 5e-7,\n 0.3333333333333333,\n -1.5,\n 2.5e-300,\n 1e+300,\n -123.456\n]");
+    QTest::newRow("other number types as script numbers")
+        << QVariant(QVariantList{std::numeric_limits<qint64>::max(), 0.1f, 4294967295u, std::numeric_limits<int>::min(),
+                                 qint64(-5)})
+        << QByteArray("[\n 9223372036854776000,\n 0.10000000149011612,\n 4294967295,\n -2147483648,\n -5\n]");
+    const QString wide(100000, QChar(0xe9));
+    QTest::newRow("long text of two-byte characters")
+        << QVariant(QVariantMap{{"t", wide}, {"u", QString(70000, 'x')}})
+        << QByteArray("{\n \"t\": \"" + QByteArray("\xc3\xa9").repeated(100000) + "\",\n \"u\": \"" + QByteArray(70000, 'x')
+                      + "\"\n}");
+}
+
+void JsonTest::writesTrickyValues()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(toJsonUtf8(value), expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("f.json");
+    QVERIFY(writeJsonFile(path, value));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
 }
 
 void JsonTest::roundTripsNumbersAndText()
