@@ -14,6 +14,32 @@ bool isCardKind(const QVariant& kind)
     return k == QLatin1String("mc") || k == QLatin1String("zahl");
 }
 
+// The map a variant holds, read in place; null for any other kind.
+const QVariantMap* mapIn(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QVariantMap ? static_cast<const QVariantMap*>(value.constData()) : nullptr;
+}
+
+const QVariantMap& emptyMap()
+{
+    static const QVariantMap empty;
+    return empty;
+}
+
+// The "karten" map of the progress root, without copying it.
+const QVariantMap& cardsIn(const QVariantMap& progressRoot)
+{
+    const auto it = progressRoot.constFind(kCards);
+    const QVariantMap* cards = it != progressRoot.constEnd() ? mapIn(it.value()) : nullptr;
+    return cards ? *cards : emptyMap();
+}
+
+bool recordIsDue(const QVariant& record, qint64 now)
+{
+    const QVariantMap* map = mapIn(record);
+    return isDue(map ? *map : emptyMap(), now);
+}
+
 }  // namespace
 
 QString cardId(const QString& lessonId, int index)
@@ -24,13 +50,11 @@ QString cardId(const QString& lessonId, int index)
 QStringList cardPool(const CourseDocument& document)
 {
     QStringList pool;
-    for (const QVariant& entry : document.allLessons()) {
-        const QVariantMap lesson = asMap(asMap(entry).value(QStringLiteral("lektion")));
-        const QString lessonId = asString(lesson.value(QStringLiteral("id")));
-        const QVariantList exercises = asList(lesson.value(QStringLiteral("aufgaben")));
+    for (const CourseDocument::LessonRef& ref : document.lessons()) {
+        const QVariantList exercises = asList(ref.lesson.value(QStringLiteral("aufgaben")));
         for (int i = 0; i < exercises.size(); ++i)
             if (isCardKind(asMap(exercises.at(i)).value(QStringLiteral("kind"))))
-                pool << cardId(lessonId, i);
+                pool << cardId(ref.id, i);
     }
     return pool;
 }
@@ -63,14 +87,15 @@ bool isDue(const QVariantMap& record, qint64 now)
 
 QStringList reviewQueue(const QVariantMap& progressRoot, const QStringList& pool, qint64 now)
 {
-    const QVariantMap cards = asMap(progressRoot.value(kCards));
+    const QVariantMap& cards = cardsIn(progressRoot);
     QStringList due;
     QStringList unseen;
+    unseen.reserve(pool.size());
     for (const QString& id : pool) {
         const auto it = cards.constFind(id);
         if (it == cards.constEnd())
             unseen << id;
-        else if (isDue(asMap(it.value()), now))
+        else if (recordIsDue(it.value(), now))
             due << id;
     }
     return due + unseen;
@@ -78,7 +103,7 @@ QStringList reviewQueue(const QVariantMap& progressRoot, const QStringList& pool
 
 QVariantMap cardStatistics(const QVariantMap& progressRoot, const QStringList& pool, qint64 now)
 {
-    const QVariantMap cards = asMap(progressRoot.value(kCards));
+    const QVariantMap& cards = cardsIn(progressRoot);
     int seen = 0;
     int due = 0;
     int settled = 0;
@@ -88,11 +113,13 @@ QVariantMap cardStatistics(const QVariantMap& progressRoot, const QStringList& p
             ++due;
             continue;
         }
-        const QVariantMap record = asMap(it.value());
         ++seen;
-        if (isDue(record, now))
+        const QVariantMap* record = mapIn(it.value());
+        if (!record)
+            record = &emptyMap();
+        if (isDue(*record, now))
             ++due;
-        if (asInt(record.value(QStringLiteral("wdh"))) > 2)
+        if (asInt(record->value(QStringLiteral("wdh"))) > 2)
             ++settled;
     }
     return QVariantMap{{QStringLiteral("gesamt"), int(pool.size())},
@@ -103,7 +130,8 @@ QVariantMap cardStatistics(const QVariantMap& progressRoot, const QStringList& p
 
 void scheduleCard(QVariantMap& progressRoot, const QString& id, bool right, qint64 now)
 {
-    QVariantMap cards = asMap(progressRoot.value(kCards));
+    // Taken out of the root so that the insert below does not copy the map.
+    QVariantMap cards = asMap(progressRoot.take(kCards));
     QVariantMap record = applySchedule(asMap(cards.value(id)), right, now);
     record.insert(QStringLiteral("gesehen"), asInt(record.value(QStringLiteral("gesehen"))) + 1);
     cards.insert(id, record);

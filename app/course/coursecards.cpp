@@ -8,7 +8,7 @@
 
 QVariantMap Course::cardStats() const
 {
-    return cardStatistics(progress_.root(), cardPool(*document_), now());
+    return cardStatistics(progress_.root(), document_->cardIds(), now());
 }
 
 QVariantMap Course::card() const
@@ -54,7 +54,7 @@ bool Course::cardsDone() const { return cardsStarted_ && cardQueue_.isEmpty(); }
 
 void Course::startCards()
 {
-    cardQueue_ = reviewQueue(progress_.root(), cardPool(*document_), now());
+    cardQueue_ = reviewQueue(progress_.root(), document_->cardIds(), now());
     cardsStarted_ = true;
     cardAnswered_ = false;
     cardCorrect_ = false;

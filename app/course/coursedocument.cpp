@@ -1,5 +1,6 @@
 #include "course/coursedocument.h"
 
+#include "course/cardreview.h"
 #include "shell/json.h"
 #include "shell/variants.h"
 
@@ -81,6 +82,7 @@ void CourseDocument::buildIndex()
             allLessons_.append(QVariantMap{{QStringLiteral("kapitel"), chapter}, {QStringLiteral("lektion"), lesson}});
         }
     }
+    cardIds_ = cardPool(*this);
 }
 
 QVariantList CourseDocument::allLessons() const { return allLessons_; }

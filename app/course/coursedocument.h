@@ -41,6 +41,8 @@ public:
     /// Per lesson, in the order of lessons(): {"id", "titel" in the current
     /// language, "aufgaben" count}. Rebuilt when the language has changed.
     const QVector<QVariantMap>& lessonSummaries() const;
+    /// Ids of the flash cards in course order (see cardPool).
+    const QStringList& cardIds() const { return cardIds_; }
     /// The chapter at an index of chapters(), as a map.
     const QVariantMap& chapterAt(int index) const { return chapterMaps_.at(index); }
 
@@ -74,6 +76,7 @@ private:
     QVector<LessonRef> lessons_;
     QHash<QString, int> firstLessonById_;
     QVariantList allLessons_;
+    QStringList cardIds_;
     int highestChapterLevel_ = 0;
     mutable QVector<QVariantMap> summaries_;
     mutable QString summariesLanguage_;
