@@ -143,6 +143,36 @@ private slots:
         QVERIFY(storedCard("l1#0").isEmpty());
     }
 
+    void damagedRecords_data()
+    {
+        QTest::addColumn<QVariant>("cards");
+        QTest::addColumn<int>("seen");
+        QTest::newRow("records that are no maps")
+            << QVariant(QVariantMap{{"l1#0", 5}, {"l1#2", "x"}, {"l2#1", QVariantList{1}}}) << 3;
+        QTest::newRow("karten is no map") << QVariant("kaputt") << 0;
+    }
+
+    void damagedRecords()
+    {
+        // A record that is no map counts as seen and due at once; answering
+        // the card puts a proper record in its place.
+        QFETCH(QVariant, cards);
+        QFETCH(int, seen);
+        LearningFixture f(learningCourse(), {{"karten", cards}});
+        Course& course = f.course();
+        QCOMPARE(course.cardStats(), (QVariantMap{{"gesamt", 5}, {"gesehen", seen}, {"faellig", 5}, {"sitzt", 0}}));
+        course.startCards();
+        QCOMPARE(course.card().value("offen").toInt(), 5);
+        course.answerCard(0);
+        const QVariantMap stored = LearningFixture::storedProgress().value("karten").toMap();
+        QCOMPARE(stored.size(), qMax(seen, 1));
+        QCOMPARE(course.cardStats().value("gesehen").toInt(), qMax(seen, 1));
+        int answered = 0;
+        for (const QVariant& record : stored)
+            answered += record.toMap().value("gesehen").toInt();
+        QCOMPARE(answered, 1);
+    }
+
     void answeringAndMovingOn()
     {
         LearningFixture f;
