@@ -19,7 +19,8 @@ struct CardExercise {
 /// "<lesson id>#<index of the exercise in the lesson>"
 QString cardId(const QString& lessonId, int index);
 
-/// Ids of every "mc" and "zahl" exercise, lessons and exercises in course order.
+/// Ids of every "mc" and "zahl" exercise, lessons and exercises in course order;
+/// walks the whole course, so callers read CourseDocument::cardIds instead.
 QStringList cardPool(const CourseDocument& document);
 
 /// The exercise a card id names, split at the id's last "#".
