@@ -384,6 +384,26 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
     }
 }
 
+// `v[i]` with `v` a name (or `&Vec`) and `i` a name or literal, the common
+// case, read without a further call.
+__attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Knoten& k) {
+    Knoten& vorn = *k.kinder[0];
+    if (vorn.art != Knotenart::Name) return schnellZugriff(k);
+    const Wert* b = schnell(vorn);
+    if (!b) return nullptr;
+    if (b->art == Wertart::Verweis) {
+        Zelle* z = b->ziel();
+        if (!z || z->stelle >= 0) return nullptr;
+        b = z->wert.get();
+    }
+    if (b->art != Wertart::Vec) return nullptr;
+    const Wert* i = schnell(*k.kinder[1]);
+    if (!i || i->art != Wertart::Ganzzahl) return nullptr;
+    const auto& elemente = b->inhalt->elemente;
+    if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
+    return elemente[size_t(i->zahl_)].get();
+}
+
 const Wert* Deuter::schnellZugriff(Knoten& k) {
     switch (k.art) {
     case Knotenart::Index: {
@@ -404,7 +424,8 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
     }
     case Knotenart::Feldzugriff: {
         if (!k.rein) return nullptr;
-        const Wert* o = schnell(*k.kinder[0]);
+        Knoten& vorn = *k.kinder[0];
+        const Wert* o = vorn.art == Knotenart::Index ? schnellElement(vorn) : schnell(vorn);
         if (!o) return nullptr;
         if (o->art == Wertart::Verweis) {
             Zelle* z = o->ziel();
@@ -471,24 +492,29 @@ int vergleichen(int op, T a, T b) {
 // Pure arithmetic on numbers, computed without making values; false when
 // the node needs the full path (other kinds, mixing, a divisor the full path
 // must judge), which then starts afresh: nothing here has side effects.
-bool Deuter::schnellRechnen(Knoten& k, Zahl& z) {
-    if (!k.rechenrein) {
-        const Wert* w = schnell(k);
-        if (!w) return false;
-        if (w->art == Wertart::Ganzzahl) {
-            z.ganz = true;
-            z.g = w->zahl_;
-            return true;
-        }
-        if (w->art == Wertart::Kommazahl) {
-            z.ganz = false;
-            z.k = w->kommazahl_;
-            return true;
-        }
-        return false;
+__attribute__((always_inline)) inline bool Deuter::blattZahl(Knoten& k, Zahl& z) {
+    const Wert* w = schnell(k);
+    if (!w) return false;
+    if (w->art == Wertart::Ganzzahl) {
+        z.ganz = true;
+        z.g = w->zahl_;
+        return true;
     }
+    if (w->art == Wertart::Kommazahl) {
+        z.ganz = false;
+        z.k = w->kommazahl_;
+        return true;
+    }
+    return false;
+}
+
+bool Deuter::schnellRechnen(Knoten& k, Zahl& z) {
+    if (!k.rechenrein) return blattZahl(k, z);
     Zahl a, b;
-    if (!schnellRechnen(*k.kinder[0], a) || !schnellRechnen(*k.kinder[1], b) || a.ganz != b.ganz) return false;
+    Knoten& links = *k.kinder[0];
+    Knoten& rechts = *k.kinder[1];
+    if (!(links.rechenrein ? schnellRechnen(links, a) : blattZahl(links, a))) return false;
+    if (!(rechts.rechenrein ? schnellRechnen(rechts, b) : blattZahl(rechts, b)) || a.ganz != b.ganz) return false;
     z.ganz = a.ganz;
     if (a.ganz) {
         const uint64_t x = uint64_t(a.g), y = uint64_t(b.g);
@@ -654,9 +680,40 @@ WertRef Deuter::letAusfuehren(Knoten& k) {
 }
 
 WertRef Deuter::zuweisen(Knoten& k) {
-    WertRef w = auswerten(*k.kinder[1], true);
-    SPRUNG_PRUEFEN();
     Knoten& ziel = *k.kinder[0];
+    Knoten& rechts = *k.kinder[1];
+    WertRef w;
+    if (k.kennzahl && (rechts.rechenrein || rechts.rein)) {
+        // `x += a * b` on a number only its place holds: the right side is
+        // computed without a value and the number changed in place.
+        Zahl z;
+        if (schnellRechnen(rechts, z)) {
+            Wert r;
+            r.art = z.ganz ? Wertart::Ganzzahl : Wertart::Kommazahl;
+            if (z.ganz)
+                r.zahl_ = z.g;
+            else
+                r.kommazahl_ = z.k;
+            if (ziel.rein) {
+                Zelle* wurzel = nullptr;
+                bool durchVerweis = false;
+                if (WertRef* platz = schnellPlatz(ziel, wurzel, durchVerweis)) {
+                    if (!durchVerweis && (!wurzel->veraenderlich || wurzel->gemeinsamAusgeliehen > 0 ||
+                                          wurzel->veraenderlichAusgeliehen > 0))
+                        schreibPruefung(k, wurzel);
+                    if (imPlatzRechnen(k.kennzahl, platz->get(), &r)) {
+                        wurzel->verschoben = false;
+                        return einheit();
+                    }
+                }
+            }
+            w = z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+        }
+    }
+    if (!w) {
+        w = auswerten(rechts, true);
+        SPRUNG_PRUEFEN();
+    }
     if (ziel.art == Knotenart::Name) {
         if (Zelle* z = zelleVon(ziel)) {
             if (!z->veraenderlich || z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
@@ -1322,7 +1379,13 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
     if (oben_ > stapel_.size()) stapel_.resize(std::max(oben_, 2 * stapel_.size()));
     for (size_t i = 0; i < n; ++i) {
         const Parameter& p = f.parameter[i];
-        WertRef a = auswerten(*k.kinder[i], !p.istVerweis);
+        Knoten& argument = *k.kinder[i];
+        WertRef a;
+        Zahl z;
+        if (argument.rechenrein && schnellRechnen(argument, z))
+            a = z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+        else
+            a = auswerten(argument, !p.istVerweis);
         if (sprung_ != Sprung::Keiner) {
             for (size_t j = neueBasis; j < neueBasis + i; ++j) stapel_[j] = nullptr;
             oben_ = neueBasis;

@@ -86,6 +86,8 @@ private:
         double k = 0.0;
     };
     bool schnellRechnen(Knoten& k, Zahl& z);
+    bool blattZahl(Knoten& k, Zahl& z);
+    const Wert* schnellElement(Knoten& k);
     int schnelleBedingung(Knoten& k);
     int schnelleLogik(Knoten& k);
     WertRef* schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis);

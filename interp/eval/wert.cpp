@@ -87,13 +87,6 @@ WertRef neueGanzzahl(int64_t z) {
     return WertRef(w);
 }
 
-WertRef kommazahl(double d) {
-    Wert* w = new Wert;
-    w->art = Wertart::Kommazahl;
-    w->kommazahl_ = d;
-    return WertRef(w);
-}
-
 
 WertRef text(std::string t) {
     Wert* w = new Wert;

@@ -109,7 +109,12 @@ inline WertRef ganzzahl(int64_t z) {
         return WertRef(vorgefertigt::klein[z - vorgefertigt::kKleinVon]);
     return neueGanzzahl(z);
 }
-WertRef kommazahl(double d);
+inline WertRef kommazahl(double d) {
+    Wert* w = new Wert;
+    w->art = Wertart::Kommazahl;
+    w->kommazahl_ = d;
+    return WertRef(w);
+}
 inline WertRef wahrheitswert(bool b) { return WertRef(b ? vorgefertigt::wahr : vorgefertigt::falsch); }
 WertRef text(std::string t);
 WertRef leererVec();
