@@ -8,11 +8,13 @@
 #include <QJsonParseError>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,10 +68,58 @@ QString positionText(const QString& text, int offset)
     return QStringLiteral("Zeile %1, Spalte %2").arg(line).arg(column);
 }
 
+// Texts of large maps from earlier saves. A save usually changes one part of
+// the document; the other parts are still the very same shared map data as
+// last time, and shared data cannot change while the cache holds a copy of
+// the map (any change detaches first). So a map that shares its data with a
+// cached one has exactly the cached text.
+class JsonTextCache {
+public:
+    static constexpr qsizetype kMinEntries = 64;  // smaller maps are cheaper to write again
+
+    const QByteArray* find(const QVariantMap& map, int level) const
+    {
+        for (const Entry& entry : entries_)
+            if (entry.level == level && entry.map.isSharedWith(map))
+                return &entry.text;
+        return nullptr;
+    }
+
+    void store(const QVariantMap& map, int level, QByteArray text)
+    {
+        if (entries_.size() >= kMaxEntries)
+            entries_.erase(entries_.begin());
+        entries_.push_back({map, level, std::move(text)});
+    }
+
+    // Forgets maps nobody else holds any more: they were replaced.
+    void dropUnused()
+    {
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                      [](const Entry& entry) { return entry.map.isDetached(); }),
+                       entries_.end());
+    }
+
+private:
+    static constexpr std::size_t kMaxEntries = 16;
+
+    struct Entry {
+        QVariantMap map;  // keeps the shared data alive and unchanged
+        int level;
+        QByteArray text;
+    };
+    std::vector<Entry> entries_;
+};
+
 // The writer produces UTF-8 bytes directly into one growing buffer: the
 // progress document is written whole after every change, so this runs often.
 class JsonWriter {
 public:
+    explicit JsonWriter(JsonTextCache* cache = nullptr)
+        : cache_(cache)
+    {
+    }
+
     QByteArray finish()
     {
         buffer_.truncate(used());
@@ -128,9 +178,11 @@ private:
     }
 
     void string(const QString& text);
-    void map(const QVariantMap& map, int level);
+    void map(const QVariantMap& map, int level, bool cacheable = true);
+    void members(const QVariantMap& map, int level);
     void list(const QVariantList& list, int level);
 
+    JsonTextCache* cache_;
     QByteArray buffer_;
     char* p_ = nullptr;
     char* end_ = nullptr;
@@ -207,7 +259,22 @@ void JsonWriter::string(const QString& text)
     p_ = q;
 }
 
-void JsonWriter::map(const QVariantMap& map, int level)
+void JsonWriter::map(const QVariantMap& map, int level, bool cacheable)
+{
+    if (!cache_ || !cacheable || map.size() < JsonTextCache::kMinEntries) {
+        members(map, level);
+        return;
+    }
+    if (const QByteArray* text = cache_->find(map, level)) {
+        put(text->constData(), text->size());
+        return;
+    }
+    const qsizetype start = used();
+    members(map, level);
+    cache_->store(map, level, QByteArray(buffer_.constData() + start, used() - start));
+}
+
+void JsonWriter::members(const QVariantMap& map, int level)
 {
     if (map.isEmpty()) {
         put("{}", 2);
@@ -250,7 +317,7 @@ void JsonWriter::value(const QVariant& value, int level)
         map(*static_cast<const QVariantMap*>(value.constData()), level);
         return;
     case QMetaType::QVariantHash:
-        map(value.toMap(), level);
+        map(value.toMap(), level, false);  // a temporary: nothing to share
         return;
     case QMetaType::QVariantList:
         list(*static_cast<const QVariantList*>(value.constData()), level);
@@ -360,7 +427,11 @@ bool writeJsonFile(const QString& path, const QVariant& value)
     // the old one in one rename: at every moment the file at path is either the
     // old or the new complete document.
     const QString temporary = path + QStringLiteral(".neu");
-    const QByteArray bytes = toJsonUtf8(value);
+    thread_local JsonTextCache cache;
+    cache.dropUnused();
+    JsonWriter writer(&cache);
+    writer.value(value, 0);
+    const QByteArray bytes = writer.finish();
     const QByteArray tmpName = QFile::encodeName(temporary);
     const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)

@@ -5,8 +5,10 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <csignal>
 #include <limits>
+#include <vector>
 
 #include "shell/json.h"
 #include "shell/variants.h"
@@ -47,6 +49,7 @@ private slots:
     void convertsLikeTheTable();
     void readsFiles();
     void replacesFiles();
+    void savesFollowEveryChange();
     void failedWriteKeepsTheOldFile();
     void fileIsAlwaysWholeWhenTheWriterIsKilled();
 };
@@ -257,6 +260,64 @@ void JsonTest::readsFiles()
     error.clear();
     QVERIFY(!readJsonFile(broken.fileName(), &error).isValid());
     QVERIFY2(error.contains("Zeile 2"), qPrintable(error));
+}
+
+void JsonTest::savesFollowEveryChange()
+{
+    // Saves reuse the text of large maps that have not changed since the last
+    // save; whatever changes in between, the file must hold the current text.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("fortschritt.json");
+    const auto big = [](const QString& tag, int entries) {
+        QVariantMap map;
+        for (int i = 0; i < entries; ++i)
+            map.insert(QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')), QVariantMap{{"v", tag}, {"i", i}});
+        return map;
+    };
+    QVariantMap doc{{"a", big("a", 100)}, {"b", big("b", 100)}, {"klein", QVariantMap{{"x", 1}}}};
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"first save", [] {}},
+        {"entry of a large map replaced", [&] {
+             QVariantMap a = doc.value("a").toMap();
+             a.insert("k005", "neu");
+             doc.insert("a", a);
+         }},
+        {"nested record changed", [&] {
+             QVariantMap a = doc.value("a").toMap();
+             QVariantMap record = a.value("k007").toMap();
+             record.insert("v", QString::fromUtf8("ge\xc3\xa4ndert"));
+             a.insert("k007", record);
+             doc.insert("a", a);
+         }},
+        {"changed inside the variant", [&] {
+             static_cast<QVariantMap*>(doc["a"].data())->insert("k001", 5);
+         }},
+        {"same map one level deeper too", [&] { doc.insert("tief", QVariantMap{{"b", doc.value("b")}}); }},
+        {"map replaced by one of the same size", [&] { doc.insert("b", big("B", 100)); }},
+        {"deeper copy removed", [&] { doc.remove("tief"); }},
+        {"more large maps than are kept", [&] {
+             for (int i = 0; i < 20; ++i)
+                 doc.insert(QStringLiteral("m%1").arg(i), big(QString::number(i), 70));
+         }},
+        {"some of them changed", [&] {
+             for (int i = 0; i < 20; i += 3) {
+                 QVariantMap m = doc.value(QStringLiteral("m%1").arg(i)).toMap();
+                 m.remove("k000");
+                 doc.insert(QStringLiteral("m%1").arg(i), m);
+             }
+         }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY2(writeJsonFile(path, doc), name);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == toJsonUtf8(doc), name);
+        }
+    }
 }
 
 void JsonTest::replacesFiles()
