@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 #include <fcntl.h>
 #include <unistd.h>
@@ -68,48 +69,96 @@ QString positionText(const QString& text, int offset)
     return QStringLiteral("Zeile %1, Spalte %2").arg(line).arg(column);
 }
 
-// Texts of large maps from earlier saves. A save usually changes one part of
-// the document; the other parts are still the very same shared map data as
-// last time, and shared data cannot change while the cache holds a copy of
-// the map (any change detaches first). So a map that shares its data with a
-// cached one has exactly the cached text.
+// Texts of large maps from earlier saves. Shared data cannot change while the
+// cache holds a copy of the map (any change detaches first), so a map that
+// shares its data with a cached one has exactly the cached text. A save
+// usually changes a few entries of one part of the document: the other parts
+// are still the very same data, and the changed part, a copy of its earlier
+// version, still shares most of its values with that version, whose member
+// texts are reused one by one.
 class JsonTextCache {
 public:
     static constexpr qsizetype kMinEntries = 64;  // smaller maps are cheaper to write again
 
-    const QByteArray* find(const QVariantMap& map, int level) const
+    struct Entry {
+        QVariantMap map;  // keeps the shared data alive and unchanged
+        int level;
+        QByteArray text;
+        std::vector<qsizetype> ends;  // where the text of each member ends
+    };
+
+    const Entry* find(const QVariantMap& map, int level) const
     {
-        for (const Entry& entry : entries_)
-            if (entry.level == level && entry.map.isSharedWith(map))
-                return &entry.text;
+        for (const auto& entry : entries_)
+            if (entry->level == level && entry->map.isSharedWith(map))
+                return entry.get();
         return nullptr;
     }
 
-    void store(const QVariantMap& map, int level, QByteArray text)
+    // A cached map at the same level with the same first key: most likely the
+    // earlier version of map.
+    // Shared: nested maps are stored while it is in use.
+    std::shared_ptr<const Entry> earlierVersion(const QVariantMap& map, int level) const
+    {
+        const QString& first = map.firstKey();
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if ((*it)->level == level && (*it)->map.firstKey() == first)
+                return *it;
+        return nullptr;
+    }
+
+    void store(Entry entry)
     {
         if (entries_.size() >= kMaxEntries)
             entries_.erase(entries_.begin());
-        entries_.push_back({map, level, std::move(text)});
+        entries_.push_back(std::make_shared<const Entry>(std::move(entry)));
     }
 
     // Forgets maps nobody else holds any more: they were replaced.
     void dropUnused()
     {
         entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                      [](const Entry& entry) { return entry.map.isDetached(); }),
+                                      [](const auto& entry) { return entry->map.isDetached(); }),
                        entries_.end());
     }
 
 private:
-    static constexpr std::size_t kMaxEntries = 16;
-
-    struct Entry {
-        QVariantMap map;  // keeps the shared data alive and unchanged
-        int level;
-        QByteArray text;
-    };
-    std::vector<Entry> entries_;
+    static constexpr std::size_t kMaxEntries = 32;
+    std::vector<std::shared_ptr<const Entry>> entries_;
 };
+
+// True when both variants are sure to give the same text: the same shared
+// data or the same plain value.
+bool sameText(const QVariant& a, const QVariant& b)
+{
+    const int type = a.typeId();
+    if (type != b.typeId())
+        return false;
+    switch (type) {
+    case QMetaType::QVariantMap:
+        return static_cast<const QVariantMap*>(a.constData())->isSharedWith(*static_cast<const QVariantMap*>(b.constData()));
+    case QMetaType::QVariantList:
+        return static_cast<const QVariantList*>(a.constData())->isSharedWith(*static_cast<const QVariantList*>(b.constData()));
+    case QMetaType::QString: {
+        const QString& x = *static_cast<const QString*>(a.constData());
+        const QString& y = *static_cast<const QString*>(b.constData());
+        return x.size() == y.size() && x.constData() == y.constData();
+    }
+    case QMetaType::Double:
+        return std::memcmp(a.constData(), b.constData(), sizeof(double)) == 0;
+    case QMetaType::Int:
+        return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+    case QMetaType::Bool:
+        return *static_cast<const bool*>(a.constData()) == *static_cast<const bool*>(b.constData());
+    default:
+        return false;
+    }
+}
+
+bool sameKey(const QString& a, const QString& b)
+{
+    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+}
 
 // The writer produces UTF-8 bytes directly into one growing buffer: the
 // progress document is written whole after every change, so this runs often.
@@ -179,7 +228,8 @@ private:
 
     void string(const QString& text);
     void map(const QVariantMap& map, int level, bool cacheable = true);
-    void members(const QVariantMap& map, int level);
+    void members(const QVariantMap& map, int level, const JsonTextCache::Entry* earlier = nullptr,
+                 std::vector<qsizetype>* ends = nullptr);
     void list(const QVariantList& list, int level);
 
     JsonTextCache* cache_;
@@ -265,29 +315,55 @@ void JsonWriter::map(const QVariantMap& map, int level, bool cacheable)
         members(map, level);
         return;
     }
-    if (const QByteArray* text = cache_->find(map, level)) {
-        put(text->constData(), text->size());
+    if (const JsonTextCache::Entry* cached = cache_->find(map, level)) {
+        put(cached->text.constData(), cached->text.size());
         return;
     }
     const qsizetype start = used();
-    members(map, level);
-    cache_->store(map, level, QByteArray(buffer_.constData() + start, used() - start));
+    JsonTextCache::Entry entry{map, level, {}, {}};
+    entry.ends.reserve(size_t(map.size()));
+    members(map, level, cache_->earlierVersion(map, level).get(), &entry.ends);
+    entry.text = QByteArray(buffer_.constData() + start, used() - start);
+    cache_->store(std::move(entry));
 }
 
-void JsonWriter::members(const QVariantMap& map, int level)
+void JsonWriter::members(const QVariantMap& map, int level, const JsonTextCache::Entry* earlier,
+                         std::vector<qsizetype>* ends)
 {
     if (map.isEmpty()) {
         put("{}", 2);
         return;
     }
+    const qsizetype start = used();
     put('{');
+    // Both maps are in key order: walk the earlier one alongside.
+    auto old = earlier ? earlier->map.constBegin() : QVariantMap::const_iterator();
+    const auto oldEnd = earlier ? earlier->map.constEnd() : QVariantMap::const_iterator();
+    std::size_t oldIndex = 0;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         if (it != map.constBegin())
             put(',');
-        indent(level + 1);
-        string(it.key());
-        put(": ", 2);
-        value(it.value(), level + 1);
+        bool reused = false;
+        if (earlier) {
+            while (old != oldEnd && !sameKey(old.key(), it.key()) && old.key() < it.key()) {
+                ++old;
+                ++oldIndex;
+            }
+            if (old != oldEnd && sameKey(old.key(), it.key()) && sameText(old.value(), it.value())) {
+                // The member's text: after the '{' or ',' before it, up to its end.
+                const qsizetype from = oldIndex == 0 ? 1 : earlier->ends[oldIndex - 1] + 1;
+                put(earlier->text.constData() + from, earlier->ends[oldIndex] - from);
+                reused = true;
+            }
+        }
+        if (!reused) {
+            indent(level + 1);
+            string(it.key());
+            put(": ", 2);
+            value(it.value(), level + 1);
+        }
+        if (ends)
+            ends->push_back(used() - start);
     }
     indent(level);
     put('}');
@@ -428,10 +504,11 @@ bool writeJsonFile(const QString& path, const QVariant& value)
     // old or the new complete document.
     const QString temporary = path + QStringLiteral(".neu");
     thread_local JsonTextCache cache;
-    cache.dropUnused();
     JsonWriter writer(&cache);
     writer.value(value, 0);
     const QByteArray bytes = writer.finish();
+    // Replaced maps served this save as earlier versions; now they can go.
+    cache.dropUnused();
     const QByteArray tmpName = QFile::encodeName(temporary);
     const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)

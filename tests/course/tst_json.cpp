@@ -291,6 +291,23 @@ void JsonTest::savesFollowEveryChange()
              a.insert("k007", record);
              doc.insert("a", a);
          }},
+        {"keys added and removed, values of the same kind changed", [&] {
+             QVariantMap a = doc.value("a").toMap();
+             a.insert("k005", "anders");
+             a.insert("k002", 1.5);
+             a.insert("k0505", true);
+             a.insert("k999", QVariantList{1});
+             a.remove("k010");
+             a.remove("k000");
+             doc.insert("a", a);
+         }},
+        {"number and text changed again", [&] {
+             QVariantMap a = doc.value("a").toMap();
+             a.insert("k002", 2.5);
+             a.insert("k0505", false);
+             a.insert("k005", "andere");
+             doc.insert("a", a);
+         }},
         {"changed inside the variant", [&] {
              static_cast<QVariantMap*>(doc["a"].data())->insert("k001", 5);
          }},
