@@ -96,8 +96,8 @@ public:
     }
 
     // A cached map at the same level with the same first key: most likely the
-    // earlier version of map.
-    // Shared: nested maps are stored while it is in use.
+    // earlier version of map. Shared, as the writer stores nested maps (and
+    // may evict entries) while it reads this one.
     std::shared_ptr<const Entry> earlierVersion(const QVariantMap& map, int level) const
     {
         const QString& first = map.firstKey();
