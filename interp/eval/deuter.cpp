@@ -444,33 +444,50 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
 // indices) stands for, with the cell that owns it; null when the place needs
 // the full resolution, which also raises every diagnostic.
 WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
-    if (k.art == Knotenart::Name) {
-        Zelle* z = zelleVon(k);
-        if (!z) return nullptr;
-        wurzel = z;
-        return &z->wert;
+    // Walked from the variable outward without recursion; longer chains take
+    // the full path.
+    constexpr int kKette = 8;
+    Knoten* kette[kKette];
+    int n = 0;
+    Knoten* p = &k;
+    while (p->art == Knotenart::Index || p->art == Knotenart::Feldzugriff) {
+        if (n == kKette) return nullptr;
+        kette[n++] = p;
+        p = p->kinder[0].get();
     }
-    if (k.art != Knotenart::Index && k.art != Knotenart::Feldzugriff) return nullptr;
-    WertRef* basis = schnellPlatz(*k.kinder[0], wurzel, durchVerweis);
-    if (!basis) return nullptr;
-    Wert* w = basis->get();
-    if (w->art == Wertart::Verweis) {
-        Zelle* z = w->ziel();
-        if (!z || !w->veraenderlich || z->stelle >= 0) return nullptr;
-        wurzel = z;
-        durchVerweis = true;
-        w = z->wert.get();
+    if (p->art != Knotenart::Name) return nullptr;
+    Zelle* z = zelleVon(*p);
+    if (!z) return nullptr;
+    Zelle* besitzer = z;
+    bool verwiesen = false;
+    WertRef* platz = &z->wert;
+    while (n > 0) {
+        Knoten& schritt = *kette[--n];
+        Wert* w = platz->get();
+        if (w->art == Wertart::Verweis) {
+            Zelle* ziel = w->ziel();
+            if (!ziel || !w->veraenderlich || ziel->stelle >= 0) return nullptr;
+            besitzer = ziel;
+            verwiesen = true;
+            w = ziel->wert.get();
+        }
+        if (schritt.art == Knotenart::Index) {
+            if (w->art != Wertart::Vec) return nullptr;
+            const Wert* i = schnell(*schritt.kinder[1]);
+            auto& elemente = w->inhalt->elemente;
+            if (!i || i->art != Wertart::Ganzzahl || i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size())
+                return nullptr;
+            platz = &elemente[size_t(i->zahl_)];
+        } else {
+            if (w->art != Wertart::Strukturwert) return nullptr;
+            const int32_t j = feldSuchen(w->inhalt->feldwerte, schritt);
+            if (j < 0) return nullptr;
+            platz = &w->inhalt->feldwerte[size_t(j)].wert;
+        }
     }
-    if (k.art == Knotenart::Index) {
-        if (w->art != Wertart::Vec) return nullptr;
-        const Wert* i = schnell(*k.kinder[1]);
-        auto& elemente = w->inhalt->elemente;
-        if (!i || i->art != Wertart::Ganzzahl || i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
-        return &elemente[size_t(i->zahl_)];
-    }
-    if (w->art != Wertart::Strukturwert) return nullptr;
-    const int32_t j = feldSuchen(w->inhalt->feldwerte, k);
-    return j < 0 ? nullptr : &w->inhalt->feldwerte[size_t(j)].wert;
+    wurzel = besitzer;
+    durchVerweis = verwiesen;
+    return platz;
 }
 
 namespace {
@@ -842,7 +859,7 @@ WertRef Deuter::forAusfuehren(Knoten& k) {
         const bool einschliesslich = quelle.wahr;
         if (einschliesslich ? anfang > ende : anfang >= ende) return schleifenEnde();
         for (int64_t i = anfang;; ++i) {
-            binden(platz, k, ganzzahl(i));
+            zaehlerBinden(platz, k, i);
             blockAusfuehren(rumpf);
             if (schleifenSprung() || (einschliesslich ? i == ende : i + 1 == ende)) {
                 stapel_[platz] = nullptr;
@@ -877,6 +894,23 @@ void Deuter::binden(size_t platz, Knoten& k, WertRef wert) {
         return;
     }
     stapel_[platz] = neueZelle(&k.text, std::move(wert), false);
+}
+
+// A range's counter for one pass: as binden, and a number that only the
+// reused cell holds takes the next value in place.
+inline void Deuter::zaehlerBinden(size_t platz, Knoten& k, int64_t i) {
+    Zelle* z = stapel_[platz].get();
+    if (z && z->refs == 1) {
+        Wert* w = z->wert.get();
+        if ((i < vorgefertigt::kKleinVon || i > vorgefertigt::kKleinBis) && w && w->refs == 1 &&
+            w->art == Wertart::Ganzzahl && !w->inhalt)
+            w->zahl_ = i;
+        else
+            z->wert = ganzzahl(i);
+        z->verschoben = false;
+        return;
+    }
+    stapel_[platz] = neueZelle(&k.text, ganzzahl(i), false);
 }
 
 // ---------------------------------------------------------------------------

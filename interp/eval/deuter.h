@@ -74,6 +74,7 @@ private:
     WertRef forAusfuehren(Knoten& k);
     WertRef schleifenEnde();
     void binden(size_t platz, Knoten& k, WertRef wert);
+    void zaehlerBinden(size_t platz, Knoten& k, int64_t i);
     bool schleifenSprung();
     void schreibPruefung(Knoten& k, Zelle* z);  // E0384, E0506 before a direct write  // after a body: true when the loop must end
 
