@@ -700,7 +700,7 @@ WertRef Deuter::zuweisen(Knoten& k) {
     Knoten& ziel = *k.kinder[0];
     Knoten& rechts = *k.kinder[1];
     WertRef w;
-    if (k.kennzahl && (rechts.rechenrein || rechts.rein)) {
+    if (k.kennzahl && rechts.rechenrein) {
         // `x += a * b` on a number only its place holds: the right side is
         // computed without a value and the number changed in place.
         Zahl z;
