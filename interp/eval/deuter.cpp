@@ -149,6 +149,14 @@ void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
         for (auto& kind : k.kinder) aufloesen(*kind, sicht);
         k.platzEnde = sicht.naechster;
         sicht.namen.resize(marke);
+        if (k.kinder.size() == 1 && k.platz == k.platzEnde) {
+            const Knoten& r = *k.kinder[0];
+            if (r.art == Knotenart::Return && r.kinder.size() == 1) {
+                const Knotenart a = r.kinder[0]->art;
+                k.nurRueckkehr = a == Knotenart::Name || a == Knotenart::Ganzzahl || a == Knotenart::Kommazahl ||
+                                 a == Knotenart::Wahrheitswert;
+            }
+        }
         return;
     }
     case Knotenart::For: {
@@ -785,6 +793,22 @@ WertRef Deuter::zurueckkehren(Knoten& k) {
     return WertRef();
 }
 
+// `{ return x; }` with x a number, bool or reference already at hand: the
+// jump starts without running the block. False when the full path must run
+// (a value that `return` would move, or a diagnostic).
+bool Deuter::schnelleRueckkehr(Knoten& block) {
+    Knoten& anweisung = *block.kinder[0];
+    const Wert* w = schnell(*anweisung.kinder[0]);
+    if (!w || istVerschiebeart(w)) return false;
+    anweisung_ = &anweisung;
+#ifdef OXLET_SCHRITTGRENZE
+    if (++schritte_ > kMaxSchritte) fehlerAn(anweisung, "error: zu viele Schritte");
+#endif
+    rueckgabe_ = WertRef(const_cast<Wert*>(w));
+    sprung_ = Sprung::Rueckkehr;
+    return true;
+}
+
 void Deuter::schreibPruefung(Knoten& k, Zelle* z) {
     if (!z->veraenderlich && !z->name->empty())
         fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veraenderlich -- schreibe `let mut " + *z->name + "`");
@@ -1309,7 +1333,11 @@ WertRef Deuter::ifAuswerten(Knoten& k, bool verschiebend) {
         if (b->art != Wertart::Wahrheitswert) bedingungsFehler(k, b.get());
         wahr = b->wahr;
     }
-    if (wahr) return blockAusfuehren(*k.kinder[1]);
+    if (wahr) {
+        Knoten& zweig = *k.kinder[1];
+        if (zweig.nurRueckkehr && schnelleRueckkehr(zweig)) return WertRef();
+        return blockAusfuehren(zweig);
+    }
     if (k.kinder.size() < 3) return einheit();
     Knoten& sonst = *k.kinder[2];
     if (sonst.art == Knotenart::If) return ifAuswerten(sonst, verschiebend);

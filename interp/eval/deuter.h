@@ -69,6 +69,7 @@ private:
     WertRef letAusfuehren(Knoten& k);
     WertRef zuweisen(Knoten& k);
     WertRef zurueckkehren(Knoten& k);
+    bool schnelleRueckkehr(Knoten& block);
     WertRef whileAusfuehren(Knoten& k);
     WertRef loopAusfuehren(Knoten& k);
     WertRef forAusfuehren(Knoten& k);

@@ -67,6 +67,7 @@ struct Knoten {
     const void* verweisAuf = nullptr;  // interned name, called function or literal value
     bool rein = false;  // a read without side effects: name, literal, or `[..]` and `.feld` on such
     bool rechenrein = false;  // `+ - * / %` over pure reads and such, also free of side effects
+    bool nurRueckkehr = false;  // Block: only `return` of a name or literal, and no declarations
 
     Knoten(Knotenart a, int32_t z, int32_t s) : art(a), zeile(z), spalte(s) {}
 };
