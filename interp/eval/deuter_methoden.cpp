@@ -32,7 +32,7 @@ int64_t hoch(int64_t basis, int64_t exponent) {
 
 constexpr size_t kAusgabePuffer = size_t(1) << 16;
 
-const std::string kKeineSpezifikation;
+const std::string kKeineFormatangabe;
 
 }  // namespace
 
@@ -147,7 +147,7 @@ WertRef Deuter::lesend(Knoten& k) {
     }
     case kMToString: {
         std::string s;
-        formatieren(s, w.get(), kKeineSpezifikation, k);
+        formatieren(s, w.get(), kKeineFormatangabe, k);
         return text(std::move(s));
     }
     default:
@@ -246,7 +246,7 @@ WertRef Deuter::makro(Knoten& k) {
             if (doppelpunkt != std::string::npos && doppelpunkt < zu)
                 formatieren(aus, werte[benutzt].get(), f.substr(doppelpunkt + 1, zu - doppelpunkt - 1), k);
             else
-                formatieren(aus, werte[benutzt].get(), kKeineSpezifikation, k);
+                formatieren(aus, werte[benutzt].get(), kKeineFormatangabe, k);
             ++benutzt;
             i = zu + 1;
             continue;
