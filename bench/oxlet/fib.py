@@ -5,4 +5,4 @@ def fib(n):
     return fib(n - 1) + fib(n - 2)
 
 
-print("fib(32) = {}".format(fib(32)))
+print("fib(34) = {}".format(fib(34)))

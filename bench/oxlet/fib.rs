@@ -7,5 +7,5 @@ fn fib(n: i64) -> i64 {
 }
 
 fn main() {
-    println!("fib(32) = {}", fib(32));
+    println!("fib(34) = {}", fib(34));
 }

@@ -17,7 +17,7 @@ def schritt(t, dt):
 teilchen = []
 for i in range(0, 1000):
     teilchen.append(Teilchen(float(i % 100), float(i % 7) - 3.0, 0))
-for _ in range(0, 4000):
+for _ in range(0, 10000):
     schritt(teilchen, 0.5)
 summe = 0
 ort = 0.0

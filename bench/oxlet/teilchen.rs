@@ -20,7 +20,7 @@ fn main() {
     for i in 0..1000 {
         teilchen.push(Teilchen { x: (i % 100) as f64, v: (i % 7) as f64 - 3.0, stoesse: 0 });
     }
-    for _ in 0..4000 {
+    for _ in 0..10000 {
         schritt(&mut teilchen, 0.5);
     }
     let mut summe = 0;
