@@ -397,7 +397,12 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
 __attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Knoten& k) {
     Knoten& vorn = *k.kinder[0];
     if (vorn.art != Knotenart::Name) return schnellZugriff(k);
-    const Wert* b = schnell(vorn);
+    return schnellesElementVon(schnell(vorn), *k.kinder[1]);
+}
+
+// The element of the Vec `b` (or of the Vec a reference in `b` points to) at
+// the index node's value; null wherever the general path must decide.
+__attribute__((always_inline)) inline const Wert* Deuter::schnellesElementVon(const Wert* b, Knoten& index) {
     if (!b) return nullptr;
     if (b->art == Wertart::Verweis) {
         Zelle* z = b->ziel();
@@ -405,7 +410,7 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Knoten&
         b = z->wert.get();
     }
     if (b->art != Wertart::Vec) return nullptr;
-    const Wert* i = schnell(*k.kinder[1]);
+    const Wert* i = schnell(index);
     if (!i || i->art != Wertart::Ganzzahl) return nullptr;
     const auto& elemente = b->inhalt->elemente;
     if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
@@ -414,22 +419,9 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Knoten&
 
 const Wert* Deuter::schnellZugriff(Knoten& k) {
     switch (k.art) {
-    case Knotenart::Index: {
+    case Knotenart::Index:
         if (!k.rein) return nullptr;
-        const Wert* b = schnell(*k.kinder[0]);
-        if (!b) return nullptr;
-        if (b->art == Wertart::Verweis) {
-            Zelle* z = b->ziel();
-            if (!z || z->stelle >= 0) return nullptr;
-            b = z->wert.get();
-        }
-        if (b->art != Wertart::Vec) return nullptr;
-        const Wert* i = schnell(*k.kinder[1]);
-        if (!i || i->art != Wertart::Ganzzahl) return nullptr;
-        const auto& elemente = b->inhalt->elemente;
-        if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
-        return elemente[size_t(i->zahl_)].get();
-    }
+        return schnellesElementVon(schnell(*k.kinder[0]), *k.kinder[1]);
     case Knotenart::Feldzugriff: {
         if (!k.rein) return nullptr;
         Knoten& vorn = *k.kinder[0];

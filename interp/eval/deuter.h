@@ -90,6 +90,7 @@ private:
     bool schnellRechnen(Knoten& k, Zahl& z);
     bool blattZahl(Knoten& k, Zahl& z);
     const Wert* schnellElement(Knoten& k);
+    const Wert* schnellesElementVon(const Wert* b, Knoten& index);
     int schnelleBedingung(Knoten& k);
     int schnelleLogik(Knoten& k);
     WertRef* schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis);
