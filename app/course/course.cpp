@@ -221,15 +221,18 @@ QVariantMap Course::nextLesson()
     const QVariantMap entry = nextOpenLesson();
     if (entry.isEmpty())
         return {{kLeer, true}};
-    const QVariantMap chapter = asMap(entry.value(QStringLiteral("kapitel")));
-    const QVariantMap lesson = asMap(entry.value(QStringLiteral("lektion")));
-    QVariantMap result;
-    result.insert(kLeer, false);
-    result.insert(kId, lesson.value(kId));
-    result.insert(kTitel, document_->localizedText(lesson.value(kTitel)));
-    result.insert(QStringLiteral("kapitel"), document_->localizedText(chapter.value(kTitel)));
-    result.insert(kStufe, chapter.value(kStufe));
-    return result;
+    return lessonHeading(asMap(entry.value(QStringLiteral("kapitel"))), asMap(entry.value(QStringLiteral("lektion"))));
+}
+
+QVariantMap Course::lessonHeading(const QVariantMap& chapter, const QVariantMap& lesson) const
+{
+    QVariantMap map;
+    map.insert(kLeer, false);
+    map.insert(kId, lesson.value(kId));
+    map.insert(kTitel, document_->localizedText(lesson.value(kTitel)));
+    map.insert(QStringLiteral("kapitel"), document_->localizedText(chapter.value(kTitel)));
+    map.insert(kStufe, chapter.value(kStufe));
+    return map;
 }
 
 QVariantMap Course::lesson() const
@@ -248,12 +251,7 @@ QVariantMap Course::lesson() const
         formulas.append(formula);
     }
     const QString language = languageOfChapter(chapter);
-    QVariantMap map;
-    map.insert(kLeer, false);
-    map.insert(kId, lesson.value(kId));
-    map.insert(kTitel, document_->localizedText(lesson.value(kTitel)));
-    map.insert(QStringLiteral("kapitel"), document_->localizedText(chapter.value(kTitel)));
-    map.insert(kStufe, chapter.value(kStufe));
+    QVariantMap map = lessonHeading(chapter, lesson);
     map.insert(kText, document_->localizedText(lesson.value(kText)));
     map.insert(QStringLiteral("bild"), lesson.value(QStringLiteral("bild")));
     map.insert(QStringLiteral("formeln"), formulas);

@@ -168,6 +168,8 @@ private:
 
     // Lessons and exercises.
     QVariantMap nextOpenLesson() const;
+    // {"leer": false, "id", "titel", "kapitel", "stufe"} of a lesson in its chapter.
+    QVariantMap lessonHeading(const QVariantMap& chapter, const QVariantMap& lesson) const;
     QVariantList lessonsWithDueTerms() const;
     QVariantList scanLessons(int* finishedCount) const;  // due-term lessons, and counts finished ones
     void recordLessonResult(const QString& lessonId, int correct, int total);
