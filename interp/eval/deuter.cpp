@@ -527,9 +527,47 @@ __attribute__((always_inline)) inline bool Deuter::blattZahl(Knoten& k, Zahl& z)
 
 bool Deuter::schnellRechnen(Knoten& k, Zahl& z) {
     if (!k.rechenrein) return blattZahl(k, z);
-    Zahl a, b;
     Knoten& links = *k.kinder[0];
     Knoten& rechts = *k.kinder[1];
+    if (!links.rechenrein && !rechts.rechenrein) {
+        // Two leaves, the common `n - 1` or `t[i].v * dt`: computed straight
+        // from the values, without the intermediate numbers.
+        const Wert* l = schnell(links);
+        if (!l) return false;
+        const Wert* r = schnell(rechts);
+        if (!r) return false;
+        if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
+            const uint64_t x = uint64_t(l->zahl_), y = uint64_t(r->zahl_);
+            z.ganz = true;
+            switch (k.kennzahl) {
+            case kOpPlus: z.g = int64_t(x + y); return true;
+            case kOpMinus: z.g = int64_t(x - y); return true;
+            case kOpMal: z.g = int64_t(x * y); return true;
+            case kOpDurch:
+                if (r->zahl_ <= 0) return false;
+                z.g = l->zahl_ / r->zahl_;
+                return true;
+            case kOpRest:
+                if (r->zahl_ <= 0) return false;
+                z.g = l->zahl_ % r->zahl_;
+                return true;
+            default: return false;
+            }
+        }
+        if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
+            const double x = l->kommazahl_, y = r->kommazahl_;
+            z.ganz = false;
+            switch (k.kennzahl) {
+            case kOpPlus: z.k = x + y; return true;
+            case kOpMinus: z.k = x - y; return true;
+            case kOpMal: z.k = x * y; return true;
+            case kOpDurch: z.k = x / y; return true;
+            default: return false;
+            }
+        }
+        return false;
+    }
+    Zahl a, b;
     if (!(links.rechenrein ? schnellRechnen(links, a) : blattZahl(links, a))) return false;
     if (!(rechts.rechenrein ? schnellRechnen(rechts, b) : blattZahl(rechts, b)) || a.ganz != b.ganz) return false;
     z.ganz = a.ganz;
