@@ -444,6 +444,42 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
 // indices) stands for, with the cell that owns it; null when the place needs
 // the full resolution, which also raises every diagnostic.
 WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
+    // `t[i].x`, the common shape, taken without walking a chain.
+    if (k.art == Knotenart::Feldzugriff && k.kinder[0]->art == Knotenart::Index &&
+        k.kinder[0]->kinder[0]->art == Knotenart::Name) {
+        Knoten& element = *k.kinder[0];
+        Zelle* z = zelleVon(*element.kinder[0]);
+        if (!z) return nullptr;
+        Zelle* besitzer = z;
+        bool verwiesen = false;
+        Wert* w = z->wert.get();
+        if (w->art == Wertart::Verweis) {
+            Zelle* ziel = w->ziel();
+            if (!ziel || !w->veraenderlich || ziel->stelle >= 0) return nullptr;
+            besitzer = ziel;
+            verwiesen = true;
+            w = ziel->wert.get();
+        }
+        if (w->art != Wertart::Vec) return nullptr;
+        const Wert* i = schnell(*element.kinder[1]);
+        auto& elemente = w->inhalt->elemente;
+        if (!i || i->art != Wertart::Ganzzahl || i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size())
+            return nullptr;
+        Wert* e = elemente[size_t(i->zahl_)].get();
+        if (e->art == Wertart::Verweis) {
+            Zelle* ziel = e->ziel();
+            if (!ziel || !e->veraenderlich || ziel->stelle >= 0) return nullptr;
+            besitzer = ziel;
+            verwiesen = true;
+            e = ziel->wert.get();
+        }
+        if (e->art != Wertart::Strukturwert) return nullptr;
+        const int32_t j = feldSuchen(e->inhalt->feldwerte, k);
+        if (j < 0) return nullptr;
+        wurzel = besitzer;
+        durchVerweis = verwiesen;
+        return &e->inhalt->feldwerte[size_t(j)].wert;
+    }
     // Walked from the variable outward without recursion; longer chains take
     // the full path.
     constexpr int kKette = 8;
@@ -707,6 +743,7 @@ WertRef Deuter::ausfuehren(Knoten& k) {
         WertRef w = ausdruck.art == Knotenart::If ? ifAuswerten(ausdruck, false) : auswerten(ausdruck, false);
         if (k.wahr) return w;
         SPRUNG_PRUEFEN();
+        if (w.get() == vorgefertigt::einheit) return w;  // the common `if` without `else`
         return einheit();
     }
     case Knotenart::While: return whileAusfuehren(k);
@@ -826,7 +863,7 @@ WertRef Deuter::zurueckkehren(Knoten& k) {
 // `{ return x; }` with x a number, bool or reference already at hand: the
 // jump starts without running the block. False when the full path must run
 // (a value that `return` would move, or a diagnostic).
-bool Deuter::schnelleRueckkehr(Knoten& block) {
+__attribute__((always_inline)) inline bool Deuter::schnelleRueckkehr(Knoten& block) {
     Knoten& anweisung = *block.kinder[0];
     const Wert* w = schnell(*anweisung.kinder[0]);
     if (!w || istVerschiebeart(w)) return false;
