@@ -561,48 +561,56 @@ __attribute__((always_inline)) inline bool Deuter::blattZahl(Knoten& k, Zahl& z)
     return false;
 }
 
+// Pure arithmetic on two leaves, the common `n - 1` or `t[i].v * dt`,
+// computed straight from the values: 1 done, 0 the full path must decide,
+// -1 not two leaves.
+__attribute__((always_inline)) inline int Deuter::zweiBlaetter(Knoten& k, Zahl& z) {
+    Knoten& links = *k.kinder[0];
+    Knoten& rechts = *k.kinder[1];
+    if (links.rechenrein || rechts.rechenrein) return -1;
+    // Two leaves, the common `n - 1` or `t[i].v * dt`: computed straight
+    // from the values, without the intermediate numbers.
+    const Wert* l = schnell(links);
+    if (!l) return 0;
+    const Wert* r = schnell(rechts);
+    if (!r) return 0;
+    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
+        const uint64_t x = uint64_t(l->zahl_), y = uint64_t(r->zahl_);
+        z.ganz = true;
+        switch (k.kennzahl) {
+        case kOpPlus: z.g = int64_t(x + y); return 1;
+        case kOpMinus: z.g = int64_t(x - y); return 1;
+        case kOpMal: z.g = int64_t(x * y); return 1;
+        case kOpDurch:
+            if (r->zahl_ <= 0) return 0;
+            z.g = l->zahl_ / r->zahl_;
+            return 1;
+        case kOpRest:
+            if (r->zahl_ <= 0) return 0;
+            z.g = l->zahl_ % r->zahl_;
+            return 1;
+        default: return 0;
+        }
+    }
+    if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
+        const double x = l->kommazahl_, y = r->kommazahl_;
+        z.ganz = false;
+        switch (k.kennzahl) {
+        case kOpPlus: z.k = x + y; return 1;
+        case kOpMinus: z.k = x - y; return 1;
+        case kOpMal: z.k = x * y; return 1;
+        case kOpDurch: z.k = x / y; return 1;
+        default: return 0;
+        }
+    }
+    return 0;
+}
+
 bool Deuter::schnellRechnen(Knoten& k, Zahl& z) {
     if (!k.rechenrein) return blattZahl(k, z);
     Knoten& links = *k.kinder[0];
     Knoten& rechts = *k.kinder[1];
-    if (!links.rechenrein && !rechts.rechenrein) {
-        // Two leaves, the common `n - 1` or `t[i].v * dt`: computed straight
-        // from the values, without the intermediate numbers.
-        const Wert* l = schnell(links);
-        if (!l) return false;
-        const Wert* r = schnell(rechts);
-        if (!r) return false;
-        if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
-            const uint64_t x = uint64_t(l->zahl_), y = uint64_t(r->zahl_);
-            z.ganz = true;
-            switch (k.kennzahl) {
-            case kOpPlus: z.g = int64_t(x + y); return true;
-            case kOpMinus: z.g = int64_t(x - y); return true;
-            case kOpMal: z.g = int64_t(x * y); return true;
-            case kOpDurch:
-                if (r->zahl_ <= 0) return false;
-                z.g = l->zahl_ / r->zahl_;
-                return true;
-            case kOpRest:
-                if (r->zahl_ <= 0) return false;
-                z.g = l->zahl_ % r->zahl_;
-                return true;
-            default: return false;
-            }
-        }
-        if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
-            const double x = l->kommazahl_, y = r->kommazahl_;
-            z.ganz = false;
-            switch (k.kennzahl) {
-            case kOpPlus: z.k = x + y; return true;
-            case kOpMinus: z.k = x - y; return true;
-            case kOpMal: z.k = x * y; return true;
-            case kOpDurch: z.k = x / y; return true;
-            default: return false;
-            }
-        }
-        return false;
-    }
+    if (!links.rechenrein && !rechts.rechenrein) return zweiBlaetter(k, z) > 0;
     Zahl a, b;
     if (!(links.rechenrein ? schnellRechnen(links, a) : blattZahl(links, a))) return false;
     if (!(rechts.rechenrein ? schnellRechnen(rechts, b) : blattZahl(rechts, b)) || a.ganz != b.ganz) return false;
@@ -779,7 +787,8 @@ WertRef Deuter::zuweisen(Knoten& k) {
         // `x += a * b` on a number only its place holds: the right side is
         // computed without a value and the number changed in place.
         Zahl z;
-        if (schnellRechnen(rechts, z)) {
+        const int blaetter = zweiBlaetter(rechts, z);
+        if (blaetter > 0 || (blaetter < 0 && schnellRechnen(rechts, z))) {
             Wert r;
             r.art = z.ganz ? Wertart::Ganzzahl : Wertart::Kommazahl;
             if (z.ganz)
@@ -1511,7 +1520,8 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
         Knoten& argument = *k.kinder[i];
         WertRef a;
         Zahl z;
-        if (argument.rechenrein && schnellRechnen(argument, z))
+        int blaetter = argument.rechenrein ? zweiBlaetter(argument, z) : 0;
+        if (blaetter > 0 || (blaetter < 0 && schnellRechnen(argument, z)))
             a = z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
         else
             a = auswerten(argument, !p.istVerweis);

@@ -88,6 +88,7 @@ private:
         double k = 0.0;
     };
     bool schnellRechnen(Knoten& k, Zahl& z);
+    int zweiBlaetter(Knoten& k, Zahl& z);
     bool blattZahl(Knoten& k, Zahl& z);
     const Wert* schnellElement(Knoten& k);
     const Wert* schnellesElementVon(const Wert* b, Knoten& index);
