@@ -686,28 +686,10 @@ __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Knoten& k) {
     if (!l) return -1;
     const Wert* r = schnell(rechts);
     if (!r) return -1;
-    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
-        const int64_t a = l->zahl_, b = r->zahl_;
-        switch (k.kennzahl) {
-        case kOpGleich: return a == b;
-        case kOpUngleich: return a != b;
-        case kOpKleiner: return a < b;
-        case kOpKleinerGleich: return a <= b;
-        case kOpGroesser: return a > b;
-        default: return a >= b;
-        }
-    }
-    if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
-        const double a = l->kommazahl_, b = r->kommazahl_;
-        switch (k.kennzahl) {
-        case kOpGleich: return a == b;
-        case kOpUngleich: return a != b;
-        case kOpKleiner: return a < b;
-        case kOpKleinerGleich: return a <= b;
-        case kOpGroesser: return a > b;
-        default: return a >= b;
-        }
-    }
+    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl)
+        return vergleichen(k.kennzahl, l->zahl_, r->zahl_);
+    if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl)
+        return vergleichen(k.kennzahl, l->kommazahl_, r->kommazahl_);
     return -1;
 }
 
