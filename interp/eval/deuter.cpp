@@ -41,13 +41,6 @@ const char* const kSpeicher =
     fehlerAn(k, puffer);
 }
 
-int64_t nachGanzzahl(double d) {
-    if (std::isnan(d)) return 0;
-    if (d >= 9223372036854775807.0) return INT64_MAX;
-    if (d <= -9223372036854775808.0) return INT64_MIN;
-    return int64_t(d);
-}
-
 struct Auftrag {
     Deuter* deuter;
     size_t stapelBytes;
@@ -63,13 +56,6 @@ void* auftragAusfuehren(void* p) {
     }
     return nullptr;
 }
-
-// Annotation classes of `let` (bits in the node's kennzahl).
-constexpr int kKommaArtig = 1, kGanzArtig = 2, kMitVec = 4;
-// Cast targets.
-constexpr int kNachKomma = 1, kNachGanz = 2;
-// Built-in callees.
-constexpr int kStringNeu = 1, kVecNeu = 2, kTausch = 3, kEigene = 4, kUnbekannt = 5;
 
 bool enthaelt(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
 
@@ -117,9 +103,11 @@ void Deuter::vorbereiten() {
         for (const Parameter& p : f.parameter) sicht.deklarieren(p.name);
         aufloesen(*f.rumpf, sicht);
     }
+    kern_.vorbereiten(programm_);
 }
 
 void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
+    for (size_t i = 0; i < k.kinder.size() && i < 3; ++i) k.kind[i] = k.kinder[i].get();
     switch (k.art) {
     case Knotenart::Name:
         k.platz = sicht.suchen(k.text);
@@ -150,9 +138,9 @@ void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
         k.platzEnde = sicht.naechster;
         sicht.namen.resize(marke);
         if (k.kinder.size() == 1 && k.platz == k.platzEnde) {
-            const Knoten& r = *k.kinder[0];
+            const Knoten& r = *k.kind[0];
             if (r.art == Knotenart::Return && r.kinder.size() == 1) {
-                const Knotenart a = r.kinder[0]->art;
+                const Knotenart a = r.kind[0]->art;
                 k.nurRueckkehr = a == Knotenart::Name || a == Knotenart::Ganzzahl || a == Knotenart::Kommazahl ||
                                  a == Knotenart::Wahrheitswert;
             }
@@ -160,7 +148,7 @@ void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
         return;
     }
     case Knotenart::For: {
-        if (!k.kinder.empty()) aufloesen(*k.kinder[0], sicht);
+        if (!k.kinder.empty()) aufloesen(*k.kind[0], sicht);
         size_t marke = sicht.namen.size();
         k.platz = sicht.deklarieren(k.text);
         for (size_t i = 1; i < k.kinder.size(); ++i) aufloesen(*k.kinder[i], sicht);
@@ -219,10 +207,10 @@ void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
         k.rein = true;
     }
     for (auto& kind : k.kinder) aufloesen(*kind, sicht);
-    if (k.art == Knotenart::Index) k.rein = k.kinder[0]->rein && k.kinder[1]->rein;
+    if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && k.kind[1]->rein;
     if (k.art == Knotenart::Zweistellig && k.kennzahl >= kOpPlus && k.kennzahl <= kOpRest && k.kinder.size() == 2)
-        k.rechenrein = (k.kinder[0]->rein || k.kinder[0]->rechenrein) && (k.kinder[1]->rein || k.kinder[1]->rechenrein);
-    if (k.art == Knotenart::Feldzugriff) k.rein = k.kinder[0]->rein;
+        k.rechenrein = (k.kind[0]->rein || k.kind[0]->rechenrein) && (k.kind[1]->rein || k.kind[1]->rechenrein);
+    if (k.art == Knotenart::Feldzugriff) k.rein = k.kind[0]->rein;
 }
 
 // ---------------------------------------------------------------------------
@@ -395,9 +383,9 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
 // `v[i]` with `v` a name (or `&Vec`) and `i` a name or literal, the common
 // case, read without a further call.
 __attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Knoten& k) {
-    Knoten& vorn = *k.kinder[0];
+    Knoten& vorn = *k.kind[0];
     if (vorn.art != Knotenart::Name) return schnellZugriff(k);
-    return schnellesElementVon(schnell(vorn), *k.kinder[1]);
+    return schnellesElementVon(schnell(vorn), *k.kind[1]);
 }
 
 // The element of the Vec `b` (or of the Vec a reference in `b` points to) at
@@ -421,10 +409,10 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
     switch (k.art) {
     case Knotenart::Index:
         if (!k.rein) return nullptr;
-        return schnellesElementVon(schnell(*k.kinder[0]), *k.kinder[1]);
+        return schnellesElementVon(schnell(*k.kind[0]), *k.kind[1]);
     case Knotenart::Feldzugriff: {
         if (!k.rein) return nullptr;
-        Knoten& vorn = *k.kinder[0];
+        Knoten& vorn = *k.kind[0];
         const Wert* o = vorn.art == Knotenart::Index ? schnellElement(vorn) : schnell(vorn);
         if (!o) return nullptr;
         if (o->art == Wertart::Verweis) {
@@ -445,10 +433,10 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
 // the full resolution, which also raises every diagnostic.
 WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
     // `t[i].x`, the common shape, taken without walking a chain.
-    if (k.art == Knotenart::Feldzugriff && k.kinder[0]->art == Knotenart::Index &&
-        k.kinder[0]->kinder[0]->art == Knotenart::Name) {
-        Knoten& element = *k.kinder[0];
-        Zelle* z = zelleVon(*element.kinder[0]);
+    if (k.art == Knotenart::Feldzugriff && k.kind[0]->art == Knotenart::Index &&
+        k.kind[0]->kinder[0]->art == Knotenart::Name) {
+        Knoten& element = *k.kind[0];
+        Zelle* z = zelleVon(*element.kind[0]);
         if (!z) return nullptr;
         Zelle* besitzer = z;
         bool verwiesen = false;
@@ -461,7 +449,7 @@ WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
             w = ziel->wert.get();
         }
         if (w->art != Wertart::Vec) return nullptr;
-        const Wert* i = schnell(*element.kinder[1]);
+        const Wert* i = schnell(*element.kind[1]);
         auto& elemente = w->inhalt->elemente;
         if (!i || i->art != Wertart::Ganzzahl || i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size())
             return nullptr;
@@ -509,7 +497,7 @@ WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
         }
         if (schritt.art == Knotenart::Index) {
             if (w->art != Wertart::Vec) return nullptr;
-            const Wert* i = schnell(*schritt.kinder[1]);
+            const Wert* i = schnell(*schritt.kind[1]);
             auto& elemente = w->inhalt->elemente;
             if (!i || i->art != Wertart::Ganzzahl || i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size())
                 return nullptr;
@@ -565,8 +553,8 @@ __attribute__((always_inline)) inline bool Deuter::blattZahl(Knoten& k, Zahl& z)
 // computed straight from the values: 1 done, 0 the full path must decide,
 // -1 not two leaves.
 __attribute__((always_inline)) inline int Deuter::zweiBlaetter(Knoten& k, Zahl& z) {
-    Knoten& links = *k.kinder[0];
-    Knoten& rechts = *k.kinder[1];
+    Knoten& links = *k.kind[0];
+    Knoten& rechts = *k.kind[1];
     if (links.rechenrein || rechts.rechenrein) return -1;
     // Two leaves, the common `n - 1` or `t[i].v * dt`: computed straight
     // from the values, without the intermediate numbers.
@@ -608,8 +596,8 @@ __attribute__((always_inline)) inline int Deuter::zweiBlaetter(Knoten& k, Zahl& 
 
 bool Deuter::schnellRechnen(Knoten& k, Zahl& z) {
     if (!k.rechenrein) return blattZahl(k, z);
-    Knoten& links = *k.kinder[0];
-    Knoten& rechts = *k.kinder[1];
+    Knoten& links = *k.kind[0];
+    Knoten& rechts = *k.kind[1];
     if (!links.rechenrein && !rechts.rechenrein) return zweiBlaetter(k, z) > 0;
     Zahl a, b;
     if (!(links.rechenrein ? schnellRechnen(links, a) : blattZahl(links, a))) return false;
@@ -672,8 +660,8 @@ __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Knoten& k) {
     if (k.art != Knotenart::Zweistellig) return -1;
     if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return schnelleLogik(k);
     if (k.kennzahl < kOpGleich || k.kennzahl > kOpGroesserGleich) return -1;
-    Knoten& links = *k.kinder[0];
-    Knoten& rechts = *k.kinder[1];
+    Knoten& links = *k.kind[0];
+    Knoten& rechts = *k.kind[1];
     if (links.rechenrein || rechts.rechenrein) {
         if (!(links.rein || links.rechenrein) || !(rechts.rein || rechts.rechenrein)) return -1;
         Zahl x, y;
@@ -696,10 +684,10 @@ __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Knoten& k) {
 // `&&` and `||` of pure comparisons. Both sides are free of side effects,
 // so giving up halfway leaves nothing done.
 int Deuter::schnelleLogik(Knoten& k) {
-    const int links = schnelleBedingung(*k.kinder[0]);
+    const int links = schnelleBedingung(*k.kind[0]);
     if (links < 0) return -1;
     if (k.kennzahl == kOpUnd ? !links : links) return links;
-    return schnelleBedingung(*k.kinder[1]);
+    return schnelleBedingung(*k.kind[1]);
 }
 
 // ---------------------------------------------------------------------------
@@ -729,7 +717,7 @@ WertRef Deuter::ausfuehren(Knoten& k) {
     case Knotenart::Let: return letAusfuehren(k);
     case Knotenart::Zuweisung: return zuweisen(k);
     case Knotenart::Ausdrucksanweisung: {
-        Knoten& ausdruck = *k.kinder[0];
+        Knoten& ausdruck = *k.kind[0];
         WertRef w = ausdruck.art == Knotenart::If ? ifAuswerten(ausdruck, false) : auswerten(ausdruck, false);
         if (k.wahr) return w;
         SPRUNG_PRUEFEN();
@@ -747,7 +735,7 @@ WertRef Deuter::ausfuehren(Knoten& k) {
 }
 
 WertRef Deuter::letAusfuehren(Knoten& k) {
-    WertRef w = auswerten(*k.kinder[0], true);
+    WertRef w = auswerten(*k.kind[0], true);
     SPRUNG_PRUEFEN();
     if (k.kennzahl) {
         if (w->art == Wertart::Ganzzahl && (k.kennzahl & kKommaArtig) && !(k.kennzahl & kMitVec))
@@ -762,8 +750,8 @@ WertRef Deuter::letAusfuehren(Knoten& k) {
 }
 
 WertRef Deuter::zuweisen(Knoten& k) {
-    Knoten& ziel = *k.kinder[0];
-    Knoten& rechts = *k.kinder[1];
+    Knoten& ziel = *k.kind[0];
+    Knoten& rechts = *k.kind[1];
     WertRef w;
     if (k.kennzahl && rechts.rechenrein) {
         // `x += a * b` on a number only its place holds: the right side is
@@ -844,7 +832,7 @@ WertRef Deuter::zuweisen(Knoten& k) {
 }
 
 WertRef Deuter::zurueckkehren(Knoten& k) {
-    WertRef w = k.kinder.empty() ? einheit() : auswerten(*k.kinder[0], true);
+    WertRef w = k.kinder.empty() ? einheit() : auswerten(*k.kind[0], true);
     SPRUNG_PRUEFEN();
     rueckgabe_ = std::move(w);
     sprung_ = Sprung::Rueckkehr;
@@ -855,8 +843,8 @@ WertRef Deuter::zurueckkehren(Knoten& k) {
 // jump starts without running the block. False when the full path must run
 // (a value that `return` would move, or a diagnostic).
 __attribute__((always_inline)) inline bool Deuter::schnelleRueckkehr(Knoten& block) {
-    Knoten& anweisung = *block.kinder[0];
-    const Wert* w = schnell(*anweisung.kinder[0]);
+    Knoten& anweisung = *block.kind[0];
+    const Wert* w = schnell(*anweisung.kind[0]);
     if (!w || istVerschiebeart(w)) return false;
     anweisung_ = &anweisung;
 #ifdef OXLET_SCHRITTGRENZE
@@ -900,8 +888,8 @@ namespace {
 inline WertRef Deuter::schleifenEnde() { return sprung_ != Sprung::Keiner ? WertRef() : einheit(); }
 
 WertRef Deuter::whileAusfuehren(Knoten& k) {
-    Knoten& bedingung = *k.kinder[0];
-    Knoten& rumpf = *k.kinder[1];
+    Knoten& bedingung = *k.kind[0];
+    Knoten& rumpf = *k.kind[1];
     for (;;) {
         const int schnellErgebnis = schnelleBedingung(bedingung);
         if (schnellErgebnis == 0) return schleifenEnde();
@@ -917,7 +905,7 @@ WertRef Deuter::whileAusfuehren(Knoten& k) {
 }
 
 WertRef Deuter::loopAusfuehren(Knoten& k) {
-    Knoten& rumpf = *k.kinder[0];
+    Knoten& rumpf = *k.kind[0];
     for (;;) {
         blockAusfuehren(rumpf);
         if (schleifenSprung()) return schleifenEnde();
@@ -925,13 +913,13 @@ WertRef Deuter::loopAusfuehren(Knoten& k) {
 }
 
 WertRef Deuter::forAusfuehren(Knoten& k) {
-    Knoten& quelle = *k.kinder[0];
-    Knoten& rumpf = *k.kinder[1];
+    Knoten& quelle = *k.kind[0];
+    Knoten& rumpf = *k.kind[1];
     const size_t platz = basis_ + size_t(k.platz);
     if (quelle.art == Knotenart::Bereich) {
-        WertRef a = auswerten(*quelle.kinder[0], false);
+        WertRef a = auswerten(*quelle.kind[0], false);
         if (sprung_ != Sprung::Keiner) return schleifenEnde();
-        WertRef e = auswerten(*quelle.kinder[1], false);
+        WertRef e = auswerten(*quelle.kind[1], false);
         if (sprung_ != Sprung::Keiner) return schleifenEnde();
         if (a->art != Wertart::Ganzzahl || e->art != Wertart::Ganzzahl)
             fehlerAn(quelle,
@@ -1000,15 +988,15 @@ inline void Deuter::zaehlerBinden(size_t platz, Knoten& k, int64_t i) {
 
 WertRef Deuter::zweistellig(Knoten& k) {
     // Nested pure arithmetic makes no values for its inner results.
-    if (k.rechenrein && (k.kinder[0]->rechenrein || k.kinder[1]->rechenrein)) {
+    if (k.rechenrein && (k.kind[0]->rechenrein || k.kind[1]->rechenrein)) {
         Zahl z;
         if (schnellRechnen(k, z)) return z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
     }
     if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return logisch(k);
     // A name or literal on the right cannot change the left operand, so
     // both may then be looked at without taking references.
-    Knoten& links = *k.kinder[0];
-    Knoten& rechts = *k.kinder[1];
+    Knoten& links = *k.kind[0];
+    Knoten& rechts = *k.kind[1];
     WertRef lHalt, rHalt;
     const Wert* l = rechts.rein ? schnell(links) : nullptr;
     if (!l) {
@@ -1032,7 +1020,7 @@ WertRef Deuter::textLiteral(Knoten& k) {
 }
 
 WertRef Deuter::dereferenzieren(Knoten& k) {
-    WertRef w = auswerten(*k.kinder[0], false);
+    WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (w->art != Wertart::Verweis || !w->ziel())
         fehlerAn(k, "error[E0614]: nur ein Verweis laesst sich mit `*` aufloesen");
@@ -1124,7 +1112,7 @@ const Wert* Deuter::zielwert(const Wert* w, Knoten& k) {
 }
 
 WertRef Deuter::ausleihen(Knoten& k) {
-    Knoten& x = *k.kinder[0];
+    Knoten& x = *k.kind[0];
     if (x.art == Knotenart::Name) {
         Zelle* z = zelleVon(x);
         if (!z) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");
@@ -1184,7 +1172,7 @@ Deuter::Ort Deuter::ortAufloesen(Knoten& k) {
     }
     case Knotenart::Index:
     case Knotenart::Feldzugriff: {
-        ort = ortAufloesen(*k.kinder[0]);
+        ort = ortAufloesen(*k.kind[0]);
         if (sprung_ != Sprung::Keiner) return Ort();
         WertRef w = *ort.platz;
         if (w->art == Wertart::Verweis && w->ziel()) {
@@ -1199,7 +1187,7 @@ Deuter::Ort Deuter::ortAufloesen(Knoten& k) {
         if (k.art == Knotenart::Index) {
             if (w->art != Wertart::Vec)
                 fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
-            WertRef i = auswerten(*k.kinder[1], false);
+            WertRef i = auswerten(*k.kind[1], false);
             if (sprung_ != Sprung::Keiner) return Ort();
             if (i->art != Wertart::Ganzzahl)
                 fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i.get()) + "`");
@@ -1224,7 +1212,7 @@ Deuter::Ort Deuter::ortAufloesen(Knoten& k) {
         return ort;
     }
     case Knotenart::Aufloesung: {
-        WertRef r = auswerten(*k.kinder[0], false);
+        WertRef r = auswerten(*k.kind[0], false);
         if (sprung_ != Sprung::Keiner) return Ort();
         if (r->art != Wertart::Verweis || !r->ziel())
             fehlerAn(k, "error[E0614]: nur ein Verweis laesst sich mit `*` aufloesen");
@@ -1315,18 +1303,18 @@ WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, boo
 
 WertRef Deuter::logisch(Knoten& k) {
     const bool und = k.kennzahl == kOpUnd;
-    WertRef l = auswerten(*k.kinder[0], false);
+    WertRef l = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (l->art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
     if (und ? !l->wahr : l->wahr) return l;
-    WertRef r = auswerten(*k.kinder[1], false);
+    WertRef r = auswerten(*k.kind[1], false);
     SPRUNG_PRUEFEN();
     if (r->art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
     return wahrheitswert(r->wahr);
 }
 
 WertRef Deuter::einstellig(Knoten& k) {
-    WertRef w = auswerten(*k.kinder[0], false);
+    WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (k.kennzahl == 1) {
         if (w->art == Wertart::Ganzzahl) return ganzzahl(int64_t(uint64_t(0) - uint64_t(w->zahl_)));
@@ -1340,12 +1328,12 @@ WertRef Deuter::einstellig(Knoten& k) {
 WertRef Deuter::indexLesen(Knoten& k) {
     if (k.rein)
         if (const Wert* w = schnell(k)) return WertRef(const_cast<Wert*>(w));
-    WertRef b = auswerten(*k.kinder[0], false);
+    WertRef b = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (b->art == Wertart::Verweis && b->ziel()) b = *zielPlatz(b->ziel(), k);
     if (b->art != Wertart::Vec)
         fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
-    WertRef i = auswerten(*k.kinder[1], false);
+    WertRef i = auswerten(*k.kind[1], false);
     SPRUNG_PRUEFEN();
     if (i->art != Wertart::Ganzzahl)
         fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i.get()) +
@@ -1358,7 +1346,7 @@ WertRef Deuter::indexLesen(Knoten& k) {
 WertRef Deuter::feldLesen(Knoten& k) {
     if (k.rein)
         if (const Wert* w = schnell(k)) return WertRef(const_cast<Wert*>(w));
-    WertRef o = auswerten(*k.kinder[0], false);
+    WertRef o = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (o->art == Wertart::Verweis && o->ziel()) o = *zielPlatz(o->ziel(), k);
     if (o->art != Wertart::Strukturwert) fehlerAn(k, "error[E0609]: `." + k.text + "` gibt es nur an einer Struktur");
@@ -1368,7 +1356,7 @@ WertRef Deuter::feldLesen(Knoten& k) {
 }
 
 WertRef Deuter::umwandeln(Knoten& k) {
-    WertRef w = auswerten(*k.kinder[0], false);
+    WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (w->art == Wertart::Ganzzahl) {
         if (k.kennzahl == kNachKomma) return kommazahl(double(w->zahl_));
@@ -1384,26 +1372,26 @@ WertRef Deuter::umwandeln(Knoten& k) {
 // Control flow as expressions
 
 WertRef Deuter::ifAuswerten(Knoten& k, bool verschiebend) {
-    int wahr = schnelleBedingung(*k.kinder[0]);
+    int wahr = schnelleBedingung(*k.kind[0]);
     if (wahr < 0) {
-        WertRef b = auswerten(*k.kinder[0], false);
+        WertRef b = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();
         if (b->art != Wertart::Wahrheitswert) bedingungsFehler(k, b.get());
         wahr = b->wahr;
     }
     if (wahr) {
-        Knoten& zweig = *k.kinder[1];
+        Knoten& zweig = *k.kind[1];
         if (zweig.nurRueckkehr && schnelleRueckkehr(zweig)) return WertRef();
         return blockAusfuehren(zweig);
     }
     if (k.kinder.size() < 3) return einheit();
-    Knoten& sonst = *k.kinder[2];
+    Knoten& sonst = *k.kind[2];
     if (sonst.art == Knotenart::If) return ifAuswerten(sonst, verschiebend);
     return blockAusfuehren(sonst);
 }
 
 WertRef Deuter::matchAuswerten(Knoten& k) {
-    WertRef s = auswerten(*k.kinder[0], false);
+    WertRef s = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     // A reference is compared by what it points to, as `==` does.
     if (s->art == Wertart::Verweis && s->ziel()) s = *zielPlatz(s->ziel(), k);
@@ -1445,9 +1433,9 @@ bool Deuter::passt(Knoten& muster, const Wert* w) {
         }
     }
     if (muster.art == Knotenart::Zweistellig && muster.kennzahl == kOpMuster) {
-        if (passt(*muster.kinder[0], w)) return true;
+        if (passt(*muster.kind[0], w)) return true;
         if (sprung_ != Sprung::Keiner) return false;
-        return passt(*muster.kinder[1], w);
+        return passt(*muster.kind[1], w);
     }
     WertRef m = auswerten(muster, false);
     if (sprung_ != Sprung::Keiner) return false;
@@ -1462,7 +1450,7 @@ WertRef Deuter::aufruf(Knoten& k) {
     switch (k.kennzahl) {
     case kStringNeu: {
         if (k.kinder.empty()) return text(std::string());
-        WertRef w = auswerten(*k.kinder[0], false);
+        WertRef w = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();
         return text(zielwert(w.get(), k)->text());
     }
@@ -1514,6 +1502,21 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
         }
         stapel_[neueBasis + i] = neueZelle(&p.name, std::move(a), p.mut);
     }
+    if (f.kernPlan && kernGesperrt_ == 0) {
+        if (WertRef ergebnis = kernVersuchen(f, neueBasis)) return ergebnis;
+        // Nothing has happened yet; the general evaluator runs the call
+        // afresh and says what went wrong, if anything.
+        ++kernGesperrt_;
+        WertRef ergebnis = rahmenAusfuehren(f, neueBasis);
+        --kernGesperrt_;
+        return ergebnis;
+    }
+    return rahmenAusfuehren(f, neueBasis);
+}
+
+// Runs f's body in the frame at neueBasis, whose parameters are bound.
+WertRef Deuter::rahmenAusfuehren(const Funktion& f, size_t neueBasis) {
+    const size_t n = f.parameter.size();
     ++tiefe_;
     const size_t alteBasis = basis_;
     basis_ = neueBasis;
@@ -1530,11 +1533,46 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
     return ergebnis;
 }
 
+// A function that only computes with numbers runs on the fast path when its
+// arguments are numbers or bools. Null when the fast path gave up.
+WertRef Deuter::kernVersuchen(const Funktion& f, size_t neueBasis) {
+    Skalar argumente[Rechenkern::kMaxPlaetze];
+    const size_t n = f.parameter.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Wert* w = stapel_[neueBasis + i]->wert.get();
+        Skalar& a = argumente[i];
+        a = Skalar{};
+        switch (w->art) {
+        case Wertart::Ganzzahl: a.sorte = Skalar::Sorte::Ganz; a.g = w->zahl_; break;
+        case Wertart::Kommazahl: a.sorte = Skalar::Sorte::Komma; a.k = w->kommazahl_; break;
+        case Wertart::Wahrheitswert: a.sorte = Skalar::Sorte::Bool; a.wahr = w->wahr; break;
+        case Wertart::Einheit: a.sorte = Skalar::Sorte::Einheit; break;
+        default: return WertRef();
+        }
+    }
+    uint64_t* schritte = nullptr;
+    uint64_t maxSchritte = 0;
+#ifdef OXLET_SCHRITTGRENZE
+    schritte = &schritte_;
+    maxSchritte = kMaxSchritte;
+#endif
+    Skalar e;
+    if (!kern_.aufrufen(f, argumente, e, tiefe_, kMaxTiefe, stapelGrenze_, schritte, maxSchritte)) return WertRef();
+    for (size_t i = neueBasis; i < neueBasis + n; ++i) stapel_[i] = nullptr;
+    oben_ = neueBasis;
+    switch (e.sorte) {
+    case Skalar::Sorte::Ganz: return ganzzahl(e.g);
+    case Skalar::Sorte::Komma: return kommazahl(e.k);
+    case Skalar::Sorte::Bool: return wahrheitswert(e.wahr);
+    default: return einheit();
+    }
+}
+
 WertRef Deuter::tauschen(Knoten& k) {
     if (k.kinder.size() != 2) fehlerAn(k, "error: `swap` nimmt zwei `&mut`");
-    WertRef a = auswerten(*k.kinder[0], false);
+    WertRef a = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
-    WertRef b = auswerten(*k.kinder[1], false);
+    WertRef b = auswerten(*k.kind[1], false);
     SPRUNG_PRUEFEN();
     auto tauglich = [](const Wert* w) { return w->art == Wertart::Verweis && w->veraenderlich && w->ziel(); };
     if (!tauglich(a.get()) || !tauglich(b.get()))
@@ -1549,9 +1587,9 @@ WertRef Deuter::vecMakro(Knoten& k) {
     WertRef v = leererVec();
     auto& elemente = v->inhalt->elemente;
     if (k.wahr) {
-        WertRef x = auswerten(*k.kinder[0], false);
+        WertRef x = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();
-        WertRef n = auswerten(*k.kinder[1], false);
+        WertRef n = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
         if (n->art != Wertart::Ganzzahl) fehlerAn(k, "error[E0308]: die Anzahl in `vec![x; n]` ist eine Ganzzahl");
         if (n->zahl_ > kMaxElemente) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "eval/namen.h"
+#include "eval/rechenkern.h"
 #include "eval/wert.h"
 #include "eval/zelle.h"
 #include "front/knoten.h"
@@ -115,6 +116,8 @@ private:
 
     WertRef aufruf(Knoten& k);
     WertRef funktionAufrufen(Knoten& k, const Funktion& f);
+    WertRef rahmenAusfuehren(const Funktion& f, size_t neueBasis);
+    WertRef kernVersuchen(const Funktion& f, size_t neueBasis);
     WertRef tauschen(Knoten& k);
     WertRef vecMakro(Knoten& k);
     WertRef strukturliteral(Knoten& k);
@@ -140,6 +143,10 @@ private:
     int32_t tiefe_ = 0;
     const Knoten* anweisung_ = nullptr;  // the statement running now, for memory exhaustion
     const char* stapelGrenze_ = nullptr;
+    Rechenkern kern_;
+    // Above zero while a call the fast path gave up on runs again through
+    // the general evaluator: everything it calls runs there too.
+    int32_t kernGesperrt_ = 0;
     std::string ausgabe_;
 #ifdef OXLET_SCHRITTGRENZE
     uint64_t schritte_ = 0;

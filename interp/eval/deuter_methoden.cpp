@@ -12,13 +12,6 @@ namespace {
 
 [[noreturn]] void fehlerAn(const Knoten& k, std::string meldung) { fehler(k.zeile, k.spalte, std::move(meldung)); }
 
-int64_t nachGanzzahl(double d) {
-    if (std::isnan(d)) return 0;
-    if (d >= 9223372036854775807.0) return INT64_MAX;
-    if (d <= -9223372036854775808.0) return INT64_MIN;
-    return int64_t(d);
-}
-
 // Repeated wrapping multiplication, done by squaring.
 int64_t hoch(int64_t basis, int64_t exponent) {
     uint64_t b = uint64_t(basis), e = uint64_t(exponent), r = 1;
@@ -47,7 +40,7 @@ WertRef Deuter::methode(Knoten& k) {
 }
 
 WertRef Deuter::veraendernd(Knoten& k) {
-    Ort ort = ortAufloesen(*k.kinder[0]);
+    Ort ort = ortAufloesen(*k.kind[0]);
     SPRUNG_PRUEFEN();
     WertRef w = *ort.platz;
     if (w->art == Wertart::Verweis && w->ziel()) {
@@ -64,7 +57,7 @@ WertRef Deuter::veraendernd(Knoten& k) {
     case kMPush: {
         if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push` braucht einen Wert");
-        WertRef a = auswerten(*k.kinder[1], true);
+        WertRef a = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();
         w->inhalt->elemente.push_back(std::move(a));
         return einheit();
@@ -83,7 +76,7 @@ WertRef Deuter::veraendernd(Knoten& k) {
         return einheit();
     case kMPushStr: {
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push_str` braucht einen Wert");
-        WertRef a = auswerten(*k.kinder[1], false);
+        WertRef a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
         const Wert* t = zielwert(a.get(), k);
         // Only a String receiver has text that anything shows.
@@ -99,9 +92,9 @@ WertRef Deuter::veraendernd(Knoten& k) {
     }
     case kMSwap: {
         if (k.kinder.size() < 3) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
-        WertRef a = auswerten(*k.kinder[1], false);
+        WertRef a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        WertRef b = auswerten(*k.kinder[2], false);
+        WertRef b = auswerten(*k.kind[2], false);
         SPRUNG_PRUEFEN();
         if (a->art != Wertart::Ganzzahl || b->art != Wertart::Ganzzahl) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
         size_t n = w->art == Wertart::Vec ? w->inhalt->elemente.size() : 0;
@@ -116,7 +109,7 @@ WertRef Deuter::veraendernd(Knoten& k) {
 }
 
 WertRef Deuter::lesend(Knoten& k) {
-    WertRef w = auswerten(*k.kinder[0], false);
+    WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (w->art == Wertart::Verweis && w->ziel()) {
         WertRef ziel = *zielPlatz(w->ziel(), k);
@@ -162,7 +155,7 @@ WertRef Deuter::zahlMethode(Knoten& k, const Wert* w) {
     const double m = ganz ? double(w->zahl_) : w->kommazahl_;
     double h = 0.0;
     if (k.kinder.size() >= 2) {
-        WertRef a = auswerten(*k.kinder[1], false);
+        WertRef a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
         const Wert* b = zielwert(a.get(), k);
         h = b->art == Wertart::Kommazahl ? b->kommazahl_ : double(b->zahl());
@@ -203,7 +196,7 @@ WertRef Deuter::makro(Knoten& k) {
     if (k.kennzahl == kMakroPanik) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
     if (k.kennzahl == kMakroAssert) {
         if (k.kinder.empty()) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
-        WertRef b = auswerten(*k.kinder[0], false);
+        WertRef b = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();
         if (b->art != Wertart::Wahrheitswert)
             fehlerAn(k, "error[E0308]: `assert!` verlangt `bool`, hier steht `" + typname(b.get()) + "`");

@@ -91,6 +91,13 @@ inline int methodenCode(const std::string& t) {
 // A `Block` node standing for the wildcard pattern `_`.
 constexpr int kWildcard = 1;
 
+// Annotation classes of `let` (bits in the node's kennzahl).
+constexpr int kKommaArtig = 1, kGanzArtig = 2, kMitVec = 4;
+// Cast targets.
+constexpr int kNachKomma = 1, kNachGanz = 2;
+// Built-in callees.
+constexpr int kStringNeu = 1, kVecNeu = 2, kTausch = 3, kEigene = 4, kUnbekannt = 5;
+
 // Kinds of `Makro` nodes.
 enum : int { kMakroAusgabe = 0, kMakroPanik, kMakroAssert };
 

@@ -1,5 +1,7 @@
 #include "eval/wert.h"
 
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "eval/speicher.h"
@@ -166,4 +168,11 @@ WertRef klonen(const Wert* w, int tiefe) {
     ni.feldwerte.reserve(wi.feldwerte.size());
     for (const Feldwert& f : wi.feldwerte) ni.feldwerte.push_back(Feldwert{f.name, klonen(f.wert.get(), tiefe + 1)});
     return ergebnis;
+}
+
+int64_t nachGanzzahl(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 9223372036854775807.0) return INT64_MAX;
+    if (d <= -9223372036854775808.0) return INT64_MIN;
+    return int64_t(d);
 }

@@ -123,6 +123,8 @@ WertRef verweis(ZelleRef ziel, bool veraenderlich, LeihscheinRef leihschein);
 
 // The type name messages print for a value; an absent value prints "()".
 std::string typname(const Wert* w);
+// `as i64` of a float: saturating at the ends of the range, NaN gives 0.
+int64_t nachGanzzahl(double d);
 // Deep copy.
 WertRef klonen(const Wert* w);
 WertRef klonen(const Wert* w, int tiefe);

@@ -68,6 +68,7 @@ struct Knoten {
     bool rein = false;  // a read without side effects: name, literal, or `[..]` and `.feld` on such
     bool rechenrein = false;  // `+ - * / %` over pure reads and such, also free of side effects
     bool nurRueckkehr = false;  // Block: only `return` of a name or literal, and no declarations
+    Knoten* kind[3] = {};  // the first three children without the shared pointer's indirection
 
     Knoten(Knotenart a, int32_t z, int32_t s) : art(a), zeile(z), spalte(s) {}
 };
@@ -94,6 +95,9 @@ struct Funktion {
     std::vector<Parameter> parameter;
     std::string rueckgabetyp;
     KnotenZeiger rumpf;
+    // Evaluator cache: the compiled form when the numeric fast path can run
+    // this function, else null.
+    const void* kernPlan = nullptr;
 };
 
 struct Struktur {

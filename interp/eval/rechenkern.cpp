@@ -1,0 +1,657 @@
+#include "eval/rechenkern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "eval/operatoren.h"
+#include "eval/wert.h"
+
+namespace {
+
+using Sorte = Skalar::Sorte;
+using Kandidaten = std::set<const Funktion*>;
+
+// Thrown where the fast path gives up; caught in Rechenkern::aufrufen.
+struct Aufgeben {};
+
+enum class Sprung : uint8_t { Keiner, Abbruch, Naechster, Rueckkehr };
+
+// The state of one run on the fast path.
+struct Lauf {
+    Skalar* rahmen = nullptr;
+    Sprung sprung = Sprung::Keiner;
+    Skalar rueckgabe{};
+    int32_t tiefe = 0;
+    int32_t maxTiefe = 0;
+    const char* stapelGrenze = nullptr;
+    uint64_t* schritte = nullptr;
+    uint64_t maxSchritte = 0;
+};
+
+[[noreturn]] __attribute__((noinline, cold)) void aufgeben() { throw Aufgeben{}; }
+
+inline Skalar einheitS() {
+    Skalar s{};
+    s.sorte = Sorte::Einheit;
+    return s;
+}
+inline Skalar ganz(int64_t g) {
+    Skalar s{};
+    s.sorte = Sorte::Ganz;
+    s.g = g;
+    return s;
+}
+inline Skalar komma(double k) {
+    Skalar s{};
+    s.sorte = Sorte::Komma;
+    s.k = k;
+    return s;
+}
+inline Skalar wahrheit(bool b) {
+    Skalar s{};
+    s.sorte = Sorte::Bool;
+    s.wahr = b;
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Which functions qualify: a check over the syntax tree.
+
+bool platzGeht(int32_t platz) { return platz >= 0 && platz < Rechenkern::kMaxPlaetze; }
+bool ausdruckGeht(const Knoten& k, const Kandidaten& c);
+bool blockGeht(const Knoten& b, const Kandidaten& c);
+
+bool wennGeht(const Knoten& k, const Kandidaten& c) {
+    if (k.kinder.size() < 2 || k.kinder.size() > 3) return false;
+    if (!ausdruckGeht(*k.kind[0], c) || !blockGeht(*k.kind[1], c)) return false;
+    if (k.kinder.size() == 2) return true;
+    const Knoten& sonst = *k.kind[2];
+    return sonst.art == Knotenart::If ? wennGeht(sonst, c) : blockGeht(sonst, c);
+}
+
+bool ausdruckGeht(const Knoten& k, const Kandidaten& c) {
+    switch (k.art) {
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert: return k.verweisAuf != nullptr;
+    case Knotenart::Name: return platzGeht(k.platz);
+    case Knotenart::Zweistellig:
+        return k.kinder.size() == 2 && k.kennzahl >= kOpPlus && k.kennzahl <= kOpOder &&
+               ausdruckGeht(*k.kind[0], c) && ausdruckGeht(*k.kind[1], c);
+    case Knotenart::Einstellig:
+    case Knotenart::Umwandlung: return k.kinder.size() == 1 && ausdruckGeht(*k.kind[0], c);
+    case Knotenart::Aufruf: {
+        if (k.kennzahl != kEigene) return false;
+        const Funktion* f = static_cast<const Funktion*>(k.verweisAuf);
+        if (!c.count(f) || k.kinder.size() != f->parameter.size()) return false;
+        for (const auto& argument : k.kinder)
+            if (!ausdruckGeht(*argument, c)) return false;
+        return true;
+    }
+    case Knotenart::If: return wennGeht(k, c);
+    case Knotenart::Block: return blockGeht(k, c);
+    default: return false;
+    }
+}
+
+bool anweisungGeht(const Knoten& k, const Kandidaten& c) {
+    switch (k.art) {
+    case Knotenart::Let: return k.kinder.size() == 1 && platzGeht(k.platz) && ausdruckGeht(*k.kind[0], c);
+    case Knotenart::Zuweisung: {
+        static const char* const erlaubt[] = {"=", "+=", "-=", "*=", "/=", "%="};
+        if (k.kinder.size() != 2 || std::find(std::begin(erlaubt), std::end(erlaubt), k.text) == std::end(erlaubt))
+            return false;
+        const Knoten& ziel = *k.kind[0];
+        return ziel.art == Knotenart::Name && platzGeht(ziel.platz) && ausdruckGeht(*k.kind[1], c);
+    }
+    case Knotenart::Ausdrucksanweisung: return k.kinder.size() == 1 && ausdruckGeht(*k.kind[0], c);
+    case Knotenart::While:
+        return k.kinder.size() == 2 && ausdruckGeht(*k.kind[0], c) && blockGeht(*k.kind[1], c);
+    case Knotenart::Loop: return k.kinder.size() == 1 && blockGeht(*k.kind[0], c);
+    case Knotenart::For: {
+        if (k.kinder.size() != 2 || !platzGeht(k.platz)) return false;
+        const Knoten& quelle = *k.kind[0];
+        return quelle.art == Knotenart::Bereich && quelle.kinder.size() == 2 && ausdruckGeht(*quelle.kind[0], c) &&
+               ausdruckGeht(*quelle.kind[1], c) && blockGeht(*k.kind[1], c);
+    }
+    case Knotenart::Break:
+    case Knotenart::Continue: return k.kinder.empty();
+    case Knotenart::Return: return k.kinder.empty() || (k.kinder.size() == 1 && ausdruckGeht(*k.kind[0], c));
+    default: return false;
+    }
+}
+
+bool blockGeht(const Knoten& b, const Kandidaten& c) {
+    if (b.art != Knotenart::Block || b.kennzahl == kWildcard || b.platzEnde > Rechenkern::kMaxPlaetze) return false;
+    for (const auto& anweisung : b.kinder)
+        if (!anweisungGeht(*anweisung, c)) return false;
+    return true;
+}
+
+// The six comparisons; false for any other operator.
+template <class T>
+__attribute__((always_inline)) inline bool vergleichen(int op, T a, T b, Skalar& e) {
+    switch (op) {
+    case kOpGleich: e = wahrheit(a == b); return true;
+    case kOpUngleich: e = wahrheit(a != b); return true;
+    case kOpKleiner: e = wahrheit(a < b); return true;
+    case kOpKleinerGleich: e = wahrheit(a <= b); return true;
+    case kOpGroesser: e = wahrheit(a > b); return true;
+    case kOpGroesserGleich: e = wahrheit(a >= b); return true;
+    default: return false;
+    }
+}
+
+// The arithmetic and comparison rules on two unboxed values; false where
+// the full rules must decide (a diagnostic, or kinds they treat specially).
+__attribute__((always_inline)) inline bool rechnen(int op, const Skalar& l, const Skalar& r, Skalar& e) {
+    if (l.sorte == Sorte::Ganz && r.sorte == Sorte::Ganz) {
+        const int64_t a = l.g, b = r.g;
+        switch (op) {
+        case kOpPlus: e = ganz(int64_t(uint64_t(a) + uint64_t(b))); return true;
+        case kOpMinus: e = ganz(int64_t(uint64_t(a) - uint64_t(b))); return true;
+        case kOpMal: e = ganz(int64_t(uint64_t(a) * uint64_t(b))); return true;
+        case kOpDurch:
+        case kOpRest:
+            if (b == 0) return false;
+            if (b == -1)
+                e = ganz(op == kOpDurch ? int64_t(uint64_t(0) - uint64_t(a)) : 0);
+            else
+                e = ganz(op == kOpDurch ? a / b : a % b);
+            return true;
+        default: return vergleichen(op, a, b, e);
+        }
+    }
+    if (l.sorte == Sorte::Komma && r.sorte == Sorte::Komma) {
+        const double a = l.k, b = r.k;
+        switch (op) {
+        case kOpPlus: e = komma(a + b); return true;
+        case kOpMinus: e = komma(a - b); return true;
+        case kOpMal: e = komma(a * b); return true;
+        case kOpDurch: e = komma(a / b); return true;
+        case kOpRest: e = komma(std::fmod(a, b)); return true;
+        default: return vergleichen(op, a, b, e);
+        }
+    }
+    if (l.sorte == Sorte::Bool && r.sorte == Sorte::Bool) {
+        if (op == kOpGleich) {
+            e = wahrheit(l.wahr == r.wahr);
+            return true;
+        }
+        if (op == kOpUngleich) {
+            e = wahrheit(l.wahr != r.wahr);
+            return true;
+        }
+    }
+    return false;
+}
+
+
+}  // namespace
+
+// One compiled operation: its handler and its operands.
+struct KernOp {
+    Skalar (*f)(const KernOp&, Lauf&) = nullptr;
+    int32_t platz = 0;   // Name, Let, Zuweisung, For; the left name of a two-name operation
+    int32_t platz2 = 0;  // the right name of a two-name operation
+    int32_t code = 0;    // operator or cast code, `let` annotation bits
+    bool schalter = false;  // Let: `mut`; For: `..=`; Ausdrucksanweisung: gives its value
+    Skalar konstante{};
+    const KernOp* a = nullptr;
+    const KernOp* b = nullptr;
+    const KernOp* c = nullptr;
+    std::vector<const KernOp*> liste;  // block statements, call arguments
+    const KernPlan* ziel = nullptr;    // the called function
+};
+
+// A compiled function.
+struct KernPlan {
+    int32_t plaetze = 0;
+    int32_t n = 0;
+    std::vector<uint8_t> mut;  // per parameter
+    const KernOp* rumpf = nullptr;
+};
+
+namespace {
+
+inline Skalar los(const KernOp* o, Lauf& l) { return o->f(*o, l); }
+
+inline const Skalar& slot(Lauf& l, int32_t platz) {
+    const Skalar& s = l.rahmen[platz];
+    if (__builtin_expect(s.sorte == Sorte::Leer, 0)) aufgeben();
+    return s;
+}
+
+// Expressions.
+
+Skalar hKonstante(const KernOp& o, Lauf&) { return o.konstante; }
+Skalar hName(const KernOp& o, Lauf& l) { return slot(l, o.platz); }
+
+Skalar hRechnen(const KernOp& o, Lauf& l) {
+    const Skalar x = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    const Skalar y = los(o.b, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    Skalar e;
+    if (!rechnen(o.code, x, y, e)) aufgeben();
+    return e;
+}
+Skalar hRechnenNameKonstante(const KernOp& o, Lauf& l) {
+    Skalar e;
+    if (!rechnen(o.code, slot(l, o.platz), o.konstante, e)) aufgeben();
+    return e;
+}
+Skalar hRechnenNameName(const KernOp& o, Lauf& l) {
+    Skalar e;
+    if (!rechnen(o.code, slot(l, o.platz), slot(l, o.platz2), e)) aufgeben();
+    return e;
+}
+Skalar hRechnenKonstante(const KernOp& o, Lauf& l) {
+    const Skalar x = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    Skalar e;
+    if (!rechnen(o.code, x, o.konstante, e)) aufgeben();
+    return e;
+}
+Skalar hLogik(const KernOp& o, Lauf& l) {
+    const Skalar x = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    if (x.sorte != Sorte::Bool) aufgeben();
+    if (o.code == kOpUnd ? !x.wahr : x.wahr) return x;
+    const Skalar y = los(o.b, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    if (y.sorte != Sorte::Bool) aufgeben();
+    return wahrheit(y.wahr);
+}
+Skalar hEinstellig(const KernOp& o, Lauf& l) {
+    const Skalar w = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    if (o.code == 1) {
+        if (w.sorte == Sorte::Ganz) return ganz(int64_t(uint64_t(0) - uint64_t(w.g)));
+        if (w.sorte == Sorte::Komma) return komma(-w.k);
+    } else if (w.sorte == Sorte::Bool) {
+        return wahrheit(!w.wahr);
+    }
+    aufgeben();
+}
+Skalar hUmwandeln(const KernOp& o, Lauf& l) {
+    const Skalar w = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    if (w.sorte == Sorte::Ganz) {
+        if (o.code == kNachKomma) return komma(double(w.g));
+        if (o.code == kNachGanz) return ganz(w.g);
+    } else if (w.sorte == Sorte::Komma) {
+        if (o.code == kNachKomma) return komma(w.k);
+        if (o.code == kNachGanz) return ganz(nachGanzzahl(w.k));
+    }
+    aufgeben();
+}
+
+Skalar rumpfLaufen(const KernPlan& p, Skalar* rahmen, Lauf& l) {
+    Skalar* alt = l.rahmen;
+    l.rahmen = rahmen;
+    ++l.tiefe;
+    Skalar w = los(p.rumpf, l);
+    --l.tiefe;
+    l.rahmen = alt;
+    if (l.sprung != Sprung::Keiner) {
+        // `break` or `continue` outside a loop: the general rules decide.
+        if (l.sprung != Sprung::Rueckkehr) aufgeben();
+        l.sprung = Sprung::Keiner;
+        w = l.rueckgabe;
+    }
+    return w;
+}
+
+Skalar hRuf(const KernOp& o, Lauf& l) {
+    const KernPlan& p = *o.ziel;
+    if (l.tiefe >= l.maxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < l.stapelGrenze) aufgeben();
+    Skalar* rahmen = static_cast<Skalar*>(__builtin_alloca(sizeof(Skalar) * size_t(p.plaetze)));
+    // The arguments are evaluated in the caller's frame.
+    for (int32_t i = 0; i < p.n; ++i) {
+        rahmen[i] = los(o.liste[size_t(i)], l);
+        if (l.sprung != Sprung::Keiner) return Skalar{};
+        rahmen[i].veraenderlich = p.mut[size_t(i)];
+    }
+    for (int32_t i = p.n; i < p.plaetze; ++i) rahmen[i] = Skalar{};
+    return rumpfLaufen(p, rahmen, l);
+}
+
+Skalar hWenn(const KernOp& o, Lauf& l) {
+    const Skalar b = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    if (b.sorte != Sorte::Bool) aufgeben();
+    if (b.wahr) return los(o.b, l);
+    if (!o.c) return einheitS();
+    return los(o.c, l);
+}
+
+// A block's value is its last statement's when that is an expression
+// without a semicolon (`schalter`), else unit; the other statements'
+// values are dropped.
+Skalar hBlock(const KernOp& o, Lauf& l) {
+    Skalar wert{};
+    for (const KernOp* anweisung : o.liste) {
+#ifdef OXLET_SCHRITTGRENZE
+        if (l.schritte && ++*l.schritte > l.maxSchritte) aufgeben();
+#endif
+        wert = los(anweisung, l);
+        if (l.sprung != Sprung::Keiner) return Skalar{};
+    }
+    return o.schalter ? wert : einheitS();
+}
+
+// The common block of one statement, as in `{ return n; }`.
+Skalar hBlockEins(const KernOp& o, Lauf& l) {
+#ifdef OXLET_SCHRITTGRENZE
+    if (l.schritte && ++*l.schritte > l.maxSchritte) aufgeben();
+#endif
+    const Skalar wert = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    return o.schalter ? wert : einheitS();
+}
+
+// Statements.
+
+Skalar hLet(const KernOp& o, Lauf& l) {
+    Skalar w = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    if (o.code) {
+        if (w.sorte == Sorte::Ganz && (o.code & kKommaArtig) && !(o.code & kMitVec)) aufgeben();
+        if (w.sorte == Sorte::Komma && (o.code & kGanzArtig)) aufgeben();
+    }
+    w.veraenderlich = o.schalter;
+    l.rahmen[o.platz] = w;
+    return einheitS();
+}
+
+Skalar hZuweisung(const KernOp& o, Lauf& l) {
+    Skalar w = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    Skalar& ziel = l.rahmen[o.platz];
+    if (ziel.sorte == Sorte::Leer || !ziel.veraenderlich) aufgeben();
+    if (o.code) {
+        Skalar e;
+        if (!rechnen(o.code, ziel, w, e)) aufgeben();
+        w = e;
+    }
+    w.veraenderlich = true;
+    ziel = w;
+    return einheitS();
+}
+
+bool schleifenSprung(Lauf& l) {
+    switch (l.sprung) {
+    case Sprung::Keiner: return false;
+    case Sprung::Naechster: l.sprung = Sprung::Keiner; return false;
+    case Sprung::Abbruch: l.sprung = Sprung::Keiner; return true;
+    case Sprung::Rueckkehr: return true;
+    }
+    return true;
+}
+inline Skalar schleifenEnde(Lauf& l) { return l.sprung != Sprung::Keiner ? Skalar{} : einheitS(); }
+
+Skalar hWhile(const KernOp& o, Lauf& l) {
+    for (;;) {
+        const Skalar b = los(o.a, l);
+        if (l.sprung != Sprung::Keiner) return Skalar{};
+        if (b.sorte != Sorte::Bool) aufgeben();
+        if (!b.wahr) return einheitS();
+        los(o.b, l);
+        if (schleifenSprung(l)) return schleifenEnde(l);
+    }
+}
+
+Skalar hLoop(const KernOp& o, Lauf& l) {
+    for (;;) {
+        los(o.b, l);
+        if (schleifenSprung(l)) return schleifenEnde(l);
+    }
+}
+
+Skalar hFor(const KernOp& o, Lauf& l) {
+    const Skalar a = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    const Skalar e = los(o.c, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    if (a.sorte != Sorte::Ganz || e.sorte != Sorte::Ganz) aufgeben();
+    const bool einschliesslich = o.schalter;
+    if (einschliesslich ? a.g > e.g : a.g >= e.g) return einheitS();
+    for (int64_t i = a.g;; ++i) {
+        l.rahmen[o.platz] = ganz(i);
+        los(o.b, l);
+        if (schleifenSprung(l) || (einschliesslich ? i == e.g : i + 1 == e.g)) return schleifenEnde(l);
+    }
+}
+
+Skalar hBreak(const KernOp&, Lauf& l) {
+    l.sprung = Sprung::Abbruch;
+    return Skalar{};
+}
+Skalar hContinue(const KernOp&, Lauf& l) {
+    l.sprung = Sprung::Naechster;
+    return Skalar{};
+}
+Skalar hReturn(const KernOp& o, Lauf& l) {
+    const Skalar w = o.a ? los(o.a, l) : einheitS();
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    l.rueckgabe = w;
+    l.sprung = Sprung::Rueckkehr;
+    return Skalar{};
+}
+
+Skalar literal(const Knoten& k) {
+    const Wert* w = static_cast<const Wert*>(k.verweisAuf);
+    switch (w->art) {
+    case Wertart::Ganzzahl: return ganz(w->zahl_);
+    case Wertart::Kommazahl: return komma(w->kommazahl_);
+    default: return wahrheit(w->wahr);
+    }
+}
+
+bool istLiteral(const Knoten& k) {
+    return k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert;
+}
+
+// Compiles checked syntax trees into operations.
+class Uebersetzer {
+public:
+    Uebersetzer(std::vector<std::unique_ptr<KernOp>>& ops, const std::map<const Funktion*, KernPlan*>& plaene)
+        : ops_(ops), plaene_(plaene) {}
+
+    const KernOp* uebersetzen(const Knoten& k) {
+        KernOp& o = neu();
+        switch (k.art) {
+        case Knotenart::Ganzzahl:
+        case Knotenart::Kommazahl:
+        case Knotenart::Wahrheitswert:
+            o.f = hKonstante;
+            o.konstante = literal(k);
+            break;
+        case Knotenart::Name:
+            o.f = hName;
+            o.platz = k.platz;
+            break;
+        case Knotenart::Zweistellig: {
+            o.code = k.kennzahl;
+            const Knoten& x = *k.kind[0];
+            const Knoten& y = *k.kind[1];
+            if (o.code == kOpUnd || o.code == kOpOder) {
+                o.f = hLogik;
+                o.a = uebersetzen(x);
+                o.b = uebersetzen(y);
+            } else if (x.art == Knotenart::Name && istLiteral(y)) {
+                o.f = hRechnenNameKonstante;
+                o.platz = x.platz;
+                o.konstante = literal(y);
+            } else if (x.art == Knotenart::Name && y.art == Knotenart::Name) {
+                o.f = hRechnenNameName;
+                o.platz = x.platz;
+                o.platz2 = y.platz;
+            } else if (istLiteral(y)) {
+                o.f = hRechnenKonstante;
+                o.a = uebersetzen(x);
+                o.konstante = literal(y);
+            } else {
+                o.f = hRechnen;
+                o.a = uebersetzen(x);
+                o.b = uebersetzen(y);
+            }
+            break;
+        }
+        case Knotenart::Einstellig:
+            o.f = hEinstellig;
+            o.code = k.kennzahl;
+            o.a = uebersetzen(*k.kind[0]);
+            break;
+        case Knotenart::Umwandlung:
+            o.f = hUmwandeln;
+            o.code = k.kennzahl;
+            o.a = uebersetzen(*k.kind[0]);
+            break;
+        case Knotenart::Aufruf:
+            o.f = hRuf;
+            o.ziel = plaene_.at(static_cast<const Funktion*>(k.verweisAuf));
+            for (const auto& argument : k.kinder) o.liste.push_back(uebersetzen(*argument));
+            break;
+        case Knotenart::If:
+            o.f = hWenn;
+            o.a = uebersetzen(*k.kind[0]);
+            o.b = uebersetzen(*k.kind[1]);
+            if (k.kinder.size() == 3) o.c = uebersetzen(*k.kind[2]);
+            break;
+        case Knotenart::Block: {
+            for (const auto& anweisung : k.kinder) o.liste.push_back(uebersetzen(*anweisung));
+            const Knoten* letzte = k.kinder.empty() ? nullptr : k.kinder.back().get();
+            o.schalter = letzte && letzte->art == Knotenart::Ausdrucksanweisung && letzte->wahr;
+            o.f = hBlock;
+            if (o.liste.size() == 1) {
+                o.f = hBlockEins;
+                o.a = o.liste[0];
+            }
+            break;
+        }
+        case Knotenart::Let:
+            o.f = hLet;
+            o.platz = k.platz;
+            o.code = k.kennzahl;
+            o.schalter = k.mut;
+            o.a = uebersetzen(*k.kind[0]);
+            break;
+        case Knotenart::Zuweisung:
+            o.f = hZuweisung;
+            o.platz = k.kind[0]->platz;
+            o.code = k.kennzahl;
+            o.a = uebersetzen(*k.kind[1]);
+            break;
+        case Knotenart::Ausdrucksanweisung:
+            // The block decides whether the value counts.
+            ops_.pop_back();
+            return uebersetzen(*k.kind[0]);
+        case Knotenart::While:
+            o.f = hWhile;
+            o.a = uebersetzen(*k.kind[0]);
+            o.b = uebersetzen(*k.kind[1]);
+            break;
+        case Knotenart::Loop:
+            o.f = hLoop;
+            o.b = uebersetzen(*k.kind[0]);
+            break;
+        case Knotenart::For: {
+            const Knoten& quelle = *k.kind[0];
+            o.f = hFor;
+            o.platz = k.platz;
+            o.schalter = quelle.wahr;
+            o.a = uebersetzen(*quelle.kind[0]);
+            o.c = uebersetzen(*quelle.kind[1]);
+            o.b = uebersetzen(*k.kind[1]);
+            break;
+        }
+        case Knotenart::Break: o.f = hBreak; break;
+        case Knotenart::Continue: o.f = hContinue; break;
+        case Knotenart::Return:
+            o.f = hReturn;
+            if (!k.kinder.empty()) o.a = uebersetzen(*k.kind[0]);
+            break;
+        default: break;  // the check let nothing else through
+        }
+        return &o;
+    }
+
+private:
+    KernOp& neu() {
+        ops_.push_back(std::make_unique<KernOp>());
+        return *ops_.back();
+    }
+    std::vector<std::unique_ptr<KernOp>>& ops_;
+    const std::map<const Funktion*, KernPlan*>& plaene_;
+};
+
+}  // namespace
+
+Rechenkern::Rechenkern() = default;
+Rechenkern::~Rechenkern() = default;
+
+void Rechenkern::vorbereiten(Programm& programm) {
+    Kandidaten c;
+    for (auto& eintrag : programm.funktionen) {
+        Funktion& f = eintrag.second;
+        f.kernPlan = nullptr;
+        if (!f.rumpf || f.parameter.size() > size_t(kMaxPlaetze)) continue;
+        bool geht = true;
+        for (const Parameter& p : f.parameter) geht = geht && !p.istVerweis;
+        if (geht) c.insert(&f);
+    }
+    // A function qualifies only if everything it calls does: drop the
+    // others until nothing changes.
+    for (bool geaendert = true; geaendert;) {
+        geaendert = false;
+        for (auto it = c.begin(); it != c.end();) {
+            if (blockGeht(*(*it)->rumpf, c)) {
+                ++it;
+            } else {
+                it = c.erase(it);
+                geaendert = true;
+            }
+        }
+    }
+    std::map<const Funktion*, KernPlan*> plaene;
+    for (const Funktion* f : c) {
+        plaene_.push_back(std::make_unique<KernPlan>());
+        KernPlan& p = *plaene_.back();
+        p.n = int32_t(f->parameter.size());
+        p.plaetze = std::max<int32_t>(f->rumpf->platzEnde, p.n);
+        for (const Parameter& q : f->parameter) p.mut.push_back(q.mut);
+        plaene[f] = &p;
+    }
+    Uebersetzer uebersetzer(ops_, plaene);
+    for (const Funktion* f : c) {
+        plaene[f]->rumpf = uebersetzer.uebersetzen(*f->rumpf);
+        const_cast<Funktion*>(f)->kernPlan = plaene[f];
+    }
+}
+
+bool Rechenkern::aufrufen(const Funktion& f, const Skalar* argumente, Skalar& ergebnis, int32_t tiefe,
+                          int32_t maxTiefe, const char* stapelGrenze, uint64_t* schritte, uint64_t maxSchritte) {
+    const KernPlan& p = *static_cast<const KernPlan*>(f.kernPlan);
+    Lauf l;
+    l.tiefe = tiefe;
+    l.maxTiefe = maxTiefe;
+    l.stapelGrenze = stapelGrenze;
+    l.schritte = schritte;
+    l.maxSchritte = maxSchritte;
+    try {
+        Skalar* rahmen = static_cast<Skalar*>(__builtin_alloca(sizeof(Skalar) * size_t(p.plaetze)));
+        for (int32_t i = 0; i < p.n; ++i) {
+            rahmen[i] = argumente[i];
+            rahmen[i].veraenderlich = p.mut[size_t(i)];
+        }
+        for (int32_t i = p.n; i < p.plaetze; ++i) rahmen[i] = Skalar{};
+        ergebnis = rumpfLaufen(p, rahmen, l);
+        return true;
+    } catch (const Aufgeben&) {
+        return false;
+    }
+}
