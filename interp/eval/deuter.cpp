@@ -712,7 +712,7 @@ WertRef Deuter::blockAusfuehren(Knoten& block) {
     return ergebnis;
 }
 
-WertRef Deuter::ausfuehren(Knoten& k) {
+__attribute__((always_inline)) inline WertRef Deuter::ausfuehren(Knoten& k) {
     switch (k.art) {
     case Knotenart::Let: return letAusfuehren(k);
     case Knotenart::Zuweisung: return zuweisen(k);
@@ -724,14 +724,109 @@ WertRef Deuter::ausfuehren(Knoten& k) {
         if (w.get() == vorgefertigt::einheit) return w;  // the common `if` without `else`
         return einheit();
     }
-    case Knotenart::While: return whileAusfuehren(k);
-    case Knotenart::Loop: return loopAusfuehren(k);
-    case Knotenart::For: return forAusfuehren(k);
+    case Knotenart::While:
+    case Knotenart::Loop:
+    case Knotenart::For:
+        if (k.kernSchleife && kernGesperrt_ == 0) return schleifeMitKern(k);
+        return schleifeAusfuehren(k);
     case Knotenart::Break: sprung_ = Sprung::Abbruch; return WertRef();
     case Knotenart::Continue: sprung_ = Sprung::Naechster; return WertRef();
     case Knotenart::Return: return zurueckkehren(k);
     default: return auswerten(k, false);
     }
+}
+
+// A loop the fast path may run; when it gives up, the general evaluator
+// runs the loop from its start (nothing has happened yet).
+__attribute__((noinline)) WertRef Deuter::schleifeMitKern(Knoten& k) {
+    WertRef ergebnis;
+    if (kernSchleifeVersuchen(k, ergebnis)) return ergebnis;
+    ++kernGesperrt_;
+    ergebnis = schleifeAusfuehren(k);
+    --kernGesperrt_;
+    return ergebnis;
+}
+
+KernGrenzen Deuter::kernGrenzen() {
+    KernGrenzen g;
+    g.tiefe = tiefe_;
+    g.maxTiefe = kMaxTiefe;
+    g.stapelGrenze = stapelGrenze_;
+#ifdef OXLET_SCHRITTGRENZE
+    g.schritte = &schritte_;
+    g.maxSchritte = kMaxSchritte;
+#endif
+    return g;
+}
+
+WertRef Deuter::schleifeAusfuehren(Knoten& k) {
+    if (k.art == Knotenart::While) return whileAusfuehren(k);
+    if (k.art == Knotenart::Loop) return loopAusfuehren(k);
+    return forAusfuehren(k);
+}
+
+namespace {
+
+bool alsSkalar(const Wert* w, Skalar& s) {
+    s = Skalar{};
+    switch (w->art) {
+    case Wertart::Ganzzahl: s.sorte = Skalar::Sorte::Ganz; s.g = w->zahl_; return true;
+    case Wertart::Kommazahl: s.sorte = Skalar::Sorte::Komma; s.k = w->kommazahl_; return true;
+    case Wertart::Wahrheitswert: s.sorte = Skalar::Sorte::Bool; s.wahr = w->wahr; return true;
+    case Wertart::Einheit: s.sorte = Skalar::Sorte::Einheit; return true;
+    default: return false;
+    }
+}
+
+WertRef alsWert(const Skalar& s) {
+    switch (s.sorte) {
+    case Skalar::Sorte::Ganz: return ganzzahl(s.g);
+    case Skalar::Sorte::Komma: return kommazahl(s.k);
+    case Skalar::Sorte::Bool: return wahrheitswert(s.wahr);
+    default: return einheit();
+    }
+}
+
+}  // namespace
+
+// A loop that only computes with the numbers and bools of its call runs on
+// the fast path, on an unboxed copy of the call's slots; the assigned ones
+// are written back afterwards. False when the fast path could not or did
+// not finish it: then nothing has changed.
+bool Deuter::kernSchleifeVersuchen(Knoten& k, WertRef& ergebnis) {
+    const size_t plaetze = oben_ - basis_;
+    if (plaetze > size_t(Rechenkern::kMaxPlaetze)) return false;
+    Skalar rahmen[Rechenkern::kMaxPlaetze];
+    for (size_t i = 0; i < size_t(Rechenkern::kMaxPlaetze); ++i) {
+        rahmen[i] = Skalar{};
+        if (i >= plaetze) continue;
+        const Zelle* z = stapel_[basis_ + i].get();
+        if (!z) continue;
+        // A borrowed variable must not change while the borrow lasts.
+        if (z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0) return false;
+        if (z->verschoben || !z->wert || !alsSkalar(z->wert.get(), rahmen[i])) continue;
+        rahmen[i].veraenderlich = z->veraenderlich;
+    }
+    Skalar rueckgabe;
+    const Rechenkern::Ausgang ausgang =
+        kern_.schleife(k, rahmen, rueckgabe, kernGrenzen());
+    if (ausgang == Rechenkern::Ausgang::Aufgegeben) return false;
+    for (int32_t platz : Rechenkern::geschrieben(k)) {
+        if (size_t(platz) >= plaetze) continue;
+        // The loop's own variables have gone with it.
+        if (Zelle* z = stapel_[basis_ + size_t(platz)].get()) {
+            z->wert = alsWert(rahmen[platz]);
+            z->verschoben = false;
+        }
+    }
+    if (ausgang == Rechenkern::Ausgang::Rueckkehr) {
+        rueckgabe_ = alsWert(rueckgabe);
+        sprung_ = Sprung::Rueckkehr;
+        ergebnis = WertRef();
+        return true;
+    }
+    ergebnis = einheit();
+    return true;
 }
 
 WertRef Deuter::letAusfuehren(Knoten& k) {
@@ -1538,34 +1633,13 @@ WertRef Deuter::rahmenAusfuehren(const Funktion& f, size_t neueBasis) {
 WertRef Deuter::kernVersuchen(const Funktion& f, size_t neueBasis) {
     Skalar argumente[Rechenkern::kMaxPlaetze];
     const size_t n = f.parameter.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Wert* w = stapel_[neueBasis + i]->wert.get();
-        Skalar& a = argumente[i];
-        a = Skalar{};
-        switch (w->art) {
-        case Wertart::Ganzzahl: a.sorte = Skalar::Sorte::Ganz; a.g = w->zahl_; break;
-        case Wertart::Kommazahl: a.sorte = Skalar::Sorte::Komma; a.k = w->kommazahl_; break;
-        case Wertart::Wahrheitswert: a.sorte = Skalar::Sorte::Bool; a.wahr = w->wahr; break;
-        case Wertart::Einheit: a.sorte = Skalar::Sorte::Einheit; break;
-        default: return WertRef();
-        }
-    }
-    uint64_t* schritte = nullptr;
-    uint64_t maxSchritte = 0;
-#ifdef OXLET_SCHRITTGRENZE
-    schritte = &schritte_;
-    maxSchritte = kMaxSchritte;
-#endif
+    for (size_t i = 0; i < n; ++i)
+        if (!alsSkalar(stapel_[neueBasis + i]->wert.get(), argumente[i])) return WertRef();
     Skalar e;
-    if (!kern_.aufrufen(f, argumente, e, tiefe_, kMaxTiefe, stapelGrenze_, schritte, maxSchritte)) return WertRef();
+    if (!kern_.aufrufen(f, argumente, e, kernGrenzen())) return WertRef();
     for (size_t i = neueBasis; i < neueBasis + n; ++i) stapel_[i] = nullptr;
     oben_ = neueBasis;
-    switch (e.sorte) {
-    case Skalar::Sorte::Ganz: return ganzzahl(e.g);
-    case Skalar::Sorte::Komma: return kommazahl(e.k);
-    case Skalar::Sorte::Bool: return wahrheitswert(e.wahr);
-    default: return einheit();
-    }
+    return alsWert(e);
 }
 
 WertRef Deuter::tauschen(Knoten& k) {

@@ -118,6 +118,10 @@ private:
     WertRef funktionAufrufen(Knoten& k, const Funktion& f);
     WertRef rahmenAusfuehren(const Funktion& f, size_t neueBasis);
     WertRef kernVersuchen(const Funktion& f, size_t neueBasis);
+    WertRef schleifeAusfuehren(Knoten& k);
+    WertRef schleifeMitKern(Knoten& k);
+    KernGrenzen kernGrenzen();
+    bool kernSchleifeVersuchen(Knoten& k, WertRef& ergebnis);
     WertRef tauschen(Knoten& k);
     WertRef vecMakro(Knoten& k);
     WertRef strukturliteral(Knoten& k);

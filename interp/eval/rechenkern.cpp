@@ -20,14 +20,17 @@ enum class Sprung : uint8_t { Keiner, Abbruch, Naechster, Rueckkehr };
 
 // The state of one run on the fast path.
 struct Lauf {
+    explicit Lauf(const KernGrenzen& g)
+        : tiefe(g.tiefe), maxTiefe(g.maxTiefe), stapelGrenze(g.stapelGrenze), schritte(g.schritte),
+          maxSchritte(g.maxSchritte) {}
     Skalar* rahmen = nullptr;
     Sprung sprung = Sprung::Keiner;
     Skalar rueckgabe{};
-    int32_t tiefe = 0;
-    int32_t maxTiefe = 0;
-    const char* stapelGrenze = nullptr;
-    uint64_t* schritte = nullptr;
-    uint64_t maxSchritte = 0;
+    int32_t tiefe;
+    int32_t maxTiefe;
+    const char* stapelGrenze;
+    uint64_t* schritte;
+    uint64_t maxSchritte;
 };
 
 [[noreturn]] __attribute__((noinline, cold)) void aufgeben() { throw Aufgeben{}; }
@@ -204,6 +207,12 @@ struct KernOp {
     const KernOp* c = nullptr;
     std::vector<const KernOp*> liste;  // block statements, call arguments
     const KernPlan* ziel = nullptr;    // the called function
+};
+
+// A compiled loop of a function that does not run on the fast path itself.
+struct KernSchleife {
+    const KernOp* op = nullptr;
+    std::vector<int32_t> geschrieben;  // assignment targets, each once
 };
 
 // A compiled function.
@@ -589,6 +598,28 @@ private:
     const std::map<const Funktion*, KernPlan*>& plaene_;
 };
 
+// The slots the assignments below k write to.
+void zieleSammeln(const Knoten& k, std::vector<int32_t>& ziele) {
+    if (k.art == Knotenart::Zuweisung && std::find(ziele.begin(), ziele.end(), k.kind[0]->platz) == ziele.end())
+        ziele.push_back(k.kind[0]->platz);
+    for (const auto& kind : k.kinder) zieleSammeln(*kind, ziele);
+}
+
+// Compiles every outermost loop below k that the fast path can run.
+void schleifenSuchen(Knoten& k, const Kandidaten& c, Uebersetzer& u,
+                     std::vector<std::unique_ptr<KernSchleife>>& schleifen) {
+    const bool schleife = k.art == Knotenart::While || k.art == Knotenart::Loop || k.art == Knotenart::For;
+    if (schleife && anweisungGeht(k, c)) {
+        schleifen.push_back(std::make_unique<KernSchleife>());
+        KernSchleife& s = *schleifen.back();
+        s.op = u.uebersetzen(k);
+        zieleSammeln(k, s.geschrieben);
+        k.kernSchleife = &s;
+        return;
+    }
+    for (auto& kind : k.kinder) schleifenSuchen(*kind, c, u, schleifen);
+}
+
 }  // namespace
 
 Rechenkern::Rechenkern() = default;
@@ -631,17 +662,41 @@ void Rechenkern::vorbereiten(Programm& programm) {
         plaene[f]->rumpf = uebersetzer.uebersetzen(*f->rumpf);
         const_cast<Funktion*>(f)->kernPlan = plaene[f];
     }
+    // The other functions may still hold loops that only compute.
+    for (auto& eintrag : programm.funktionen) {
+        Funktion& f = eintrag.second;
+        if (f.kernPlan || !f.rumpf) continue;
+        if (std::max<int32_t>(f.rumpf->platzEnde, int32_t(f.parameter.size())) > kMaxPlaetze) continue;
+        schleifenSuchen(*f.rumpf, c, uebersetzer, schleifen_);
+    }
 }
 
-bool Rechenkern::aufrufen(const Funktion& f, const Skalar* argumente, Skalar& ergebnis, int32_t tiefe,
-                          int32_t maxTiefe, const char* stapelGrenze, uint64_t* schritte, uint64_t maxSchritte) {
+const std::vector<int32_t>& Rechenkern::geschrieben(const Knoten& k) {
+    return static_cast<const KernSchleife*>(k.kernSchleife)->geschrieben;
+}
+
+Rechenkern::Ausgang Rechenkern::schleife(const Knoten& k, Skalar* rahmen, Skalar& rueckgabe,
+                                         const KernGrenzen& grenzen) {
+    const KernOp* op = static_cast<const KernSchleife*>(k.kernSchleife)->op;
+    Lauf l(grenzen);
+    l.rahmen = rahmen;
+    try {
+        los(op, l);
+    } catch (const Aufgeben&) {
+        return Ausgang::Aufgegeben;
+    }
+    if (l.sprung == Sprung::Rueckkehr) {
+        rueckgabe = l.rueckgabe;
+        return Ausgang::Rueckkehr;
+    }
+    // A `break` or `continue` cannot leave the loop; anything else is for
+    // the general rules.
+    return l.sprung == Sprung::Keiner ? Ausgang::Fertig : Ausgang::Aufgegeben;
+}
+
+bool Rechenkern::aufrufen(const Funktion& f, const Skalar* argumente, Skalar& ergebnis, const KernGrenzen& grenzen) {
     const KernPlan& p = *static_cast<const KernPlan*>(f.kernPlan);
-    Lauf l;
-    l.tiefe = tiefe;
-    l.maxTiefe = maxTiefe;
-    l.stapelGrenze = stapelGrenze;
-    l.schritte = schritte;
-    l.maxSchritte = maxSchritte;
+    Lauf l(grenzen);
     try {
         Skalar* rahmen = static_cast<Skalar*>(__builtin_alloca(sizeof(Skalar) * size_t(p.plaetze)));
         for (int32_t i = 0; i < p.n; ++i) {

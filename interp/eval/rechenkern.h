@@ -30,8 +30,20 @@ struct Skalar {
     };
 };
 
+// The limits a run on the fast path keeps: the caller's call depth and the
+// limit, the lowest stack address calls may use, and the step counter of
+// builds that cap the evaluation steps (null otherwise).
+struct KernGrenzen {
+    int32_t tiefe = 0;
+    int32_t maxTiefe = 0;
+    const char* stapelGrenze = nullptr;
+    uint64_t* schritte = nullptr;
+    uint64_t maxSchritte = 0;
+};
+
 struct KernOp;
 struct KernPlan;
+struct KernSchleife;
 
 class Rechenkern {
 public:
@@ -47,14 +59,24 @@ public:
 
     // Runs f, which has a `kernPlan`, with the given arguments (one per
     // parameter). False when the fast path gave up; nothing observable has
-    // happened then. `tiefe` is the caller's call depth, `maxTiefe` the
-    // limit, `stapelGrenze` the lowest stack address calls may use,
-    // `schritte` the step counter of builds that cap the evaluation steps
-    // (null otherwise).
-    bool aufrufen(const Funktion& f, const Skalar* argumente, Skalar& ergebnis, int32_t tiefe, int32_t maxTiefe,
-                  const char* stapelGrenze, uint64_t* schritte, uint64_t maxSchritte);
+    // happened then.
+    bool aufrufen(const Funktion& f, const Skalar* argumente, Skalar& ergebnis, const KernGrenzen& grenzen);
+
+    // How a loop on the fast path ended.
+    enum class Ausgang { Aufgegeben, Fertig, Rueckkehr };
+
+    // Runs a loop that has a `kernSchleife` in `rahmen`, an unboxed copy of
+    // the enclosing call's slots (kMaxPlaetze of them, empty beyond the
+    // call's). On Rueckkehr the loop ran a `return` with the value in
+    // `rueckgabe`.
+    Ausgang schleife(const Knoten& k, Skalar* rahmen, Skalar& rueckgabe, const KernGrenzen& grenzen);
+
+    // The slots of the enclosing call a compiled loop may assign to.
+    static const std::vector<int32_t>& geschrieben(const Knoten& k);
 
 private:
+
     std::vector<std::unique_ptr<KernOp>> ops_;
     std::vector<std::unique_ptr<KernPlan>> plaene_;
+    std::vector<std::unique_ptr<KernSchleife>> schleifen_;
 };

@@ -69,6 +69,7 @@ struct Knoten {
     bool rechenrein = false;  // `+ - * / %` over pure reads and such, also free of side effects
     bool nurRueckkehr = false;  // Block: only `return` of a name or literal, and no declarations
     Knoten* kind[3] = {};  // the first three children without the shared pointer's indirection
+    const void* kernSchleife = nullptr;  // While, Loop, For: the compiled loop of the numeric fast path
 
     Knoten(Knotenart a, int32_t z, int32_t s) : art(a), zeile(z), spalte(s) {}
 };
