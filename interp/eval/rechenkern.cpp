@@ -65,6 +65,7 @@ inline Skalar wahrheit(bool b) {
 bool platzGeht(int32_t platz) { return platz >= 0 && platz < Rechenkern::kMaxPlaetze; }
 bool ausdruckGeht(const Knoten& k, const Kandidaten& c);
 bool blockGeht(const Knoten& b, const Kandidaten& c);
+bool matchGeht(const Knoten& k, const Kandidaten& c);
 
 bool wennGeht(const Knoten& k, const Kandidaten& c) {
     if (k.kinder.size() < 2 || k.kinder.size() > 3) return false;
@@ -95,8 +96,26 @@ bool ausdruckGeht(const Knoten& k, const Kandidaten& c) {
     }
     case Knotenart::If: return wennGeht(k, c);
     case Knotenart::Block: return blockGeht(k, c);
+    case Knotenart::Match: return matchGeht(k, c);
     default: return false;
     }
+}
+
+bool musterGeht(const Knoten& m, const Kandidaten& c) {
+    if (m.art == Knotenart::Block) return m.kennzahl == kWildcard;
+    if (m.art == Knotenart::Zweistellig && m.kennzahl == kOpMuster)
+        return m.kinder.size() == 2 && musterGeht(*m.kind[0], c) && musterGeht(*m.kind[1], c);
+    return ausdruckGeht(m, c);
+}
+
+bool matchGeht(const Knoten& k, const Kandidaten& c) {
+    if (k.kinder.size() < 3 || k.kinder.size() % 2 != 1 || !ausdruckGeht(*k.kind[0], c)) return false;
+    for (size_t i = 1; i < k.kinder.size(); i += 2) {
+        const Knoten& arm = *k.kinder[i + 1];
+        if (!musterGeht(*k.kinder[i], c)) return false;
+        if (arm.art == Knotenart::Block ? !blockGeht(arm, c) : !ausdruckGeht(arm, c)) return false;
+    }
+    return true;
 }
 
 bool anweisungGeht(const Knoten& k, const Kandidaten& c) {
@@ -340,6 +359,33 @@ Skalar hWenn(const KernOp& o, Lauf& l) {
 // A block's value is its last statement's when that is an expression
 // without a semicolon (`schalter`), else unit; the other statements'
 // values are dropped.
+// A pattern value matches when it has the scrutinee's kind and equals it;
+// a null alternative is `_`.
+bool passt(const KernOp& muster, const Skalar& s, Lauf& l) {
+    for (const KernOp* alternative : muster.liste) {
+        if (!alternative) return true;
+        const Skalar m = los(alternative, l);
+        if (l.sprung != Sprung::Keiner) return false;
+        if (m.sorte != s.sorte) continue;
+        if (s.sorte == Sorte::Ganz ? m.g == s.g
+                                   : s.sorte == Sorte::Komma ? m.k == s.k : s.sorte == Sorte::Bool && m.wahr == s.wahr)
+            return true;
+    }
+    return false;
+}
+
+// `match`: the arms in order; no arm matching is for the general rules.
+Skalar hMatch(const KernOp& o, Lauf& l) {
+    const Skalar s = los(o.a, l);
+    if (l.sprung != Sprung::Keiner) return Skalar{};
+    for (size_t i = 0; i < o.liste.size(); i += 2) {
+        const bool getroffen = passt(*o.liste[i], s, l);
+        if (l.sprung != Sprung::Keiner) return Skalar{};
+        if (getroffen) return los(o.liste[i + 1], l);
+    }
+    aufgeben();
+}
+
 Skalar hBlock(const KernOp& o, Lauf& l) {
     Skalar wert{};
     for (const KernOp* anweisung : o.liste) {
@@ -531,6 +577,16 @@ public:
             o.b = uebersetzen(*k.kind[1]);
             if (k.kinder.size() == 3) o.c = uebersetzen(*k.kind[2]);
             break;
+        case Knotenart::Match:
+            o.f = hMatch;
+            o.a = uebersetzen(*k.kind[0]);
+            for (size_t i = 1; i < k.kinder.size(); i += 2) {
+                KernOp& muster = neu();
+                alternativen(*k.kinder[i], muster.liste);
+                o.liste.push_back(&muster);
+                o.liste.push_back(uebersetzen(*k.kinder[i + 1]));
+            }
+            break;
         case Knotenart::Block: {
             for (const auto& anweisung : k.kinder) o.liste.push_back(uebersetzen(*anweisung));
             const Knoten* letzte = k.kinder.empty() ? nullptr : k.kinder.back().get();
@@ -590,6 +646,18 @@ public:
     }
 
 private:
+    // The alternatives of a pattern, in order; null for `_`.
+    void alternativen(const Knoten& m, std::vector<const KernOp*>& liste) {
+        if (m.art == Knotenart::Block) {
+            liste.push_back(nullptr);
+        } else if (m.art == Knotenart::Zweistellig && m.kennzahl == kOpMuster) {
+            alternativen(*m.kind[0], liste);
+            alternativen(*m.kind[1], liste);
+        } else {
+            liste.push_back(uebersetzen(m));
+        }
+    }
+
     KernOp& neu() {
         ops_.push_back(std::make_unique<KernOp>());
         return *ops_.back();
