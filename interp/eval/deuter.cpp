@@ -295,6 +295,17 @@ std::string operatorText(const Knoten& k, bool zusammengesetzt) {
              "um -- schreibe `as f64` an die Ganzzahl oder gleich `2.0` statt `2`");
 }
 
+// A number with something that is no number: Rust rejects it, and so do we
+// rather than compute with a zero.
+[[noreturn]] __attribute__((noinline, cold)) void artFehler(const Knoten& k, bool zusammengesetzt, int op,
+                                                           const Wert* l, const Wert* r) {
+    const std::string text = operatorText(k, zusammengesetzt);
+    if (op >= kOpGleich && op <= kOpGroesserGleich)
+        fehlerAn(k, "error[E0308]: `" + text + "` vergleicht nur Werte derselben Art, hier `" + typname(l) +
+                        "` und `" + typname(r) + "`");
+    fehlerAn(k, "error[E0277]: `" + text + "` geht nicht zwischen `" + typname(l) + "` und `" + typname(r) + "`");
+}
+
 [[noreturn]] __attribute__((noinline, cold)) void unbekannterOperator(const Knoten& k, bool zusammengesetzt) {
     fehlerAn(k, "error: unbekannter Operator `" + operatorText(k, zusammengesetzt) + "`");
 }
@@ -1334,7 +1345,8 @@ WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, boo
     switch (l->art) {
     case Wertart::Ganzzahl: {
         if (r->art == Wertart::Kommazahl) return mischung();
-        const int64_t a = l->zahl_, b = r->zahl();
+        if (r->art != Wertart::Ganzzahl) artFehler(k, zusammengesetzt, op, l, r);
+        const int64_t a = l->zahl_, b = r->zahl_;
         switch (op) {
         case kOpPlus: return ganzzahl(int64_t(uint64_t(a) + uint64_t(b)));
         case kOpMinus: return ganzzahl(int64_t(uint64_t(a) - uint64_t(b)));
@@ -1357,7 +1369,8 @@ WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, boo
     }
     case Wertart::Kommazahl: {
         if (r->art == Wertart::Ganzzahl) return mischung();
-        const double a = l->kommazahl_, b = r->kommazahl();
+        if (r->art != Wertart::Kommazahl) artFehler(k, zusammengesetzt, op, l, r);
+        const double a = l->kommazahl_, b = r->kommazahl_;
         switch (op) {
         case kOpPlus: return kommazahl(a + b);
         case kOpMinus: return kommazahl(a - b);
