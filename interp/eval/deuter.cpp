@@ -210,7 +210,16 @@ void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
     if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && k.kind[1]->rein;
     if (k.art == Knotenart::Zweistellig && k.kennzahl >= kOpPlus && k.kennzahl <= kOpRest && k.kinder.size() == 2)
         k.rechenrein = (k.kind[0]->rein || k.kind[0]->rechenrein) && (k.kind[1]->rein || k.kind[1]->rechenrein);
-    if (k.art == Knotenart::Feldzugriff) k.rein = k.kind[0]->rein;
+    if (k.art == Knotenart::Feldzugriff) {
+        k.rein = k.kind[0]->rein;
+        const Knoten& element = *k.kind[0];
+        if (element.art == Knotenart::Index && element.kinder.size() == 2) {
+            const Knoten& v = *element.kind[0];
+            const Knoten& i = *element.kind[1];
+            k.elementFeld = v.art == Knotenart::Name && v.platz >= 0 &&
+                            ((i.art == Knotenart::Name && i.platz >= 0) || i.art == Knotenart::Ganzzahl);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -385,10 +394,39 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
     case Knotenart::Wahrheitswert: return static_cast<const Wert*>(k.verweisAuf);
-    case Knotenart::Index:
-    case Knotenart::Feldzugriff: return schnellZugriff(k);
+    case Knotenart::Index: return schnellZugriff(k);
+    case Knotenart::Feldzugriff: return k.elementFeld ? elementFeldLesen(k) : schnellZugriff(k);
     default: return nullptr;
     }
+}
+
+// The index of a `v[i].feld` shape: a variable's value or the literal.
+__attribute__((always_inline)) inline const Wert* Deuter::elementIndex(const Knoten& index) {
+    if (index.art != Knotenart::Name) return static_cast<const Wert*>(index.verweisAuf);
+    const Zelle* z = stapel_[basis_ + size_t(index.platz)].get();
+    return !z || z->verschoben ? nullptr : z->wert.get();
+}
+
+// `v[i].feld`, the common read in a Vec of structs, taken straight along
+// its known shape; null wherever the general path must decide.
+const Wert* Deuter::elementFeldLesen(Knoten& k) {
+    const Knoten& element = *k.kind[0];
+    const Zelle* z = stapel_[basis_ + size_t(element.kind[0]->platz)].get();
+    if (!z || z->verschoben) return nullptr;
+    const Wert* b = z->wert.get();
+    if (b->art == Wertart::Verweis) {
+        const Zelle* ziel = b->ziel();
+        if (!ziel || ziel->stelle >= 0) return nullptr;
+        b = ziel->wert.get();
+    }
+    if (b->art != Wertart::Vec) return nullptr;
+    const Wert* i = elementIndex(*element.kind[1]);
+    const auto& elemente = b->inhalt->elemente;
+    if (!i || i->art != Wertart::Ganzzahl || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
+    const Wert* e = elemente[size_t(i->zahl_)].get();
+    if (e->art != Wertart::Strukturwert) return nullptr;
+    const int32_t j = feldSuchen(e->inhalt->feldwerte, k);
+    return j < 0 ? nullptr : e->inhalt->feldwerte[size_t(j)].wert.get();
 }
 
 // `v[i]` with `v` a name (or `&Vec`) and `i` a name or literal, the common
@@ -444,8 +482,7 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
 // the full resolution, which also raises every diagnostic.
 WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
     // `t[i].x`, the common shape, taken without walking a chain.
-    if (k.art == Knotenart::Feldzugriff && k.kind[0]->art == Knotenart::Index &&
-        k.kind[0]->kinder[0]->art == Knotenart::Name) {
+    if (k.elementFeld) {
         Knoten& element = *k.kind[0];
         Zelle* z = zelleVon(*element.kind[0]);
         if (!z) return nullptr;
@@ -460,7 +497,7 @@ WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
             w = ziel->wert.get();
         }
         if (w->art != Wertart::Vec) return nullptr;
-        const Wert* i = schnell(*element.kind[1]);
+        const Wert* i = elementIndex(*element.kind[1]);
         auto& elemente = w->inhalt->elemente;
         if (!i || i->art != Wertart::Ganzzahl || i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size())
             return nullptr;

@@ -83,6 +83,8 @@ private:
     Zelle* zelleVon(Knoten& name);
     const Wert* schnell(Knoten& k);
     const Wert* schnellZugriff(Knoten& k);
+    const Wert* elementFeldLesen(Knoten& k);
+    const Wert* elementIndex(const Knoten& index);
     struct Zahl {
         bool ganz = true;
         int64_t g = 0;

@@ -68,6 +68,7 @@ struct Knoten {
     bool rein = false;  // a read without side effects: name, literal, or `[..]` and `.feld` on such
     bool rechenrein = false;  // `+ - * / %` over pure reads and such, also free of side effects
     bool nurRueckkehr = false;  // Block: only `return` of a name or literal, and no declarations
+    bool elementFeld = false;   // Feldzugriff: `v[i].feld` with v a variable, i a variable or integer literal
     Knoten* kind[3] = {};  // the first three children without the shared pointer's indirection
     const void* kernSchleife = nullptr;  // While, Loop, For: the compiled loop of the numeric fast path
 
