@@ -517,6 +517,9 @@ public:
         : ops_(ops), plaene_(plaene) {}
 
     const KernOp* uebersetzen(const Knoten& k) {
+        // An expression statement is its expression; the block decides
+        // whether the value counts.
+        if (k.art == Knotenart::Ausdrucksanweisung) return uebersetzen(*k.kind[0]);
         KernOp& o = neu();
         switch (k.art) {
         case Knotenart::Ganzzahl:
@@ -611,10 +614,6 @@ public:
             o.code = k.kennzahl;
             o.a = uebersetzen(*k.kind[1]);
             break;
-        case Knotenart::Ausdrucksanweisung:
-            // The block decides whether the value counts.
-            ops_.pop_back();
-            return uebersetzen(*k.kind[0]);
         case Knotenart::While:
             o.f = hWhile;
             o.a = uebersetzen(*k.kind[0]);
