@@ -477,6 +477,22 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
     }
 }
 
+namespace {
+
+// A `&mut` reference met on the way along a place: its target's value, whose
+// cell then owns the place; false when the full resolution must decide.
+__attribute__((always_inline)) inline bool folgeMutVerweis(Wert*& w, Zelle*& besitzer, bool& verwiesen) {
+    if (w->art != Wertart::Verweis) return true;
+    Zelle* ziel = w->ziel();
+    if (!ziel || !w->veraenderlich || ziel->stelle >= 0) return false;
+    besitzer = ziel;
+    verwiesen = true;
+    w = ziel->wert.get();
+    return true;
+}
+
+}  // namespace
+
 // The slot a pure place (`v[i]`, `p.x`, `t[i].x` with names and literals as
 // indices) stands for, with the cell that owns it; null when the place needs
 // the full resolution, which also raises every diagnostic.
@@ -489,26 +505,14 @@ WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
         Zelle* besitzer = z;
         bool verwiesen = false;
         Wert* w = z->wert.get();
-        if (w->art == Wertart::Verweis) {
-            Zelle* ziel = w->ziel();
-            if (!ziel || !w->veraenderlich || ziel->stelle >= 0) return nullptr;
-            besitzer = ziel;
-            verwiesen = true;
-            w = ziel->wert.get();
-        }
+        if (!folgeMutVerweis(w, besitzer, verwiesen)) return nullptr;
         if (w->art != Wertart::Vec) return nullptr;
         const Wert* i = elementIndex(*element.kind[1]);
         auto& elemente = w->inhalt->elemente;
         if (!i || i->art != Wertart::Ganzzahl || i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size())
             return nullptr;
         Wert* e = elemente[size_t(i->zahl_)].get();
-        if (e->art == Wertart::Verweis) {
-            Zelle* ziel = e->ziel();
-            if (!ziel || !e->veraenderlich || ziel->stelle >= 0) return nullptr;
-            besitzer = ziel;
-            verwiesen = true;
-            e = ziel->wert.get();
-        }
+        if (!folgeMutVerweis(e, besitzer, verwiesen)) return nullptr;
         if (e->art != Wertart::Strukturwert) return nullptr;
         const int32_t j = feldSuchen(e->inhalt->feldwerte, k);
         if (j < 0) return nullptr;
@@ -536,13 +540,7 @@ WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
     while (n > 0) {
         Knoten& schritt = *kette[--n];
         Wert* w = platz->get();
-        if (w->art == Wertart::Verweis) {
-            Zelle* ziel = w->ziel();
-            if (!ziel || !w->veraenderlich || ziel->stelle >= 0) return nullptr;
-            besitzer = ziel;
-            verwiesen = true;
-            w = ziel->wert.get();
-        }
+        if (!folgeMutVerweis(w, besitzer, verwiesen)) return nullptr;
         if (schritt.art == Knotenart::Index) {
             if (w->art != Wertart::Vec) return nullptr;
             const Wert* i = schnell(*schritt.kind[1]);
