@@ -400,6 +400,19 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
     }
 }
 
+namespace {
+
+// The value a reference met in a pure read stands for, or w itself; null
+// where the general path must decide (a place cell behind `&mut v[i]`, or
+// no target).
+__attribute__((always_inline)) inline const Wert* gelesen(const Wert* w) {
+    if (w->art != Wertart::Verweis) return w;
+    const Zelle* z = w->ziel();
+    return !z || z->stelle >= 0 ? nullptr : z->wert.get();
+}
+
+}  // namespace
+
 // The index of a `v[i].feld` shape: a variable's value or the literal.
 __attribute__((always_inline)) inline const Wert* Deuter::elementIndex(const Knoten& index) {
     if (index.art != Knotenart::Name) return static_cast<const Wert*>(index.verweisAuf);
@@ -413,13 +426,8 @@ const Wert* Deuter::elementFeldLesen(Knoten& k) {
     const Knoten& element = *k.kind[0];
     const Zelle* z = stapel_[basis_ + size_t(element.kind[0]->platz)].get();
     if (!z || z->verschoben) return nullptr;
-    const Wert* b = z->wert.get();
-    if (b->art == Wertart::Verweis) {
-        const Zelle* ziel = b->ziel();
-        if (!ziel || ziel->stelle >= 0) return nullptr;
-        b = ziel->wert.get();
-    }
-    if (b->art != Wertart::Vec) return nullptr;
+    const Wert* b = gelesen(z->wert.get());
+    if (!b || b->art != Wertart::Vec) return nullptr;
     const Wert* i = elementIndex(*element.kind[1]);
     const auto& elemente = b->inhalt->elemente;
     if (!i || i->art != Wertart::Ganzzahl || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
@@ -440,13 +448,7 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Knoten&
 // The element of the Vec `b` (or of the Vec a reference in `b` points to) at
 // the index node's value; null wherever the general path must decide.
 __attribute__((always_inline)) inline const Wert* Deuter::schnellesElementVon(const Wert* b, Knoten& index) {
-    if (!b) return nullptr;
-    if (b->art == Wertart::Verweis) {
-        Zelle* z = b->ziel();
-        if (!z || z->stelle >= 0) return nullptr;
-        b = z->wert.get();
-    }
-    if (b->art != Wertart::Vec) return nullptr;
+    if (!b || !(b = gelesen(b)) || b->art != Wertart::Vec) return nullptr;
     const Wert* i = schnell(index);
     if (!i || i->art != Wertart::Ganzzahl) return nullptr;
     const auto& elemente = b->inhalt->elemente;
@@ -463,13 +465,7 @@ const Wert* Deuter::schnellZugriff(Knoten& k) {
         if (!k.rein) return nullptr;
         Knoten& vorn = *k.kind[0];
         const Wert* o = vorn.art == Knotenart::Index ? schnellElement(vorn) : schnell(vorn);
-        if (!o) return nullptr;
-        if (o->art == Wertart::Verweis) {
-            Zelle* z = o->ziel();
-            if (!z || z->stelle >= 0) return nullptr;
-            o = z->wert.get();
-        }
-        if (o->art != Wertart::Strukturwert) return nullptr;
+        if (!o || !(o = gelesen(o)) || o->art != Wertart::Strukturwert) return nullptr;
         const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
         return j < 0 ? nullptr : o->inhalt->feldwerte[size_t(j)].wert.get();
     }
