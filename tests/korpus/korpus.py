@@ -1,0 +1,136 @@
+"""Reading the corpus: its programs and the verdicts recorded beside them.
+
+A verdict file NAME.urteil holds one of three forms (see README.md):
+
+    ok                          compiled; ran to the end with status 0
+    panik 101 LINE              compiled; panicked at LINE with status 101,
+    MESSAGE LINES...            the panic message follows, line by line
+    fehler CODE LINE [LINT]     rejected; CODE is E.... or "-" for a lint
+                                without a code, then LINT names it
+
+For "ok" and "panik", NAME.out holds the program's exact standard output.
+"""
+
+import os
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+
+
+class Urteil:
+    """One verdict: art is "ok", "panik" or "fehler"."""
+
+    def __init__(self, art, zeile=None, code=None, lint=None, meldung=None,
+                 ausgabe=b""):
+        self.art = art
+        self.zeile = zeile
+        self.code = code
+        self.lint = lint
+        self.meldung = meldung or []
+        self.ausgabe = ausgabe
+
+    def text(self):
+        """The verdict file's content."""
+        if self.art == "ok":
+            return "ok\n"
+        if self.art == "panik":
+            return "panik 101 %d\n%s" % (
+                self.zeile, "".join(z + "\n" for z in self.meldung))
+        kopf = "fehler %s %d" % (self.code or "-", self.zeile)
+        return kopf + (" " + self.lint if self.lint else "") + "\n"
+
+    def kurz(self):
+        """One line for reports."""
+        if self.art == "ok":
+            return "ok"
+        if self.art == "panik":
+            erste = self.meldung[0] if self.meldung else ""
+            return "panik in Zeile %d: %s" % (self.zeile, erste)
+        return "fehler %s in Zeile %d%s" % (
+            self.code or "-", self.zeile, " (" + self.lint + ")" if self.lint else "")
+
+    def __eq__(self, other):
+        return (self.art, self.zeile, self.code, self.lint, self.meldung,
+                self.ausgabe) == (other.art, other.zeile, other.code,
+                                  other.lint, other.meldung, other.ausgabe)
+
+
+def urteil_lesen(text, ausgabe):
+    """Parses a verdict file; raises ValueError on anything malformed."""
+    zeilen = text.split("\n")
+    if zeilen and zeilen[-1] == "":
+        zeilen.pop()
+    if not zeilen:
+        raise ValueError("leere Urteilsdatei")
+    teile = zeilen[0].split(" ")
+    if teile == ["ok"] and len(zeilen) == 1:
+        return Urteil("ok", ausgabe=ausgabe)
+    if len(teile) == 3 and teile[:2] == ["panik", "101"] and teile[2].isdigit() \
+            and len(zeilen) >= 2:
+        return Urteil("panik", zeile=int(teile[2]), meldung=zeilen[1:],
+                      ausgabe=ausgabe)
+    if teile[0] == "fehler" and len(zeilen) == 1 and len(teile) in (3, 4) \
+            and teile[2].isdigit():
+        code = teile[1]
+        if code == "-" and len(teile) == 4:
+            return Urteil("fehler", zeile=int(teile[2]), lint=teile[3])
+        if len(code) == 5 and code[0] == "E" and code[1:].isdigit() and len(teile) == 3:
+            return Urteil("fehler", zeile=int(teile[2]), code=code)
+    raise ValueError("unlesbares Urteil: %r" % zeilen[0])
+
+
+def gruppen(wurzel=HIER):
+    """The group folders, sorted."""
+    return sorted(d for d in os.listdir(wurzel)
+                  if os.path.isdir(os.path.join(wurzel, d)) and not d.startswith(("_", ".")))
+
+
+def programme(gruppe, wurzel=HIER):
+    """(name, path of NAME.rs) of every program in a group, sorted."""
+    ordner = os.path.join(wurzel, gruppe)
+    return [(d[:-3], os.path.join(ordner, d))
+            for d in sorted(os.listdir(ordner)) if d.endswith(".rs")]
+
+
+def aufgezeichnet(rs_pfad):
+    """The recorded verdict beside a program, or None when there is none."""
+    basis = rs_pfad[:-3]
+    try:
+        with open(basis + ".urteil", encoding="utf-8") as f:
+            text = f.read()
+    except FileNotFoundError:
+        return None
+    try:
+        with open(basis + ".out", "rb") as f:
+            ausgabe = f.read()
+    except FileNotFoundError:
+        ausgabe = b""
+    return urteil_lesen(text, ausgabe)
+
+
+def speichern(rs_pfad, urteil):
+    """Writes NAME.urteil, and NAME.out where the program ran."""
+    basis = rs_pfad[:-3]
+    with open(basis + ".urteil", "w", encoding="utf-8") as f:
+        f.write(urteil.text())
+    if urteil.art == "fehler":
+        if os.path.exists(basis + ".out"):
+            os.remove(basis + ".out")
+    else:
+        with open(basis + ".out", "wb") as f:
+            f.write(urteil.ausgabe)
+
+
+def auswahl(argumente):
+    """Programs named on the command line (groups or .rs files), or all."""
+    if not argumente:
+        return [(g, n, p) for g in gruppen() for n, p in programme(g)]
+    liste = []
+    for a in argumente:
+        a = os.path.abspath(a)
+        if a.endswith(".rs"):
+            liste.append((os.path.basename(os.path.dirname(a)),
+                          os.path.basename(a)[:-3], a))
+        else:
+            liste += [(os.path.basename(a), n, p)
+                      for n, p in programme(os.path.basename(a), os.path.dirname(a))]
+    return liste
