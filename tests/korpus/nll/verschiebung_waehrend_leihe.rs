@@ -1,0 +1,7 @@
+fn main() {
+    let s = String::from("Brot");
+    let r = &s;
+    let t = s;
+    println!("{}", r);
+    println!("{}", t);
+}

@@ -1,0 +1,7 @@
+fn main() {
+    let s = String::from("Brot");
+    let r = &s;
+    println!("{}", r);
+    let t = s;
+    println!("{}", t);
+}
