@@ -1,0 +1,7 @@
+fn main() {
+    let mut v = vec![1, 2, 3];
+    let r = &v[0];
+    println!("{}", r);
+    v[0] = 5;
+    println!("{}", v[0]);
+}
