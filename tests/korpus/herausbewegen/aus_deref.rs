@@ -1,0 +1,6 @@
+fn main() {
+    let text = String::from("Hallo");
+    let r = &text;
+    let t = *r;
+    println!("{}", t);
+}
