@@ -1,0 +1,7 @@
+fn zahl() -> &i64 {
+    &5
+}
+
+fn main() {
+    println!("{}", zahl());
+}
