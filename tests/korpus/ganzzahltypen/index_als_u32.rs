@@ -1,0 +1,5 @@
+fn main() {
+    let v = vec![1, 2];
+    let i: u32 = 0;
+    println!("{}", v[i]);
+}
