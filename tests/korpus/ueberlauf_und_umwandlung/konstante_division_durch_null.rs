@@ -1,0 +1,4 @@
+fn main() {
+    let x = 10 / 0;
+    println!("{}", x);
+}
