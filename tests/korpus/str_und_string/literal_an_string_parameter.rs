@@ -1,0 +1,7 @@
+fn gruessen(name: String) {
+    println!("Hallo, {}!", name);
+}
+
+fn main() {
+    gruessen("Anna");
+}

@@ -1,0 +1,7 @@
+fn farbe() -> String {
+    "blau"
+}
+
+fn main() {
+    println!("{}", farbe());
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let v: Vec<String> = vec!["rot", "gruen"];
+    println!("{}", v.len());
+}

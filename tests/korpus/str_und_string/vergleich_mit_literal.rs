@@ -1,0 +1,6 @@
+fn main() {
+    let antwort = String::from("ja");
+    if antwort == "ja" {
+        println!("weiter");
+    }
+}
