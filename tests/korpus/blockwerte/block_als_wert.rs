@@ -1,0 +1,7 @@
+fn main() {
+    let y = {
+        let a = 3;
+        a * 2
+    };
+    println!("{}", y);
+}

@@ -1,0 +1,5 @@
+fn main() {
+    let kalt = true;
+    let x = if kalt { 1 } else { "zwei" };
+    println!("{}", x);
+}
