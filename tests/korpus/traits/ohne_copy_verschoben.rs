@@ -1,0 +1,9 @@
+struct Punkt {
+    x: i32,
+}
+
+fn main() {
+    let p = Punkt { x: 4 };
+    let q = p;
+    println!("{} {}", p.x, q.x);
+}

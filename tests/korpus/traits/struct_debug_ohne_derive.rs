@@ -1,0 +1,9 @@
+struct Punkt {
+    x: i32,
+    y: i32,
+}
+
+fn main() {
+    let p = Punkt { x: 1, y: 2 };
+    println!("{:?}", p);
+}
