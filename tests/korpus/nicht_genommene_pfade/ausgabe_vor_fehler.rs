@@ -1,0 +1,7 @@
+fn main() {
+    println!("Start");
+    let s = String::from("a");
+    let t = s;
+    println!("{}", t);
+    println!("{}", s);
+}

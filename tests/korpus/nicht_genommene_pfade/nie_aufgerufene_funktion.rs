@@ -1,0 +1,7 @@
+fn nie() -> i32 {
+    "x"
+}
+
+fn main() {
+    println!("Hallo");
+}
