@@ -1,0 +1,4 @@
+fn main() {
+    println!("vorher");
+    panic!("Abbruch");
+}
