@@ -1,5 +1,6 @@
 fn main() {
-    let r;
+    let null = 0;
+    let mut r = &null;
     {
         let x = 5;
         r = &x;

@@ -1,8 +1,0 @@
-fn main() {
-    let n = 3;
-    let x: i32;
-    if n > 0 {
-        x = 1;
-    }
-    println!("{}", x);
-}

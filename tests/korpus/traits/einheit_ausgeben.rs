@@ -1,0 +1,8 @@
+fn begruessen(name: &String) {
+    println!("Hallo {}", name);
+}
+
+fn main() {
+    let name = String::from("Uta");
+    println!("{}", begruessen(&name));
+}
