@@ -1,13 +1,11 @@
-fn nimm(s: String) {
-    println!("genommen: {}", s);
-}
-
 fn main() {
-    let s = String::from("Post");
-    if s.len() > 2 {
-        nimm(s);
+    let liste = vec![String::from("Brot")];
+    let eilig = liste.len() > 3;
+    let ziel = if eilig {
+        liste
     } else {
-        println!("kurz");
-        nimm(s);
-    }
+        println!("in Ruhe");
+        liste
+    };
+    println!("{}", ziel.len());
 }

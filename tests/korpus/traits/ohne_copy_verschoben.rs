@@ -1,9 +1,14 @@
-struct Punkt {
-    x: i32,
+struct Farbe {
+    rot: u8,
+    gruen: u8,
+}
+
+fn zeige(f: Farbe) {
+    println!("{} {}", f.rot, f.gruen);
 }
 
 fn main() {
-    let p = Punkt { x: 4 };
-    let q = p;
-    println!("{} {}", p.x, q.x);
+    let f = Farbe { rot: 255, gruen: 0 };
+    zeige(f);
+    zeige(f);
 }
