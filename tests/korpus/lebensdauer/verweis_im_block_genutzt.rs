@@ -1,10 +1,10 @@
 fn main() {
-    let null = 0;
-    let mut r = &null;
-    {
-        let x = 5;
-        r = &x;
-        println!("{}", r);
+    let standard = String::from("-");
+    let mut anzeige = &standard;
+    for runde in 0..2 {
+        let text = String::from("Runde");
+        anzeige = &text;
+        println!("{} {}", anzeige, runde);
     }
-    println!("{}", null);
+    println!("{}", standard);
 }

@@ -1,12 +1,12 @@
-fn nimm(s: String) {
-    println!("genommen: {}", s);
+fn archivieren(briefe: Vec<String>) -> usize {
+    briefe.len()
 }
 
 fn main() {
-    let s = String::from("Post");
-    if s.len() > 10 {
-        nimm(s);
+    let briefe = vec![String::from("Rechnung")];
+    if briefe.len() > 10 {
+        println!("{} archiviert", archivieren(briefe));
         return;
     }
-    println!("{}", s);
+    println!("{} offen", briefe.len());
 }

@@ -1,11 +1,16 @@
 struct Person {
-    name: String,
+    vorname: String,
+    nachname: String,
     alter: i64,
 }
 
 fn main() {
-    let p = Person { name: String::from("Mia"), alter: 8 };
-    let a = p.name;
-    let b = p.name;
-    println!("{} {} {}", a, b, p.alter);
+    let p = Person {
+        vorname: String::from("Mia"),
+        nachname: String::from("Roth"),
+        alter: 8,
+    };
+    let a = p.vorname;
+    let b = p.vorname;
+    println!("{} {} {} {}", a, b, p.nachname, p.alter);
 }
