@@ -1,0 +1,4 @@
+fn main() {
+    let groesste = i64::MAX;
+    println!("{}", groesste + 1);
+}
