@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quellbrett authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`.
 MAKEFLAGS += --no-print-directory
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnxx FILE.cpp: compiles a C++ file with the compiler of the toolchain
 // beside the app (../toolchain/usr/bin/g++-4.4 from this program) and runs it.
 #include "compilerun.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of quellbrett: loads the course, creates the Course object and shows the QML interface.
 #include <QDir>
 #include <QFileInfo>
