@@ -53,11 +53,12 @@ int main(int argc, char** argv)
     parser.process(app);
 
     const AppDirs dirs = appDirs(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
-    const QString baseDir = dirs.base;
+    const QString coursePath = dirs.base + QStringLiteral("/data/kurs.json");
+    const QString qmlPath = dirs.base + QStringLiteral("/qml/main.qml");
 
     CourseDocument document;
     QString loadError;
-    if (!document.load(baseDir + QStringLiteral("/data/kurs.json"), &loadError)) {
+    if (!document.load(coursePath, &loadError)) {
         qWarning("Kurs nicht lesbar: %s", qPrintable(loadError));
         return 1;
     }
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
         view.rootContext()->setContextProperty(QStringLiteral("course"), &course);
         QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         QObject::connect(view.engine(), &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
-        view.setSource(QUrl::fromLocalFile(baseDir + QStringLiteral("/qml/main.qml")));
+        view.setSource(QUrl::fromLocalFile(qmlPath));
         if (view.status() == QQuickView::Error) {
             for (const QQmlError& e : view.errors())
                 qWarning("QML: %s", qPrintable(e.toString()));
@@ -85,8 +86,8 @@ int main(int argc, char** argv)
             for (const char* language : {"c", "cpp", "python", "rust"})
                 if (course.canRunLanguage(QLatin1String(language)))
                     languages << QLatin1String(language);
-            std::printf("Kurs: %s/data/kurs.json\nOberfläche: %s/qml/main.qml\nAusführer: %s\nSprachen: %s\n",
-                        qPrintable(baseDir), qPrintable(baseDir), qPrintable(dirs.runners),
+            std::printf("Kurs: %s\nOberfläche: %s\nAusführer: %s\nSprachen: %s\n", qPrintable(coursePath),
+                        qPrintable(qmlPath), qPrintable(dirs.runners),
                         qPrintable(languages.join(QLatin1Char(' '))));
             return 0;
         }
