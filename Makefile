@@ -1,9 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The quellbrett authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`.
 MAKEFLAGS += --no-print-directory
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 STAGE := build/stage
 
-.PHONY: deps build run test test-asan bench fuzz screenshots clean
+.PHONY: deps build run test test-asan package bench fuzz screenshots clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +25,12 @@ test-asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLBRETT_APP=OFF -DQUELLBRETT_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j$(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j$(JOBS)
+
+# The Debian package build/quellbrett_<version>_<arch>.deb, checked by lintian.
+package: build
+	@rm -f build/quellbrett_*.deb
+	@cmake --build build --target package
+	@lintian --fail-on error build/quellbrett_*.deb
 
 bench: build
 	@bench/run $(STAGE)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles one learner source file and replaces the current process with the
 // result. Shared by tarn (C) and tarnxx (C++).
 #pragma once

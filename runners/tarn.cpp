@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarn FILE.c: compiles a C file with the system compiler and runs it.
 #include "compilerun.h"
 

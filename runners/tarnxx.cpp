@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnxx FILE.cpp: compiles a C++ file with the compiler of the toolchain
-// beside the app (../toolchain/usr/bin/g++-4.4 from this program) and runs it.
+// beside the app (see toolchainpath.h) and runs it.
 #include "compilerun.h"
+#include "toolchainpath.h"
 
 int main(int argc, char** argv) {
     CompileJob job;
     job.tool = "tarnxx";
     job.usage = "Aufruf: tarnxx datei.cpp";
-    job.compilers = {ownDirectory() + "/../toolchain/usr/bin/g++-4.4"};
+    job.compilers = toolchainCompilers(ownDirectory());
     job.flags = {"-lm"};
     return compileAndRun(job, argc, argv);
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flash cards: every "mc" and "zahl" exercise of the course is a card. This
 // file finds the cards, reads their schedule records in the progress document
 // ("karten": card id -> record) and puts a review in order. The schedule rule

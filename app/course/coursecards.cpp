@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flash-card review: due cards first, then unseen ones, one at a time.
 #include "course/course.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement test: QML starts it, answers one question at a time and reads
 // the result; the end of a test is written to the progress document.
 #include "course/course.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the learner's code: the runner table and the run properties.
 #include "course/course.h"
 
@@ -9,6 +11,7 @@
 #include "run/plotter.h"
 #include "run/runner.h"
 #include "run/runnertable.h"
+#include "shell/appdirs.h"
 
 namespace {
 constexpr int kNumpyCheckMs = 4000;
@@ -25,7 +28,7 @@ bool Course::hasPlot() const { return hasPlot_; }
 double Course::seconds() const { return runSeconds_; }
 
 void Course::registerRunners() {
-    runner_->setRunners(runnerTable(QCoreApplication::applicationDirPath()));
+    runner_->setRunners(runnerTable(appDirs(QCoreApplication::applicationDirPath()).runners));
 }
 
 QString Course::lessonLanguage() const {

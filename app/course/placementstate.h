@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one running placement test.
 //
 // The test has an adaptive phase (a staircase around a moving level estimate)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A touch-sized button: "primary" (filled), "secondary" (outlined) or "quiet".
 import QtQuick
 import QtQuick.Controls.Basic

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen: a header with the back action and a title over a scrolling column
 // that keeps a readable width on wide windows.
 import QtQuick

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running text that wraps within its layout. Set markdown (with
 // textFormat: Text.RichText) for course texts written in Markdown.
 import QtQuick

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flash-card review: the due and the new cards one by one.
 import QtQuick
 import QtQuick.Controls.Basic

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program text with line numbers and syntax colouring; editable unless
 // readOnly. It grows with its text, so the page scrolls it vertically; long
 // lines scroll sideways. errorLine (1-based) marks a line in red.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise on screen: "Aufgabe n von N", the question, the answer area of
 // its kind, the verdict and the ways on.
 import QtQuick

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict after checking: right or wrong, and why.
 import QtQuick
 import QtQuick.Layouts

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson: its text, formulas and example, then the exercises one at a
 // time, then a summary.
 import QtQuick

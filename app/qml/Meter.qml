@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A horizontal bar for a share between 0 and 1.
 import QtQuick
 import QtQuick.Layouts

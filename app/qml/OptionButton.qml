@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One answer option; after checking it shows whether it was right.
 // mark: "" (plain), "right", "wrong" or "solution" (the right option, shown).
 import QtQuick

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Course overview: the chapters with their lessons, then the course plan.
 import QtQuick
 import QtQuick.Controls.Basic

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rounded surface that stacks its children, each spanning its width.
 // The stack is a positioner, not a layout: the children are often layouts
 // themselves, and layouts nested in layouts do not reliably pick up heights

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement test: an invitation, the questions one by one, then the result
 // with the topic profile and the review of every answer.
 import QtQuick

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free programming: write and run a program in any language this device runs.
 import QtQuick
 import QtQuick.Controls.Basic

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result of the last run: a running indicator, the output, the error, the run
 // time and the plot. Shown once its owner has started a run (armed).
 import QtQuick

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start screen: where the learner stands and what comes next.
 import QtQuick
 import QtQuick.Controls.Basic

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's interface: a stack of screens over the one `course` object.
 import QtQuick
 import QtQuick.Controls.Basic

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the plot series of the last run that printed any, for the
 // interface's image provider "plot".
 #pragma once

@@ -1,6 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/runnertable.h"
 
+#include <algorithm>
+
+#include <QFile>
 #include <QFileInfo>
+
+#include "toolchainpath.h"
 
 QStringList pythonCandidates() {
     return {QStringLiteral("/opt/talvorn/bin/python3.11"), QStringLiteral("/opt/talvorn/bin/python3"),
@@ -12,8 +19,11 @@ RunnerTable runnerTable(const QString& appDir, const QStringList& pythons) {
     table.insert(QStringLiteral("c"), {appDir + QStringLiteral("/tarn"), QStringLiteral(".c")});
 
     const QString tarnxx = appDir + QStringLiteral("/tarnxx");
-    if (QFileInfo::exists(tarnxx) &&
-        QFileInfo::exists(appDir + QStringLiteral("/../toolchain/usr/bin/g++-4.4")))
+    const auto compilers = toolchainCompilers(QFile::encodeName(appDir).toStdString());
+    const bool hasCompiler = std::any_of(compilers.begin(), compilers.end(), [](const std::string& path) {
+        return QFileInfo::exists(QFile::decodeName(path.c_str()));
+    });
+    if (QFileInfo::exists(tarnxx) && hasCompiler)
         table.insert(QStringLiteral("cpp"), {tarnxx, QStringLiteral(".cpp")});
 
     const QString oxlet = appDir + QStringLiteral("/oxlet");

@@ -1,29 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of quellbrett: loads the course, creates the Course object and shows the QML interface.
+#include <QCommandLineParser>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
 
+#include <cstdio>
+
 #include "course/course.h"
 #include "course/coursedocument.h"
 #include "run/plotter.h"
+#include "shell/appdirs.h"
 #include "ui/uitypes.h"
 
 int main(int argc, char** argv)
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Programmierkurs für Linux-Telefone und Desktops"));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"),
+        QStringLiteral("Lädt Kurs und Oberfläche, nennt, wo sie liegen und welche Sprachen laufen, und endet."));
+    parser.addOption(checkOption);
+
+    // What opens no window works without a display too (over SSH, in a build).
+    // Qt's own options are unknown before the application exists: only peek here.
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    parser.parse(rawArguments);
+    const bool windowless = parser.isSet(helpOption) || parser.isSet(versionOption) || parser.isSet(checkOption);
+    if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("morgenfeld"));
     QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QCoreApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
+    // Lets Wayland shells match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QB_APP_ID));
+    QIcon icon;
+    for (QDirIterator it(QStringLiteral(":/appicon"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        icon.addFile(it.next());
+    QGuiApplication::setWindowIcon(icon);
+    parser.process(app);
 
-    // The program lives in <base>/bin; data and interface lie beside bin.
-    const QString binDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-    const QString baseDir = QFileInfo(binDir).absolutePath();
+    const AppDirs dirs = appDirs(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    const QString coursePath = dirs.base + QStringLiteral("/data/kurs.json");
+    const QString qmlPath = dirs.base + QStringLiteral("/qml/main.qml");
 
     CourseDocument document;
     QString loadError;
-    if (!document.load(baseDir + QStringLiteral("/data/kurs.json"), &loadError)) {
+    if (!document.load(coursePath, &loadError)) {
         qWarning("Kurs nicht lesbar: %s", qPrintable(loadError));
         return 1;
     }
@@ -40,11 +75,21 @@ int main(int argc, char** argv)
         view.rootContext()->setContextProperty(QStringLiteral("course"), &course);
         QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         QObject::connect(view.engine(), &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
-        view.setSource(QUrl::fromLocalFile(baseDir + QStringLiteral("/qml/main.qml")));
+        view.setSource(QUrl::fromLocalFile(qmlPath));
         if (view.status() == QQuickView::Error) {
             for (const QQmlError& e : view.errors())
                 qWarning("QML: %s", qPrintable(e.toString()));
             return 1;
+        }
+        if (parser.isSet(checkOption)) {
+            QStringList languages;
+            for (const char* language : {"c", "cpp", "python", "rust"})
+                if (course.canRunLanguage(QLatin1String(language)))
+                    languages << QLatin1String(language);
+            std::printf("Kurs: %s\nOberfläche: %s\nAusführer: %s\nSprachen: %s\n", qPrintable(coursePath),
+                        qPrintable(qmlPath), qPrintable(dirs.runners),
+                        qPrintable(languages.join(QLatin1Char(' '))));
+            return 0;
         }
         view.showFullScreen();
         result = app.exec();

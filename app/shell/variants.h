@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading values of a JSON variant tree as the kind a caller needs.
 //
 // A value of another kind gives the empty value of the asked kind, so that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the Markdown of course texts into the rich text that Text items show,
 // with inline code in the app's monospace font at the size of the text around it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours program text by language: keywords, types, strings, numbers, comments.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long each Course property read and invokable takes on a generated
 // course of 2000 lessons and 10000 exercises with a progress document to
 // match. Property values are rebuilt on every read, so this is what QML pays

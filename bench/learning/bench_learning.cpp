@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the placement and card operations take on the shipped course.
 // Map-valued properties are rebuilt on every read, and QML reads them often.
 #include <QTemporaryDir>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quellbrett authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Recursive Fibonacci with an early return.
 def fib(n):
     if n < 2:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quellbrett authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Numerical integration and a 1-D heat stencil with floats.
 def f(x):
     return x * x * (1.0 - x) + 0.5 * x

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quellbrett authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sieve of Eratosthenes over [True] * (n + 1).
 n = 4000000
 ist_prim = [True] * (n + 1)

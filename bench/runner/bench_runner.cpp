@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the run path: evaluating 64 KiB of output, painting a plot,
 // and the app's peak memory while a program prints far more than is kept.
 #include <QFile>

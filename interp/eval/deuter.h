@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpreter object: holds the program's tables and runs `main` by
 // walking the syntax tree.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which code the numeric fast path can run: a check over the syntax tree,
 // after names are resolved to slots. Only literals, names and the number,
 // bool and control-flow constructs qualify, calls only to the functions in

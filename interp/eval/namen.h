@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interned names: equal texts share one stable string, so field and struct
 // names compare by pointer.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Codes for operators and built-in methods, fixed once per node before the
 // run so that evaluation dispatches on integers instead of texts.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast path for functions that only compute with numbers and bools: no
 // strings, vectors, structs, references, output or methods, only other such
 // functions as callees. Their values need no sharing, so such a function is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free lists for the small objects the evaluator makes by the million
 // (values, cells). Sanitizer builds use plain new/delete so that the
 // sanitizers see every lifetime.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time values. Every value is a `Wert` held through a shared pointer;
 // reading a variable, element or field hands out the very object stored
 // there, and only `klonen` makes new contents.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference-counted pointer for the evaluator's values, cells and borrow
 // records. The interpreter is single-threaded, so the count is a plain
 // integer; T provides `refs` and a free function `freigeben(T*)`.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax tree: one node class for every construct, plus the records for
 // top-level functions and structs. Built once by the parser, never changed
 // afterwards, walked directly by the evaluator.

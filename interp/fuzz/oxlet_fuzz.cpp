@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: one whole run of oxlet (lexer, parser, evaluator) on the
 // input as source text. Built with a cap on evaluation steps so that endless
 // loops end; the program's output is discarded.

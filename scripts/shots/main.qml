@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the interface to each screen and saves a picture of it into the
 // working directory.
 import QtQuick

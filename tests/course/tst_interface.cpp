@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Course meta-object as the QML interface sees it: property and method
 // names, types, argument names, order and notify signals.
 #include <QMetaMethod>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON text, the variant conversions and the crash-safe file replacement.
 #include <QProcess>
 #include <QRandomGenerator>

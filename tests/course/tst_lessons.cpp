@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Course object: chapters, plan, lessons and their progress, statistics,
 // weak topics, language and kept code.
 #include <QSignalSpy>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real quellbrett program, started offscreen from a copy of the stage
 // with a course, a QML file and a home directory of the test's own.
 #include <QProcess>

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The quellbrett authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs oxlet on golden cases and compares stdout, stderr and exit status.
 
     golden.py OXLET AREA_DIR    every case in one folder

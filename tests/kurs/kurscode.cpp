@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every program of the course in one language through the runner the
 // app uses for it and compares the output with what the course claims, by
 // the app's own rule for program output.

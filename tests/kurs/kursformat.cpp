@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Format rules for the course file that the app does not enforce itself but
 // that a learner would trip over: ids, answer indexes, gaps, Parsons lines,
 // chapter languages and the keys each exercise kind needs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Course on a small course file, with HOME in a temporary directory and a
 // settable clock, for driving the learning activities as QML does.
 #pragma once

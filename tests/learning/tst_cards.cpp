@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flash-card reviews driven through the Course: the schedule each answer
 // writes, the order of a review, the statistics and the signals.
 #include <QQmlContext>

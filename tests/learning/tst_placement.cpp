@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement test driven through the Course as the interface drives it,
 // with what it leaves in the progress document.
 #include <QQmlContext>

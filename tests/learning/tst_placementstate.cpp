@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement staircase, the breadth phase and the evaluation, driven
 // directly on the state without a Course.
 #include <QtTest>

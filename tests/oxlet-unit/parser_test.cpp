@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tree shapes, positions and syntax errors of the parser.
 #include <cstdio>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run flow of Course: clearing, the time-limit rule, the lesson's language,
 // the signals, and handing plots to the Plotter.
 #include <QDir>

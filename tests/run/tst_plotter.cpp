@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot image: size rules, background, the empty picture, where lines land.
 #include <QGuiApplication>
 #include <QImage>

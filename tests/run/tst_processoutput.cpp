@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a finished child's raw output into output, error, line and plots.
 #include <QLocale>
 #include <QTest>

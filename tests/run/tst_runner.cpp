@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Runner with real child processes: tarn, python3 and oxlet, time limits,
 // stops, programs that start further processes, and every early failure.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarn and tarnxx on their own: compile, exec, exit codes, error lines and
 // file names that a shell would misread.
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the real interface by the objectNames of its items. A script is a
 // generator that yields either a number (milliseconds to wait) or a function
 // that is polled until it returns true. Any thrown error fails the run.

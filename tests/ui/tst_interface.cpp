@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real interface driven by keys and the mouse: the back keys, and
 // reordering Parsons lines by dragging.
 #include <QQmlContext>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's helper types: syntax colouring, Markdown conversion, line offsets.
 #include <QGuiApplication>
 #include <QTextBlock>

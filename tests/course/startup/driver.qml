@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the Course through its QML interface and reports on standard error.
 import QtQuick
 Item {
