@@ -295,10 +295,20 @@ const QList<WideLine> kWideLines{};
 QStringList tooWideLines(const CourseDocument& course)
 {
     QList<QPair<QString, QString>> blocks;  // where, code
+    static const QRegularExpression fence(QStringLiteral("```[a-z]*\\n(.*?)```"),
+                                          QRegularExpression::DotMatchesEverythingOption);
     for (const QVariant& entry : course.allLessons()) {
         const QVariantMap lesson = asMap(asMap(entry).value(QStringLiteral("lektion")));
         const QString id = asString(lesson.value(QStringLiteral("id")));
         blocks.append({id + QStringLiteral("/beispiel"), asString(lesson.value(QStringLiteral("beispiel")))});
+        // Code blocks in the lesson text show in the same monospace box.
+        const QString text = course.localizedText(lesson.value(QStringLiteral("text")));
+        for (auto it = fence.globalMatch(text); it.hasNext();) {
+            QString code = it.next().captured(1);
+            if (code.endsWith(QLatin1Char('\n')))
+                code.chop(1);
+            blocks.append({id + QStringLiteral("/text"), code});
+        }
     }
     forEachExercise(course, [&](const QString& where, const QVariantMap& e) {
         for (const char* key : {"code", "starter", "solution"})
@@ -416,7 +426,7 @@ const char kFaultyCourse[] = R"({
      {"kind": "code", "q": "?", "starter": "", "solution": "x"},
      {"kind": "quiz", "q": "?"}]},
    {"id": "l1", "aufgaben": []},
-   {"id": "l2", "titel": "Zwei", "text": "Wie im nächsten Kapitel, siehe Lektion „Gibt es nicht“ und Lektion „Zwei“.",
+   {"id": "l2", "titel": "Zwei", "text": "Wie im nächsten Kapitel, siehe Lektion „Gibt es nicht“ und Lektion „Zwei“.\n\n```c\nint summe = aepfel + birnen + kirschen + pflaumen + quitten;\n```",
     "beispiel": "int main(void) { return 0; } /* 47 Zeichen!! */",
     "aufgaben": [
      {"kind": "mc", "q": "?", "options": ["die richtige und viel längere Antwort", "a", "b", "c"], "answer": 0},
@@ -498,7 +508,8 @@ void KursFormat::faultsAreFound_data()
     QTest::newRow("right option stands out") << 7 << "l2#0: the right option (37 characters) stands out against 1";
     QTest::newRow("placement with two options") << 8 << "placement q1: 2 options, not 4";
     QTest::newRow("wide line") << 9 << "l2/beispiel: 47 characters: int main(void) { return 0; } /* 47 Zeichen!! */";
-    QTest::newRow("too many wide lines") << 9 << "1 of 10 code lines are wider than 46 characters";
+    QTest::newRow("wide line in the text") << 9 << "l2/text: 60 characters: int summe = aepfel + birnen + kirschen + pflaumen + quitten;";
+    QTest::newRow("too many wide lines") << 9 << "2 of 11 code lines are wider than 46 characters";
     QTest::newRow("reference by position") << 10 << "l2: \"nächsten Kapitel\" points by position; name the target";
     QTest::newRow("reference to nothing") << 10 << "l2: no Lektion \"Gibt es nicht\"";
 }
