@@ -41,6 +41,8 @@ Course::Course(CourseDocument* document, Plotter* plotter, QObject* parent)
     runner_ = new Runner(this);
     numpyState_ = -1;
     progress_.load();
+    // Applied in memory; the file changes with the next save.
+    renameTerms(progress_.root(), document_->renamedTerms());
     const QString saved = asString(progress_.root().value(kSprache));
     if (!saved.isEmpty() && document_->languages().contains(saved))
         document_->setLanguage(saved);

@@ -92,8 +92,11 @@ void KursFortschritt::lessonsAndTermsSurvive()
     }
     for (const QString& id : asMap(progress_.value(QStringLiteral("lektionen"))).keys())
         QVERIFY2(!course_.lessonById(id).isEmpty(), qPrintable(QStringLiteral("lesson %1 is gone").arg(id)));
-    for (const QString& term : asMap(progress_.value(QStringLiteral("begriffe"))).keys())
-        QVERIFY2(terms.contains(term), qPrintable(QStringLiteral("term \"%1\" is gone").arg(term)));
+    // A renamed term keeps its schedule under its new name.
+    for (const QString& term : asMap(progress_.value(QStringLiteral("begriffe"))).keys()) {
+        const QString now = asString(course_.renamedTerms().value(term, term));
+        QVERIFY2(terms.contains(now), qPrintable(QStringLiteral("term \"%1\" is gone").arg(term)));
+    }
     for (const QString& key : asMap(progress_.value(QStringLiteral("karten"))).keys())
         QVERIFY2(course_.cardIds().contains(key), qPrintable(QStringLiteral("card %1 is gone").arg(key)));
 }
