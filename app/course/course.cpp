@@ -43,6 +43,8 @@ Course::Course(CourseDocument* document, Plotter* plotter, QObject* parent)
     runner_ = new Runner(this);
     numpyState_ = -1;
     progress_.load();
+    // Applied in memory; the file changes with the next save.
+    renameTerms(progress_.root(), document_->renamedTerms());
     const QString saved = asString(progress_.root().value(kSprache));
     if (!saved.isEmpty() && document_->languages().contains(saved))
         document_->setLanguage(saved);
@@ -456,7 +458,8 @@ bool Course::answerChoice(int chosen)
 
 bool Course::answerText(QString text)
 {
-    const bool right = textMatches(text, asString(currentExercise().value(QStringLiteral("answer"))));
+    const QVariantMap e = currentExercise();
+    const bool right = textMatches(text, asString(e.value(QStringLiteral("answer"))), asBool(e.value(QStringLiteral("genau"))));
     recordAnswer(right);
     return right;
 }
@@ -466,25 +469,17 @@ bool Course::answerBlanks(QVariantList values)
     const QVariantMap e = currentExercise();
     const QVariantList answers = asList(e.value(QStringLiteral("answers")));
     const QVariantList alternatives = asList(e.value(QStringLiteral("alts")));
-    bool right = values.size() == answers.size();
-    for (int i = 0; right && i < answers.size(); ++i) {
-        QStringList accepted;
-        if (i < alternatives.size()) {
-            for (const QVariant& alternative : asList(alternatives.at(i)))
-                accepted.append(asString(alternative));
-        }
-        right = gapMatches(asString(values.at(i)), asString(answers.at(i)), accepted);
-    }
+    const bool right = values.size() == answers.size()
+        && !gapMarks(values, answers, alternatives, asBool(e.value(QStringLiteral("genau")))).contains(false);
     recordAnswer(right);
     return right;
 }
 
 bool Course::answerParsons(QVariantList lines)
 {
-    const QVariantList expected = asList(currentExercise().value(QStringLiteral("lines")));
-    bool right = lines.size() == expected.size();
-    for (int i = 0; right && i < expected.size(); ++i)
-        right = asString(lines.at(i)).trimmed() == asString(expected.at(i)).trimmed();
+    const QVariantMap e = currentExercise();
+    const bool right = parsonsMatches(lines, asList(e.value(QStringLiteral("lines"))),
+                                      asList(e.value(QStringLiteral("reihenfolgen"))));
     recordAnswer(right);
     return right;
 }
@@ -501,7 +496,8 @@ bool Course::answerNumber(double value)
 
 bool Course::checkRun()
 {
-    const bool right = textMatches(output(), asString(currentExercise().value(QStringLiteral("expect"))));
+    const QVariantMap e = currentExercise();
+    const bool right = textMatches(output(), asString(e.value(QStringLiteral("expect"))), asBool(e.value(QStringLiteral("genau"))));
     recordAnswer(right);
     return right;
 }

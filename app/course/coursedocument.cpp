@@ -20,6 +20,7 @@ bool CourseDocument::load(const QString& path, QString* error)
     title_ = root.value(QStringLiteral("titel"));
     subtitle_ = root.value(QStringLiteral("untertitel"));
     runnable_ = asBool(root.value(QStringLiteral("ausfuehrbar"), false));
+    renamedTerms_ = asMap(root.value(QStringLiteral("begriffeUmbenannt")));
     languages_.clear();
     for (const QVariant& language : asList(root.value(QStringLiteral("sprachen"))))
         languages_.append(asString(language));

@@ -55,6 +55,8 @@ public:
     const QVariant& title() const { return title_; }
     const QVariant& subtitle() const { return subtitle_; }
     bool runnable() const { return runnable_; }
+    /// Old term name -> new one ("begriffeUmbenannt"), for progress written before a rename.
+    const QVariantMap& renamedTerms() const { return renamedTerms_; }
     const QString& language() const { return language_; }
     void setLanguage(const QString& language) { language_ = language; }
     const QStringList& languages() const { return languages_; }
@@ -69,6 +71,7 @@ private:
     QVariant title_;
     QVariant subtitle_;
     bool runnable_ = false;
+    QVariantMap renamedTerms_;
     QString language_;
     QStringList languages_;
 

@@ -78,6 +78,24 @@ void scheduleTerm(QVariantMap& progressRoot, const QString& term, bool right, qi
     progressRoot.insert(key, terms);
 }
 
+void renameTerms(QVariantMap& progressRoot, const QVariantMap& renamed)
+{
+    const QString key = QStringLiteral("begriffe");
+    QVariantMap terms = asMap(progressRoot.value(key));
+    bool changed = false;
+    for (auto it = renamed.constBegin(); it != renamed.constEnd(); ++it) {
+        const QString now = asString(it.value());
+        if (now.isEmpty() || now == it.key() || !terms.contains(it.key()))
+            continue;
+        const QVariant record = terms.take(it.key());
+        if (!terms.contains(now))
+            terms.insert(now, record);
+        changed = true;
+    }
+    if (changed)
+        progressRoot.insert(key, terms);
+}
+
 QStringList dueTerms(const QVariantMap& progressRoot, qint64 now)
 {
     QStringList due;

@@ -16,5 +16,9 @@ QVariantMap applySchedule(QVariantMap record, bool right, qint64 now);
 /// Rates one term under the progress root's "begriffe"; does not save.
 void scheduleTerm(QVariantMap& progressRoot, const QString& term, bool right, qint64 now);
 
+/// Moves the records of renamed terms (old name -> new name) to their new
+/// names; a record already kept under the new name wins. Does not save.
+void renameTerms(QVariantMap& progressRoot, const QVariantMap& renamed);
+
 /// The terms under "begriffe" whose "faellig" time is at most now, in key order.
 QStringList dueTerms(const QVariantMap& progressRoot, qint64 now);

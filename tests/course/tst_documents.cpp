@@ -24,6 +24,7 @@ private slots:
     void termScheduleSequence();
     void termScheduleWrongAndLimits();
     void dueTermsUpToNow();
+    void renamedTermsKeepTheirSchedule();
 };
 
 void DocumentsTest::loadFailures_data()
@@ -240,6 +241,30 @@ void DocumentsTest::dueTermsUpToNow()
     QCOMPARE(dueTerms(root, 100), (QStringList{"b", "c", "d"}));
     QCOMPARE(dueTerms(root, 101), (QStringList{"a", "b", "c", "d"}));
     QVERIFY(dueTerms(QVariantMap(), 100).isEmpty());
+}
+
+void DocumentsTest::renamedTermsKeepTheirSchedule()
+{
+    const QVariantMap alt{{"faellig", 5.0}};
+    const QVariantMap neu{{"faellig", 9.0}};
+    QVariantMap root{{"begriffe", QVariantMap{{"Verweis", alt}, {"Feld", alt}, {"Referenz", neu}, {"x", alt}, {"z", alt}}}};
+    renameTerms(root, {{"Verweis", "Referenz"}, {"Feld", "Element"}, {"fehlt", "y"}, {"x", ""}, {"z", "z"}});
+    // The record kept under the new name wins; an empty or unchanged name leaves the record alone.
+    QCOMPARE(root.value("begriffe").toMap(),
+             (QVariantMap{{"Element", alt}, {"Referenz", neu}, {"x", alt}, {"z", alt}}));
+    QVariantMap empty;
+    renameTerms(empty, {{"Verweis", "Referenz"}});
+    QVERIFY(empty.isEmpty());
+
+    // The course's map reaches the progress when the app starts.
+    CourseFixture f(R"({"begriffeUmbenannt": {"Verweis": "Referenz"},
+                        "kapitel": [{"lektionen": [{"id": "l", "begriffe": ["Referenz"]}]}]})",
+                    R"({"begriffe": {"Verweis": {"faellig": 5}}})");
+    Course& course = f.start();
+    course.startLesson("l");
+    course.nextExercise();  // finishing it rates its terms and saves
+    QVERIFY(CourseFixture::savedProgress().value("begriffe").toMap().contains("Referenz"));
+    QVERIFY(!CourseFixture::savedProgress().value("begriffe").toMap().contains("Verweis"));
 }
 
 QTEST_GUILESS_MAIN(DocumentsTest)
