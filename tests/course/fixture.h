@@ -12,6 +12,12 @@
 #include "course/coursedocument.h"
 #include "shell/json.h"
 
+inline QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 class CourseFixture {
 public:
     /// courseJson: the course file's text; progressJson: the progress file's text, none when empty.
@@ -38,6 +44,9 @@ public:
         return QDir::homePath() + "/.config/" + QCoreApplication::applicationName() + "/fortschritt.json";
     }
 
+    /// Where a damaged progress file is moved today.
+    static QString asidePath() { return progressPath() + ".kaputt-" + QDate::currentDate().toString(Qt::ISODate); }
+
     void writeProgress(const QByteArray& text)
     {
         QDir().mkpath(QFileInfo(progressPath()).absolutePath());
@@ -53,7 +62,7 @@ public:
         file.write(bytes);
     }
 
-    QTemporaryDir home;
+    QTemporaryDir home;  // declared first: removed after the Course has let go of it
     CourseDocument document;
     QString loadError;
     bool loaded = false;

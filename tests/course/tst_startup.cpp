@@ -48,9 +48,8 @@ public:
         file.write(bytes);
     }
 
-    Result run(const QString& program = QString()) const
+    void start(QProcess& process, const QString& program = QString()) const
     {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home());
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -58,6 +57,12 @@ public:
         env.remove("QT_MESSAGE_PATTERN");
         process.setProcessEnvironment(env);
         process.start(program.isEmpty() ? this->program() : program, {});
+    }
+
+    Result run(const QString& program = QString()) const
+    {
+        QProcess process;
+        start(process, program);
         Result result;
         if (!process.waitForStarted() || !process.waitForFinished(60000)) {
             process.kill();
@@ -84,8 +89,9 @@ private slots:
     void courseFailuresEndTheStart_data();
     void courseFailuresEndTheStart();
     void qmlErrorsEndTheStart();
-    void damagedProgressStartsEmpty_data();
-    void damagedProgressStartsEmpty();
+    void damagedProgressIsKeptAside_data();
+    void damagedProgressIsKeptAside();
+    void secondInstanceRunsWithoutSaving();
     void startedThroughALink();
 };
 
@@ -178,17 +184,19 @@ void StartupTest::qmlErrorsEndTheStart()
     QVERIFY2(missing.errors.contains("QML: "), qPrintable(missing.errors));
 }
 
-void StartupTest::damagedProgressStartsEmpty_data()
+void StartupTest::damagedProgressIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("progress");
-    QTest::newRow("truncated") << QByteArray("{\"level\": 3, \"lektionen\": {\"l1\": {\"st");
-    QTest::newRow("not json") << QByteArray("\xff\xfe\x00garbage", 10);
-    QTest::newRow("wrong types") << QByteArray("{\"level\": \"hoch\", \"lektionen\": [1], \"sprache\": 5, \"begriffe\": \"x\", \"loesungen\": 3}");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("truncated") << QByteArray("{\"level\": 3, \"lektionen\": {\"l1\": {\"st") << true;
+    QTest::newRow("not json") << QByteArray("\xff\xfe\x00garbage", 10) << true;
+    QTest::newRow("wrong types") << QByteArray("{\"level\": \"hoch\", \"lektionen\": [1], \"sprache\": 5, \"begriffe\": \"x\", \"loesungen\": 3}") << false;
 }
 
-void StartupTest::damagedProgressStartsEmpty()
+void StartupTest::damagedProgressIsKeptAside()
 {
     QFETCH(QByteArray, progress);
+    QFETCH(bool, damaged);
     Stage stage;
     QVERIFY(stage.copied);
     stage.write("data/kurs.json", fixture("kurs.json"));
@@ -201,6 +209,48 @@ void StartupTest::damagedProgressStartsEmpty()
     QVERIFY(result.errors.contains("fertig=true gelesen=1/1"));
     const QVariantMap saved = readJsonFile(stage.progressPath()).toMap();
     QCOMPARE(saved.value("lektionen").toMap().value("l1").toMap().value("stand"), QVariant("fertig"));
+    // A file that would not parse is kept aside, unchanged, and the learner is told where.
+    const QString aside = stage.progressPath() + ".kaputt-" + QDate::currentDate().toString(Qt::ISODate);
+    QFile kept(aside);
+    QCOMPARE(kept.exists(), damaged);
+    QVERIFY(result.errors.contains("speichert=true fehler= hinweis=" + QString(damaged ? "Deine Fortschrittsdatei war" : "")));
+    if (damaged) {
+        QVERIFY2(result.errors.contains(aside), qPrintable(result.errors));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), progress);
+    }
+}
+
+void StartupTest::secondInstanceRunsWithoutSaving()
+{
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    stage.write("home/.config/quellbrett/fortschritt.json", "{\"level\": 2}");
+    stage.write("qml/main.qml", "import QtQuick\nItem {\n"
+                                " Component.onCompleted: { course.language = 'en'; console.log('erste=bereit') }\n"
+                                " Timer { interval: 120000; running: true; onTriggered: Qt.quit() }\n}\n");
+    QProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    stage.start(first);
+    QVERIFY(first.waitForStarted());
+    QByteArray firstOutput;
+    QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first.readAll()).contains("erste=bereit"), 60000);
+
+    stage.write("qml/main.qml", fixture("driver.qml"));
+    const Result second = stage.run();
+    QVERIFY2(second.exitCode == 0, qPrintable(second.errors));
+    QVERIFY2(second.errors.contains("speichert=false fehler= hinweis=quellbrett l\u00e4uft schon"), qPrintable(second.errors));
+    QCOMPARE(readJsonFile(stage.progressPath()), QVariant(QVariantMap{{"level", 2.0}, {"sprache", "en"}}));
+
+    // A writer that was killed leaves its lock behind; the next start takes it over.
+    first.kill();
+    QVERIFY(first.waitForFinished());
+    const Result third = stage.run();
+    QVERIFY2(third.errors.contains("speichert=true fehler= hinweis=\n") || third.errors.contains("speichert=true fehler= hinweis=\r"),
+             qPrintable(third.errors));
+    QCOMPARE(readJsonFile(stage.progressPath()).toMap().value("lektionen").toMap().value("l1").toMap().value("stand"),
+             QVariant("fertig"));
 }
 
 void StartupTest::startedThroughALink()
