@@ -160,9 +160,21 @@ int large(int megabytes)
             return 1;
         }
     }
+    // For comparison, the same saves written on this thread as before the
+    // saver had a thread (its text cache warm after the first).
+    std::vector<double> inline_;
+    for (int round = 0; round < 3; ++round) {
+        QVariantMap saved = asMap(root.value("loesungen"));
+        saved.insert(QStringLiteral("lektion-%1/0").arg(round), QStringLiteral("fn f() {}"));
+        root.insert("loesungen", saved);
+        clock.restart();
+        writeJsonFile(path, root);
+        inline_.push_back(clock.nsecsElapsed() / 1e6);
+    }
     const qint64 size = QFileInfo(path).size();
-    std::printf("%.0f MB document (%lld bytes): loading %.0f ms; a save on the GUI thread would block %.0f ms\n",
-                size / 1e6, (long long)size, loading, blocking);
+    std::printf("%.0f MB document (%lld bytes): loading %.0f ms; first write %.0f ms; "
+                "a save written on the GUI thread blocks it %.0f ms\n",
+                size / 1e6, (long long)size, loading, blocking, median(inline_));
     std::printf("  per change (median of 10): GUI thread %.1f ms (save call %.3f ms), "
                 "longest event-loop stall %.1f ms, on disk after %.0f ms\n",
                 median(change), median(save), median(stall), median(written));
