@@ -291,7 +291,7 @@ void DocumentsTest::unreadableProgressIsNeverReplaced_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no read permission") << "mode 000" << "Rechte";
+    QTest::newRow("no read permission") << "mode 000" << "rechte";
     QTest::newRow("directory in its place") << "directory" << "Ordner";
     QTest::newRow("FIFO in its place") << "fifo" << "keine gewöhnliche Datei";
 }
@@ -336,7 +336,7 @@ void DocumentsTest::failedSavesAreReported_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
     QTest::newRow("directory in the way") << "directory" << "Ordner";
-    QTest::newRow("read-only directory") << "read-only" << (::geteuid() == 0 ? "schreibgeschützt" : "Rechte");
+    QTest::newRow("read-only directory") << "read-only" << (::geteuid() == 0 ? "schreibgeschützt" : "rechte");
     QTest::newRow("full file system") << "full" << "voll";
 }
 
