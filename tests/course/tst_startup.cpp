@@ -92,6 +92,8 @@ private slots:
     void damagedProgressIsKeptAside_data();
     void damagedProgressIsKeptAside();
     void secondInstanceRunsWithoutSaving();
+    void bannerOverTheInterface_data();
+    void bannerOverTheInterface();
     void startedThroughALink();
 };
 
@@ -251,6 +253,69 @@ void StartupTest::secondInstanceRunsWithoutSaving()
              qPrintable(third.errors));
     QCOMPARE(readJsonFile(stage.progressPath()).toMap().value("lektionen").toMap().value("l1").toMap().value("stand"),
              QVariant("fertig"));
+}
+
+void StartupTest::bannerOverTheInterface_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("damaged file: a notice until dismissed")
+        << "damaged" << QStringList{"banner=true title=Hinweis zu deinem Fortschritt", "fortschritt.json.kaputt-",
+                                    "knopf=Verstanden", "danach=false hoehe=0"};
+    QTest::newRow("failed save: the reason and Nochmal")
+        << "missing folder" << QStringList{"banner=true title=Fortschritt nicht gespeichert", "der Ordner fehlt",
+                                           "knopf=Nochmal", "danach=true"};
+}
+
+void StartupTest::bannerOverTheInterface()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, expected);
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    // The real interface, loaded by a wrapper that reads and presses the banner.
+    const QDir real(qEnvironmentVariable("QB_STAGE") + "/qml");
+    for (const QString& name : real.entryList(QDir::Files))
+        QVERIFY(QFile::copy(real.filePath(name), stage.dir.filePath("qml/" + (name == "main.qml" ? "Echt.qml" : name))));
+    stage.write("qml/main.qml", R"(import QtQuick
+Item {
+    width: 480; height: 854
+    Loader { id: ui; anchors.fill: parent; source: "Echt.qml" }
+    function find(item, name) {
+        if (!item) return null
+        if (item.objectName === name) return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = find(item.children[i], name)
+            if (found) return found
+        }
+        return null
+    }
+    Timer {
+        interval: 50; running: true
+        onTriggered: {
+            course.language = "en"
+            var banner = find(ui.item, "storageBanner")
+            console.log("banner=" + banner.visible + " title=" + find(banner, "storageTitle").text)
+            console.log("text=" + find(banner, "storageText").text)
+            var button = find(banner, "storageDismiss").visible ? find(banner, "storageDismiss") : find(banner, "storageRetry")
+            console.log("knopf=" + button.text)
+            button.clicked()
+            console.log("danach=" + banner.visible + " hoehe=" + banner.height)
+            Qt.quit()
+        }
+    }
+})");
+    if (setup == "damaged") {
+        stage.write("home/.config/quellbrett/fortschritt.json", "{\"level\": ");
+    } else {
+        QVERIFY(QDir().mkpath(stage.home() + "/.config/quellbrett"));
+        QVERIFY(QFile::link(stage.dir.filePath("fehlt/fortschritt.json"), stage.progressPath()));
+    }
+    const Result result = stage.run();
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    for (const QString& line : expected)
+        QVERIFY2(result.errors.contains(line), qPrintable(QString("missing \"%1\" in:\n%2").arg(line, result.errors)));
 }
 
 void StartupTest::startedThroughALink()
