@@ -9,11 +9,13 @@
 #include "course/course.h"
 #include "course/coursedocument.h"
 #include "run/plotter.h"
+#include "shell/quitonsignal.h"
 #include "ui/uitypes.h"
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    quitOnTerminationSignals(&app);
     QCoreApplication::setOrganizationName(QStringLiteral("morgenfeld"));
     QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 

@@ -92,6 +92,7 @@ private slots:
     void damagedProgressIsKeptAside_data();
     void damagedProgressIsKeptAside();
     void secondInstanceRunsWithoutSaving();
+    void terminationFinishesTheSave();
     void bannerOverTheInterface_data();
     void bannerOverTheInterface();
     void startedThroughALink();
@@ -253,6 +254,32 @@ void StartupTest::secondInstanceRunsWithoutSaving()
              qPrintable(third.errors));
     QCOMPARE(readJsonFile(stage.progressPath()).toMap().value("lektionen").toMap().value("l1").toMap().value("stand"),
              QVariant("fertig"));
+}
+
+void StartupTest::terminationFinishesTheSave()
+{
+    // A large document is saved in the background; SIGTERM right after the
+    // change ends the program the ordinary way, and the save still lands.
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    stage.write("home/.config/quellbrett/fortschritt.json", "{\"notiz\": \"" + QByteArray(3 << 20, 'n') + "\"}");
+    stage.write("qml/main.qml", "import QtQuick\nItem {\n"
+                                " Component.onCompleted: { course.language = 'en'; console.log('geaendert') }\n"
+                                " Timer { interval: 120000; running: true; onTriggered: Qt.quit() }\n}\n");
+    QProcess app;
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    stage.start(app);
+    QVERIFY(app.waitForStarted());
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += app.readAll()).contains("geaendert"), 60000);
+    app.terminate();
+    QVERIFY(app.waitForFinished(60000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    const QVariantMap saved = readJsonFile(stage.progressPath()).toMap();
+    QCOMPARE(saved.value("sprache"), QVariant("en"));
+    QCOMPARE(saved.value("notiz").toString().size(), 3 << 20);
 }
 
 void StartupTest::bannerOverTheInterface_data()
