@@ -59,6 +59,25 @@ public:
         process.start(program.isEmpty() ? this->program() : program, {});
     }
 
+    // Starts the program with an interface that switches the language to "en"
+    // (one save) and then stays open; true once the change is made.
+    bool startLingering(QProcess& process) const
+    {
+        write("qml/main.qml", "import QtQuick\nItem {\n"
+                              " Component.onCompleted: { course.language = 'en'; console.log('geaendert') }\n"
+                              " Timer { interval: 120000; running: true; onTriggered: Qt.quit() }\n}\n");
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        start(process);
+        QByteArray output;
+        QDeadlineTimer deadline(60000);
+        while (process.waitForReadyRead(int(deadline.remainingTime()))) {
+            output += process.readAll();
+            if (output.contains("geaendert"))
+                return true;
+        }
+        return false;
+    }
+
     Result run(const QString& program = QString()) const
     {
         QProcess process;
@@ -230,15 +249,8 @@ void StartupTest::secondInstanceRunsWithoutSaving()
     QVERIFY(stage.copied);
     stage.write("data/kurs.json", fixture("kurs.json"));
     stage.write("home/.config/quellbrett/fortschritt.json", "{\"level\": 2}");
-    stage.write("qml/main.qml", "import QtQuick\nItem {\n"
-                                " Component.onCompleted: { course.language = 'en'; console.log('erste=bereit') }\n"
-                                " Timer { interval: 120000; running: true; onTriggered: Qt.quit() }\n}\n");
     QProcess first;
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    stage.start(first);
-    QVERIFY(first.waitForStarted());
-    QByteArray firstOutput;
-    QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first.readAll()).contains("erste=bereit"), 60000);
+    QVERIFY(stage.startLingering(first));
 
     stage.write("qml/main.qml", fixture("driver.qml"));
     const Result second = stage.run();
@@ -264,15 +276,8 @@ void StartupTest::terminationFinishesTheSave()
     QVERIFY(stage.copied);
     stage.write("data/kurs.json", fixture("kurs.json"));
     stage.write("home/.config/quellbrett/fortschritt.json", "{\"notiz\": \"" + QByteArray(3 << 20, 'n') + "\"}");
-    stage.write("qml/main.qml", "import QtQuick\nItem {\n"
-                                " Component.onCompleted: { course.language = 'en'; console.log('geaendert') }\n"
-                                " Timer { interval: 120000; running: true; onTriggered: Qt.quit() }\n}\n");
     QProcess app;
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    stage.start(app);
-    QVERIFY(app.waitForStarted());
-    QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += app.readAll()).contains("geaendert"), 60000);
+    QVERIFY(stage.startLingering(app));
     app.terminate();
     QVERIFY(app.waitForFinished(60000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
