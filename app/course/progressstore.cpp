@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QUtf8StringView>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -23,6 +24,11 @@ QString otherInstance()
 {
     return QStringLiteral("quellbrett läuft schon in einem anderen Fenster. Dieses Fenster speichert deinen "
                           "Fortschritt nicht, damit es den des anderen nicht überschreibt.");
+}
+
+QString notSaving()
+{
+    return QStringLiteral("Damit sie nicht verloren geht, speichert die App in dieser Sitzung nichts.");
 }
 
 enum class ReadResult { Missing, Read, Unreadable };
@@ -90,30 +96,33 @@ QVariantMap ProgressStore::load(const QDate& today)
     case ReadResult::Missing:
         return {};
     case ReadResult::Unreadable:
-        stayReadOnly(QStringLiteral("Deine Fortschrittsdatei %1 lässt sich nicht lesen: %2. Damit sie nicht "
-                                    "verloren geht, speichert die App in dieser Sitzung nichts.").arg(target, why));
+        stayReadOnly(QStringLiteral("Deine Fortschrittsdatei %1 lässt sich nicht lesen: %2. %3")
+                         .arg(target, why, notSaving()));
         return {};
     case ReadResult::Read:
         break;
     }
     const QVariant data = parseJsonUtf8(bytes);
-    if (data.typeId() == QMetaType::QVariantMap)
-        return data.toMap();
+    const bool parsed = data.typeId() == QMetaType::QVariantMap;
+    const QVariantMap root = parsed ? data.toMap() : QVariantMap();
+    // Bytes that are not UTF-8 read as U+FFFD, and the next save would keep
+    // only that: the original is copied aside, the rest of it used.
+    if ((parsed && QUtf8StringView(bytes).isValidUtf8()) || readOnly_)
+        return root;  // sound, or the writing instance takes care of it
 
     // Damaged: the next save would replace it, so it goes aside first.
-    if (readOnly_)
-        return {};  // the writing instance takes care of it
     QString error;
-    const QString aside = keepAside(target, today, &error);
+    const QString aside = parsed ? keepCopyAside(target, bytes, today, &error) : keepAside(target, today, &error);
     if (aside.isEmpty()) {
-        stayReadOnly(QStringLiteral("Deine Fortschrittsdatei ist beschädigt, und %1. Damit sie nicht verloren "
-                                    "geht, speichert die App in dieser Sitzung nichts.").arg(error));
-        return {};
+        stayReadOnly(QStringLiteral("Deine Fortschrittsdatei ist beschädigt, und %1. %2").arg(error, notSaving()));
+        return root;
     }
-    notice_ = QStringLiteral("Deine Fortschrittsdatei war beschädigt. Sie liegt unverändert unter %1; "
-                             "du beginnst mit leerem Fortschritt.").arg(aside);
+    notice_ = parsed ? QStringLiteral("Deine Fortschrittsdatei enthielt Zeichen, die kein UTF-8 sind; sie sind "
+                                      "ersetzt. Das Original liegt unverändert unter %1.").arg(aside)
+                     : QStringLiteral("Deine Fortschrittsdatei war beschädigt. Sie liegt unverändert unter %1; "
+                                      "du beginnst mit leerem Fortschritt.").arg(aside);
     emit statusChanged();
-    return {};
+    return root;
 }
 
 void ProgressStore::save(const QVariantMap& root)

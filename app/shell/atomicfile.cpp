@@ -40,6 +40,8 @@ int createTemporary(const QString& target, QByteArray* name)
     return -1;
 }
 
+} // namespace
+
 bool writeAll(int fd, const QByteArray& bytes)
 {
     qint64 written = 0;
@@ -54,8 +56,6 @@ bool writeAll(int fd, const QByteArray& bytes)
     }
     return true;
 }
-
-} // namespace
 
 QString resolveLinks(const QString& path)
 {

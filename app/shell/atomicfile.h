@@ -10,6 +10,10 @@
 /// of links, still a link.
 QString resolveLinks(const QString& path);
 
+/// Writes all of bytes to fd, over short writes and interruptions; false
+/// (errno set) on failure.
+bool writeAll(int fd, const QByteArray& bytes);
+
 /// Replaces the file that path names (through any symbolic links) by bytes,
 /// created with mode 0600. False, with a German reason in *error, on failure;
 /// the old file is then untouched.

@@ -2,11 +2,14 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "shell/atomicfile.h"
 #include "shell/fileerror.h"
 
 namespace {
@@ -26,23 +29,44 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to)
     return ::unlink(from.constData());
 }
 
+// Tries "<path>.kaputt-<date>", "-2", "-3", ... with place, which fails with
+// EEXIST while a name is taken.
+QString placeAside(const QString& path, const QDate& date, QString* error,
+                   const std::function<int(const QByteArray&)>& place)
+{
+    const QString base = path + QStringLiteral(".kaputt-") + date.toString(Qt::ISODate);
+    int err = EEXIST;
+    for (int n = 1; n < 1000 && err == EEXIST; ++n) {
+        const QString candidate = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (place(QFile::encodeName(candidate)) == 0)
+            return candidate;
+        err = errno;
+    }
+    if (error)
+        *error = QStringLiteral("%1 lässt sich nicht beiseitelegen: %2").arg(path, fileErrorText(err));
+    return QString();
+}
+
 } // namespace
 
 QString keepAside(const QString& path, const QDate& date, QString* error)
 {
-    const QString base = path + QStringLiteral(".kaputt-") + date.toString(Qt::ISODate);
     const QByteArray from = QFile::encodeName(path);
-    for (int n = 1; n < 1000; ++n) {
-        const QString candidate = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
-        if (renameNoReplace(from, QFile::encodeName(candidate)) == 0)
-            return candidate;
-        if (errno != EEXIST) {
-            if (error)
-                *error = QStringLiteral("%1 lässt sich nicht beiseitelegen: %2").arg(path, fileErrorText(errno));
-            return QString();
-        }
-    }
-    if (error)
-        *error = QStringLiteral("%1 lässt sich nicht beiseitelegen: %2").arg(path, fileErrorText(EEXIST));
-    return QString();
+    return placeAside(path, date, error, [&](const QByteArray& to) { return renameNoReplace(from, to); });
+}
+
+QString keepCopyAside(const QString& path, const QByteArray& bytes, const QDate& date, QString* error)
+{
+    return placeAside(path, date, error, [&](const QByteArray& to) {
+        const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return -1;
+        const int err = writeAll(fd, bytes) && ::fsync(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        if (err == 0)
+            return 0;
+        ::unlink(to.constData());
+        errno = err == EEXIST ? EIO : err;  // EEXIST would mean "try the next name"
+        return -1;
+    });
 }

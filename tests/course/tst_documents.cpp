@@ -27,6 +27,7 @@ private slots:
     void progressSaveKeepsUnknownMembers();
     void damagedProgressIsKeptAside_data();
     void damagedProgressIsKeptAside();
+    void invalidUtf8IsCopiedAside();
     void unreadableProgressIsNeverReplaced_data();
     void unreadableProgressIsNeverReplaced();
     void failedSavesAreReported_data();
@@ -285,6 +286,22 @@ void DocumentsTest::damagedProgressIsKeptAside()
     f.start();  // the new file is sound: nothing more goes aside
     QVERIFY(f.course->storage()->notice().isEmpty());
     QVERIFY(!QFile::exists(earlier + "-3"));
+}
+
+void DocumentsTest::invalidUtf8IsCopiedAside()
+{
+    // Edited in a Latin-1 editor: parses, but the umlauts would be lost at the next save.
+    const QByteArray file = "{\"level\": 3, \"loesungen\": {\"a/0\": \"Gr\xfc\xdf" "e\"}}";
+    CourseFixture f(kTwoLanguages, file);
+    Course& course = f.start();
+    QCOMPARE(course.level(), 3);
+    const QString aside = CourseFixture::asidePath();
+    QVERIFY2(course.storage()->notice().contains(aside), qPrintable(course.storage()->notice()));
+    QCOMPARE(readBytes(aside), file);
+    QCOMPARE(modeOf(aside), 0600);
+    course.setLanguage("en");
+    QCOMPARE(CourseFixture::savedProgress().value("level"), QVariant(3.0));
+    QCOMPARE(readBytes(aside), file);
 }
 
 void DocumentsTest::unreadableProgressIsNeverReplaced_data()
