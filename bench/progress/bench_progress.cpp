@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <csignal>
 #include <cstdio>
 #include <vector>
@@ -95,6 +96,15 @@ int kills(int rounds)
     return losses == 0 ? 0 : 1;
 }
 
+// CPU time of the calling thread in ms: what the GUI thread itself spends,
+// whatever else runs on the machine.
+double threadCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -126,15 +136,15 @@ int large(int megabytes)
     for (int round = 0; round < 10; ++round) {
         // One change as the app makes it: copy the sub-map, insert, put it back, save.
         clock.restart();
+        const double changeStart = threadCpuMs();
         QVariantMap saved = asMap(root.value("loesungen"));
         saved.insert(QStringLiteral("lektion-%1/0").arg(round), QStringLiteral("fn main() {}"));
         root.insert("loesungen", saved);
         saved = QVariantMap();
-        QElapsedTimer saveClock;
-        saveClock.start();
+        const double saveStart = threadCpuMs();
         store.save(root);
-        save.push_back(saveClock.nsecsElapsed() / 1e6);
-        change.push_back(clock.nsecsElapsed() / 1e6);
+        save.push_back(threadCpuMs() - saveStart);
+        change.push_back(threadCpuMs() - changeStart);
         // The event loop while the thread writes: the longest gap between ticks of a 5 ms timer.
         QEventLoop loop;
         QElapsedTimer tick;
@@ -167,15 +177,15 @@ int large(int megabytes)
         QVariantMap saved = asMap(root.value("loesungen"));
         saved.insert(QStringLiteral("lektion-%1/0").arg(round), QStringLiteral("fn f() {}"));
         root.insert("loesungen", saved);
-        clock.restart();
+        const double start = threadCpuMs();
         writeJsonFile(path, root);
-        inline_.push_back(clock.nsecsElapsed() / 1e6);
+        inline_.push_back(threadCpuMs() - start);
     }
     const qint64 size = QFileInfo(path).size();
     std::printf("%.0f MB document (%lld bytes): loading %.0f ms; first write %.0f ms; "
-                "a save written on the GUI thread blocks it %.0f ms\n",
+                "a save written on the GUI thread costs it %.0f ms CPU\n",
                 size / 1e6, (long long)size, loading, blocking, median(inline_));
-    std::printf("  per change (median of 10): GUI thread %.1f ms (save call %.3f ms), "
+    std::printf("  per change (median of 10): GUI thread %.1f ms CPU (of that the save call %.3f ms), "
                 "longest event-loop stall %.1f ms, on disk after %.0f ms\n",
                 median(change), median(save), median(stall), median(written));
     return 0;
