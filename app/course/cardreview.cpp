@@ -135,7 +135,7 @@ void scheduleCard(QVariantMap& progressRoot, const QString& id, bool right, qint
     // Taken out of the root so that the insert below does not copy the map.
     QVariantMap cards = asMap(progressRoot.take(kCards));
     QVariantMap record = applySchedule(asMap(cards.value(id)), right, now);
-    record.insert(QStringLiteral("gesehen"), asInt(record.value(QStringLiteral("gesehen"))) + 1);
+    record.insert(QStringLiteral("gesehen"), countUp(asCount(record.value(QStringLiteral("gesehen")))));
     cards.insert(id, record);
     progressRoot.insert(kCards, cards);
 }

@@ -68,6 +68,8 @@ class Course : public QObject {
     Q_PROPERTY(bool hasPlot READ hasPlot NOTIFY runChanged)
     /// Duration of the last run in seconds.
     Q_PROPERTY(double seconds READ seconds NOTIFY runChanged)
+    /// The progress file's save status: failures, notices and "Nochmal".
+    Q_PROPERTY(ProgressStore* storage READ storage CONSTANT)
 
 public:
     Course(CourseDocument* document, Plotter* plotter, QObject* parent = nullptr);
@@ -102,6 +104,7 @@ public:
     int plotRevision() const;
     bool hasPlot() const;
     double seconds() const;
+    ProgressStore* storage() const { return progress_.store(); }
 
     /// Chapters in order, each with its lessons and their states.
     Q_INVOKABLE QVariantList chapters();

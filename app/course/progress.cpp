@@ -5,20 +5,16 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "shell/json.h"
 #include "shell/variants.h"
 
-void Progress::load()
+Progress::Progress(const CourseDocument* document)
+    : document_(document), store_(std::make_unique<ProgressStore>(progressPath()))
 {
-    const QVariant data = readJsonFile(progressPath());
-    root_ = data.isValid() ? asMap(data) : QVariantMap();
 }
 
-void Progress::save()
-{
-    QDir().mkpath(configDir());
-    writeJsonFile(progressPath(), root_);
-}
+void Progress::load() { root_ = store_->load(); }
+
+void Progress::save() { store_->save(root_); }
 
 int Progress::level() const { return asInt(root_.value(QStringLiteral("level"))); }
 

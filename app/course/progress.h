@@ -6,16 +6,23 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
+
+#include "course/progressstore.h"
+
 class CourseDocument;
 
 class Progress {
 public:
-    explicit Progress(const CourseDocument* document = nullptr) : document_(document) {}
+    explicit Progress(const CourseDocument* document = nullptr);
 
-    /// Replaces the root map by the file's content; empty when missing or faulty.
+    /// Replaces the root map by the file's content; empty when missing or
+    /// faulty (store() tells the learner what happened to a faulty file).
     void load();
-    /// Writes the whole root map to the file; failures are ignored.
+    /// Writes the whole root map to the file; store() reports failures.
     void save();
+    /// The file behind the document, with its save status.
+    ProgressStore* store() const { return store_.get(); }
 
     /// The learner's level, 0 when none.
     int level() const;
@@ -45,4 +52,5 @@ public:
 private:
     const CourseDocument* document_;
     QVariantMap root_;
+    std::unique_ptr<ProgressStore> store_;
 };

@@ -20,10 +20,10 @@ double valueOr(const QVariantMap& record, const QString& key, double fallback)
     return it == record.constEnd() ? fallback : asDouble(it.value());
 }
 
-int intOr(const QVariantMap& record, const QString& key, int fallback)
+int countOr(const QVariantMap& record, const QString& key, int fallback)
 {
     const auto it = record.constFind(key);
-    return it == record.constEnd() ? fallback : asInt(it.value());
+    return it == record.constEnd() ? fallback : asCount(it.value());
 }
 
 } // namespace
@@ -31,14 +31,14 @@ int intOr(const QVariantMap& record, const QString& key, int fallback)
 QVariantMap applySchedule(QVariantMap record, bool right, qint64 now)
 {
     const double ease = valueOr(record, kEase, 2.3);
-    const int days = intOr(record, kDays, 0);
-    const int streak = intOr(record, kStreak, 0);
+    const int days = countOr(record, kDays, 0);
+    const int streak = countOr(record, kStreak, 0);
 
     int interval = 1;
     double newEase;
     int newStreak;
     if (right) {
-        newStreak = streak + 1;
+        newStreak = countUp(streak);
         if (streak == 0) {
             interval = 1;
         } else if (streak == 1) {

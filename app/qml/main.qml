@@ -84,10 +84,16 @@ Item {
         color: Theme.background
     }
 
+    StorageBanner {
+        id: storageBanner
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        storage: course.storage
+    }
+
     StackView {
         id: stack
         objectName: "stack"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: storageBanner.bottom; bottom: parent.bottom }
         initialItem: StartPage { nav: app; showBack: false }
     }
 

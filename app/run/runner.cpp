@@ -14,6 +14,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "shell/privatedir.h"
+
 Runner::Runner(QObject* parent) : QObject(parent), process_(new QProcess(this)) {
     process_->setProcessChannelMode(QProcess::MergedChannels);
     // The child leads a process group of its own, so that a stop reaches
@@ -66,13 +68,14 @@ void Runner::run(const QString& code, int seconds, const QString& language) {
         return;
     }
 
-    QDir().mkpath(cacheDir_);
+    makePrivateDir(cacheDir_);
     const QString source = cacheDir_ + QStringLiteral("/lauf") + entry->extension;
     QFile file(source);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         fail(QStringLiteral("Der Quelltext lässt sich nicht ablegen."));
         return;
     }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);  // also a file from older versions
     const QByteArray bytes = code.toUtf8();
     const bool written = file.write(bytes) == bytes.size();
     file.close();

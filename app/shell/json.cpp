@@ -3,7 +3,6 @@
 #include "shell/json.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,16 +10,13 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include "shell/atomicfile.h"
 #include "shell/variants.h"
 
 namespace {
@@ -485,6 +481,14 @@ QByteArray toJsonUtf8(const QVariant& value)
 
 QString toJsonText(const QVariant& value) { return QString::fromUtf8(toJsonUtf8(value)); }
 
+QVariant parseJsonUtf8(const QByteArray& bytes, QString* error)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return parseJson(text, error);
+}
+
 QVariant readJsonFile(const QString& path, QString* error)
 {
     QFile file(path);
@@ -493,56 +497,17 @@ QVariant readJsonFile(const QString& path, QString* error)
             *error = QStringLiteral("%1 lässt sich nicht öffnen").arg(path);
         return QVariant();
     }
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return parseJson(text, error);
+    return parseJsonUtf8(file.readAll(), error);
 }
 
-bool writeJsonFile(const QString& path, const QVariant& value)
+bool writeJsonFile(const QString& path, const QVariant& value, QString* error)
 {
-    // The new document goes to <path>.neu, reaches the disk, and then replaces
-    // the old one in one rename: at every moment the file at path is either the
-    // old or the new complete document.
-    const QString temporary = path + QStringLiteral(".neu");
+    // One cache per thread: a background saver keeps its own.
     thread_local JsonTextCache cache;
     JsonWriter writer(&cache);
     writer.value(value, 0);
     const QByteArray bytes = writer.finish();
     // Replaced maps served this save as earlier versions; now they can go.
     cache.dropUnused();
-    const QByteArray tmpName = QFile::encodeName(temporary);
-    const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    qint64 written = 0;
-    bool ok = true;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        written += n;
-    }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (!ok) {
-        ::unlink(tmpName.constData());
-        return false;
-    }
-    if (::rename(tmpName.constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    // Make the rename itself durable.
-    const QByteArray dirName = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int dirFd = ::open(dirName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    return replaceFileAtomically(path, bytes, error);
 }

@@ -14,8 +14,12 @@ QString toJsonText(const QVariant& value);
 /// toJsonText as UTF-8 bytes, without the detour through QString.
 QByteArray toJsonUtf8(const QVariant& value);
 
+/// parseJson of UTF-8 bytes, a leading byte-order mark skipped.
+QVariant parseJsonUtf8(const QByteArray& bytes, QString* error = nullptr);
+
 /// Reads and parses a UTF-8 file; an empty variant (and a message) on failure.
 QVariant readJsonFile(const QString& path, QString* error = nullptr);
 
-/// Replaces the file at path by the JSON text of value; true on success.
-bool writeJsonFile(const QString& path, const QVariant& value);
+/// Replaces the file at path (through symbolic links) by the JSON text of
+/// value, atomically and with mode 0600; false and a German reason on failure.
+bool writeJsonFile(const QString& path, const QVariant& value, QString* error = nullptr);

@@ -17,6 +17,7 @@
 #include "course/coursedocument.h"
 #include "run/plotter.h"
 #include "shell/appdirs.h"
+#include "shell/quitonsignal.h"
 #include "ui/uitypes.h"
 
 int main(int argc, char** argv)
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QGuiApplication app(argc, argv);
+    quitOnTerminationSignals(&app);
     QCoreApplication::setOrganizationName(QStringLiteral("morgenfeld"));
     QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QCoreApplication::setApplicationVersion(QStringLiteral(QB_VERSION));

@@ -93,6 +93,10 @@ int asInt(const QVariant& value)
     return 0;
 }
 
+int asCount(const QVariant& value) { return qMax(0, asInt(value)); }
+
+int countUp(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
+
 double asDouble(const QVariant& value)
 {
     const int type = value.typeId();

@@ -19,6 +19,10 @@ QString asString(const QVariant& value);
 /// Numbers rounded to the nearest integer, strings read as decimal integers.
 int asInt(const QVariant& value);
 double asDouble(const QVariant& value);
+/// A counter from a stored document: asInt clamped to 0 ... INT_MAX.
+int asCount(const QVariant& value);
+/// count + 1, staying at INT_MAX instead of overflowing.
+int countUp(int count);
 /// False for 0, "", "0", "false" (any case), maps, lists and empty values.
 bool asBool(const QVariant& value);
 

@@ -14,6 +14,12 @@
 #include "course/coursedocument.h"
 #include "shell/json.h"
 
+inline QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 class CourseFixture {
 public:
     /// courseJson: the course file's text; progressJson: the progress file's text, none when empty.
@@ -40,6 +46,9 @@ public:
         return QDir::homePath() + "/.config/" + QCoreApplication::applicationName() + "/fortschritt.json";
     }
 
+    /// Where a damaged progress file is moved today.
+    static QString asidePath() { return progressPath() + ".kaputt-" + QDate::currentDate().toString(Qt::ISODate); }
+
     void writeProgress(const QByteArray& text)
     {
         QDir().mkpath(QFileInfo(progressPath()).absolutePath());
@@ -55,7 +64,7 @@ public:
         file.write(bytes);
     }
 
-    QTemporaryDir home;
+    QTemporaryDir home;  // declared first: removed after the Course has let go of it
     CourseDocument document;
     QString loadError;
     bool loaded = false;

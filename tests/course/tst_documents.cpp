@@ -3,6 +3,12 @@
 // The course document, the progress document and the review schedule of terms.
 #include <QtTest>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "course/cardreview.h"
+#include "course/progressstore.h"
 #include "course/termschedule.h"
 #include "fixture.h"
 #include "shell/variants.h"
@@ -21,6 +27,20 @@ private slots:
     void progressLoadsWhatItCan_data();
     void progressLoadsWhatItCan();
     void progressSaveKeepsUnknownMembers();
+    void damagedProgressIsKeptAside_data();
+    void damagedProgressIsKeptAside();
+    void invalidUtf8IsCopiedAside();
+    void unreadableProgressIsNeverReplaced_data();
+    void unreadableProgressIsNeverReplaced();
+    void failedSavesAreReported_data();
+    void failedSavesAreReported();
+    void secondInstanceDoesNotSave();
+    void symlinkedProgressIsWrittenThrough_data();
+    void symlinkedProgressIsWrittenThrough();
+    void progressIsPrivate_data();
+    void progressIsPrivate();
+    void countersSaturate_data();
+    void countersSaturate();
     void termScheduleSequence();
     void termScheduleWrongAndLimits();
     void dueTermsUpToNow();
@@ -168,14 +188,16 @@ void DocumentsTest::progressLoadsWhatItCan()
     progress.load();
     QCOMPARE(progress.lessonState("a"), state);
     QCOMPARE(progress.lessonState("unbekannt"), QString("neu"));
-    // Reading never writes: the file is as it was (or still missing).
+    // Reading never writes: the file is as it was (or still missing); a
+    // damaged one is only moved aside, unchanged.
     QFile saved(CourseFixture::progressPath());
     if (file.isEmpty()) {
         QVERIFY(!saved.exists());
         QVERIFY(!QDir(QFileInfo(saved).absolutePath()).exists());
     } else {
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), file);
+        const QString aside = CourseFixture::asidePath();
+        QCOMPARE(readBytes(saved.exists() ? saved.fileName() : aside), file);
+        QVERIFY(saved.exists() != QFile::exists(aside));
     }
 }
 
@@ -191,6 +213,344 @@ void DocumentsTest::progressSaveKeepsUnknownMembers()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("{\n \"lektionen\": {\n  \"a\": {\n   \"notiz\": \"n\",\n   \"stand\": \"bekannt\"\n"
                                         "  }\n },\n \"level\": 2,\n \"zukunft\": {\n  \"x\": [\n   1,\n   null\n  ]\n }\n}"));
+}
+
+namespace {
+
+const QByteArray kTwoLanguages = "{\"kapitel\": [{\"lektionen\": [{\"id\": \"a\"}]}], \"sprachen\": [\"de\", \"en\"]}";
+
+// A tmpfs mounted over a directory for the length of a test; needs the right to mount.
+struct TmpfsMount {
+    TmpfsMount(const QString& dir, unsigned long flags, const char* options)
+        : path(QFile::encodeName(dir)), mounted(::mount("tmpfs", path.constData(), "tmpfs", flags, options) == 0)
+    {
+    }
+    ~TmpfsMount()
+    {
+        if (mounted)
+            ::umount2(path.constData(), MNT_DETACH);
+    }
+    QByteArray path;
+    bool mounted;
+};
+
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QStringList leftovers(const QString& dir)
+{
+    return QDir(dir).entryList({"*.neu*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+void DocumentsTest::damagedProgressIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("truncated") << QByteArray("{\"level\": 3, \"lektionen\": {\"a\": {\"st");
+    QTest::newRow("garbage") << QByteArray("\xff\xfe\x00garbage", 10);
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("top-level array") << QByteArray("[{\"level\": 3}]");
+    QTest::newRow("top-level string") << QByteArray("\"level\"");
+    QTest::newRow("NaN") << QByteArray("{\"level\": NaN}");
+    QTest::newRow("1e999") << QByteArray("{\"level\": 3, \"zeit\": 1e999}");
+    QTest::newRow("nesting over 1024") << QByteArray(1100, '[') + QByteArray(1100, ']');
+}
+
+void DocumentsTest::damagedProgressIsKeptAside()
+{
+    QFETCH(QByteArray, file);
+    CourseFixture f(kTwoLanguages);
+    f.writeProgress(file);
+    // A file kept aside earlier the same day is never replaced.
+    const QString earlier = CourseFixture::asidePath();
+    CourseFixture::writeFile(earlier, "frueher");
+    Course& course = f.start();
+    QCOMPARE(course.level(), 0);
+    ProgressStore* store = course.storage();
+    QVERIFY(store->writable());
+    const QString aside = earlier + "-2";
+    QVERIFY2(store->notice().contains(aside), qPrintable(store->notice()));
+    QCOMPARE(readBytes(aside), file);
+    QCOMPARE(readBytes(earlier), QByteArray("frueher"));
+    QVERIFY(!QFile::exists(CourseFixture::progressPath()));
+
+    course.setLanguage("en");
+    QCOMPARE(CourseFixture::savedProgress().value("sprache"), QVariant("en"));
+    QCOMPARE(readBytes(aside), file);
+    QVERIFY(store->saveError().isEmpty());
+    QSignalSpy spy(store, &ProgressStore::statusChanged);
+    store->dismissNotice();
+    QVERIFY(store->notice().isEmpty());
+    QCOMPARE(spy.count(), 1);
+    f.start();  // the new file is sound: nothing more goes aside
+    QVERIFY(f.course->storage()->notice().isEmpty());
+    QVERIFY(!QFile::exists(earlier + "-3"));
+}
+
+void DocumentsTest::invalidUtf8IsCopiedAside()
+{
+    // Edited in a Latin-1 editor: parses, but the umlauts would be lost at the next save.
+    const QByteArray file = "{\"level\": 3, \"loesungen\": {\"a/0\": \"Gr\xfc\xdf" "e\"}}";
+    CourseFixture f(kTwoLanguages, file);
+    Course& course = f.start();
+    QCOMPARE(course.level(), 3);
+    const QString aside = CourseFixture::asidePath();
+    QVERIFY2(course.storage()->notice().contains(aside), qPrintable(course.storage()->notice()));
+    QCOMPARE(readBytes(aside), file);
+    QCOMPARE(modeOf(aside), 0600);
+    course.setLanguage("en");
+    QCOMPARE(CourseFixture::savedProgress().value("level"), QVariant(3.0));
+    QCOMPARE(readBytes(aside), file);
+}
+
+void DocumentsTest::unreadableProgressIsNeverReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no read permission") << "mode 000" << "rechte";
+    QTest::newRow("directory in its place") << "directory" << "Ordner";
+    QTest::newRow("FIFO in its place") << "fifo" << "keine gewöhnliche Datei";
+}
+
+void DocumentsTest::unreadableProgressIsNeverReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    CourseFixture f(kTwoLanguages);
+    const QString path = CourseFixture::progressPath();
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "mode 000") {
+        if (::geteuid() == 0)
+            QSKIP("root reads files of any mode");
+        f.writeProgress("{\"level\": 5}");
+        QVERIFY(::chmod(name.constData(), 0) == 0);
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(kind == "directory" ? QDir().mkdir(path) : ::mkfifo(name.constData(), 0600) == 0);
+    }
+    struct stat before;
+    QVERIFY(::lstat(name.constData(), &before) == 0);
+
+    Course& course = f.start();
+    ProgressStore* store = course.storage();
+    QVERIFY(!store->writable());
+    QVERIFY2(store->notice().contains(reason) && store->notice().contains("speichert die App in dieser Sitzung nichts"),
+             qPrintable(store->notice()));
+    course.setLanguage("en");
+    store->retry();
+    QVERIFY(store->saveError().isEmpty());  // not a failure: saving is off, and the notice says so
+    struct stat after;
+    QVERIFY(::lstat(name.constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_mtime, before.st_mtime);
+    QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList({"*.kaputt-*", "*.neu*"}).isEmpty());
+}
+
+void DocumentsTest::failedSavesAreReported_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("directory in the way") << "directory" << "Ordner";
+    QTest::newRow("read-only directory") << "read-only" << (::geteuid() == 0 ? "schreibgeschützt" : "rechte");
+    QTest::newRow("full file system") << "full" << "voll";
+}
+
+void DocumentsTest::failedSavesAreReported()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    CourseFixture f(kTwoLanguages);
+    const QString path = CourseFixture::progressPath();
+    const QString dir = QFileInfo(path).absolutePath();
+    QVERIFY(QDir().mkpath(dir));
+    std::unique_ptr<TmpfsMount> disk;
+    if (fault == "full") {
+        disk = std::make_unique<TmpfsMount>(dir, 0, "size=64k");
+        if (!disk->mounted)
+            QSKIP("mounting a small tmpfs is not allowed here");
+    }
+    const QByteArray old = "{\"level\": 2, \"notiz\": \"" + QByteArray(100, 'n') + "\"}";
+    f.writeProgress(old);
+    Course& course = f.start();
+    ProgressStore* store = course.storage();
+    QVERIFY(store->writable());
+
+    std::unique_ptr<TmpfsMount> readOnly;
+    if (fault == "directory") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+    } else if (fault == "read-only") {
+        if (::geteuid() == 0) {
+            readOnly = std::make_unique<TmpfsMount>(dir, MS_RDONLY, "size=64k");
+            if (!readOnly->mounted)
+                QSKIP("root ignores directory modes, and mounting a read-only tmpfs is not allowed here");
+        } else {
+            QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0500) == 0);
+        }
+    } else {
+        QFile filler(dir + "/fuellung");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size() && filler.flush()) {
+        }
+    }
+    QSignalSpy spy(store, &ProgressStore::statusChanged);
+    course.setLanguage("en");
+    QVERIFY2(store->saveError().contains(reason), qPrintable(store->saveError()));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(store->writable());
+    QVERIFY(leftovers(dir).isEmpty());
+    if (fault == "directory")
+        QVERIFY(QFileInfo(path).isDir());
+    else if (!readOnly)
+        QCOMPARE(readBytes(path), old);
+
+    // Mended: "Nochmal" writes the current state, and so does the next change.
+    if (fault == "directory")
+        QVERIFY(QDir().rmdir(path));
+    else if (readOnly)
+        readOnly.reset();
+    else if (fault == "read-only")
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0700) == 0);
+    else
+        QVERIFY(QFile::remove(dir + "/fuellung"));
+    store->retry();
+    QVERIFY2(store->saveError().isEmpty(), qPrintable(store->saveError()));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(CourseFixture::savedProgress().value("sprache"), QVariant("en"));
+    course.setLanguage("de");
+    QCOMPARE(CourseFixture::savedProgress().value("sprache"), QVariant("de"));
+    QVERIFY(leftovers(dir).isEmpty());
+    f.course.reset();  // lets go of its lock while the file system is still there
+}
+
+void DocumentsTest::secondInstanceDoesNotSave()
+{
+    CourseFixture f(kTwoLanguages, "{\"level\": 2}");
+    Course& first = f.start();
+    ProgressStore second(CourseFixture::progressPath());
+    QCOMPARE(second.load().value("level"), QVariant(2.0));
+    QVERIFY(!second.writable());
+    QVERIFY2(second.notice().contains("läuft schon"), qPrintable(second.notice()));
+    second.save({{"level", 9}});
+    first.setLanguage("en");
+    QCOMPARE(CourseFixture::savedProgress(), (QVariantMap{{"level", 2.0}, {"sprache", "en"}}));
+
+    // Without a directory at start the lock is taken by the first save.
+    CourseFixture fresh(kTwoLanguages);
+    Course& early = fresh.start();
+    ProgressStore late(CourseFixture::progressPath());
+    QVERIFY(late.load().isEmpty());
+    QVERIFY(late.writable());
+    early.setLanguage("en");
+    late.save({{"level", 9}});
+    QVERIFY(!late.writable());
+    QCOMPARE(CourseFixture::savedProgress(), (QVariantMap{{"sprache", "en"}}));
+
+    // Once the writer is gone, the next start writes again.
+    fresh.start().setLanguage("de");
+    QVERIFY(fresh.course->storage()->writable());
+    QCOMPARE(CourseFixture::savedProgress(), (QVariantMap{{"sprache", "de"}}));
+}
+
+void DocumentsTest::symlinkedProgressIsWrittenThrough_data()
+{
+    QTest::addColumn<QString>("link");  // the link's text; %1 is the dotfiles folder
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("absolute link") << "%1/fortschritt.json" << QByteArray("{\"level\": 2}");
+    QTest::newRow("relative link") << "../../dotfiles/fortschritt.json" << QByteArray("{\"level\": 2}");
+    QTest::newRow("dangling link") << "%1/fortschritt.json" << QByteArray();
+    QTest::newRow("link to a damaged file") << "%1/fortschritt.json" << QByteArray("{\"level\": ");
+}
+
+void DocumentsTest::symlinkedProgressIsWrittenThrough()
+{
+    QFETCH(QString, link);
+    QFETCH(QByteArray, before);
+    CourseFixture f(kTwoLanguages);
+    const QString dotfiles = f.home.filePath("dotfiles");
+    QVERIFY(QDir().mkpath(dotfiles));
+    const QString target = dotfiles + "/fortschritt.json";
+    if (!before.isEmpty())
+        CourseFixture::writeFile(target, before);
+    const QString path = CourseFixture::progressPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QString text = link.contains("%1") ? link.arg(dotfiles) : link;
+    QVERIFY(::symlink(QFile::encodeName(text).constData(), QFile::encodeName(path).constData()) == 0);
+    // A temporary name planted as a link by someone else is never written through.
+    const QString victim = f.home.filePath("opfer");
+    CourseFixture::writeFile(victim, "bleibt");
+    QVERIFY(QFile::link(victim, target + ".neu"));
+
+    Course& course = f.start();
+    QCOMPARE(course.level(), before.startsWith("{\"level\": 2") ? 2 : 0);
+    course.setLanguage("en");
+    QVERIFY2(course.storage()->saveError().isEmpty(), qPrintable(course.storage()->saveError()));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFile::symLinkTarget(path), target);
+    QCOMPARE(readJsonFile(target).toMap().value("sprache"), QVariant("en"));
+    QCOMPARE(modeOf(target), 0600);
+    QCOMPARE(readBytes(victim), QByteArray("bleibt"));
+    if (before.endsWith(' '))
+        QCOMPARE(readBytes(target + ".kaputt-" + QDate::currentDate().toString(Qt::ISODate)), before);
+    QStringList files = QDir(dotfiles).entryList(QDir::Files | QDir::System);
+    files.removeAll("fortschritt.json");
+    files.removeAll("fortschritt.json.neu");
+    QCOMPARE(files.size(), before.endsWith(' ') ? 1 : 0);
+}
+
+void DocumentsTest::progressIsPrivate_data()
+{
+    QTest::addColumn<int>("configMode");  // mode of an existing ~/.config, -1 for none
+    QTest::newRow("no ~/.config yet") << -1;
+    QTest::newRow("~/.config 0755") << 0755;
+    QTest::newRow("~/.config 0751") << 0751;
+}
+
+void DocumentsTest::progressIsPrivate()
+{
+    QFETCH(int, configMode);
+    CourseFixture f(kTwoLanguages);
+    const QString config = f.home.filePath(".config");
+    if (configMode >= 0) {
+        QVERIFY(QDir().mkpath(config));
+        QVERIFY(::chmod(QFile::encodeName(config).constData(), mode_t(configMode)) == 0);
+    }
+    f.start().setLanguage("en");
+    QCOMPARE(modeOf(config), configMode >= 0 ? configMode : 0700);
+    QCOMPARE(modeOf(QFileInfo(CourseFixture::progressPath()).absolutePath()), 0700);
+    QCOMPARE(modeOf(CourseFixture::progressPath()), 0600);
+}
+
+void DocumentsTest::countersSaturate_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("after");  // the counter after one right answer
+    QTest::newRow("largest int") << QVariant(2147483647.0) << 2147483647;
+    QTest::newRow("beyond int") << QVariant(1e300) << 2147483647;
+    QTest::newRow("negative") << QVariant(-5.0) << 1;
+    QTest::newRow("smallest int") << QVariant(-2147483648.0) << 1;
+    QTest::newRow("text") << QVariant("viele") << 1;
+}
+
+void DocumentsTest::countersSaturate()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, after);
+    const QVariantMap term = applySchedule({{"wdh", stored}, {"tage", 3}, {"ease", 2.0}}, true, 100);
+    QCOMPARE(term.value("wdh").toInt(), after);
+    QVERIFY(term.value("tage").toInt() >= 1);
+
+    QVariantMap root{{"karten", QVariantMap{{"l#0", QVariantMap{{"gesehen", stored}, {"wdh", stored}}}}}};
+    scheduleCard(root, "l#0", true, 100);
+    const QVariantMap card = root.value("karten").toMap().value("l#0").toMap();
+    QCOMPARE(card.value("gesehen").toInt(), after);
+    QCOMPARE(card.value("wdh").toInt(), after);
 }
 
 void DocumentsTest::termScheduleSequence()

@@ -29,7 +29,7 @@ void InterfaceTest::properties()
         {"lesson", "QVariantMap", "lessonChanged"}, {"exercise", "QVariantMap", "lessonChanged"},
         {"running", "bool", "runChanged"}, {"output", "QString", "runChanged"}, {"error", "QString", "runChanged"},
         {"errorLine", "int", "runChanged"}, {"plotRevision", "int", "runChanged"}, {"hasPlot", "bool", "runChanged"},
-        {"seconds", "double", "runChanged"},
+        {"seconds", "double", "runChanged"}, {"storage", "ProgressStore*", nullptr},
     };
     const QMetaObject& meta = Course::staticMetaObject;
     QCOMPARE(QByteArray(meta.className()), QByteArray("Course"));
@@ -38,8 +38,9 @@ void InterfaceTest::properties()
         const QMetaProperty p = meta.property(meta.propertyOffset() + i);
         QCOMPARE(QByteArray(p.name()), QByteArray(rows[i].name));
         QCOMPARE(QByteArray(p.typeName()), QByteArray(rows[i].type));
-        QVERIFY(p.hasNotifySignal());
-        QCOMPARE(p.notifySignal().name(), QByteArray(rows[i].notify));
+        QCOMPARE(p.isConstant(), !rows[i].notify);
+        if (rows[i].notify)
+            QCOMPARE(p.notifySignal().name(), QByteArray(rows[i].notify));
         QCOMPARE(p.isWritable(), QByteArray(p.name()) == "language");
         QVERIFY(p.isReadable() && p.isDesignable() && p.isScriptable() && p.isStored());
     }

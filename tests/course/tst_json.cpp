@@ -12,6 +12,9 @@
 #include <limits>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "shell/backgroundsaver.h"
 #include "shell/json.h"
 #include "shell/variants.h"
 
@@ -52,7 +55,9 @@ private slots:
     void readsFiles();
     void replacesFiles();
     void savesFollowEveryChange();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void largeSavesKeepTheirOrder();
     void fileIsAlwaysWholeWhenTheWriterIsKilled();
 };
 
@@ -343,6 +348,7 @@ void JsonTest::replacesFiles()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("f.json");
+    // The fixed temporary name of earlier versions is someone else's file now.
     QFile stale(path + ".neu");
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.write("stale stale stale stale stale");
@@ -351,7 +357,8 @@ void JsonTest::replacesFiles()
     const QVariantMap first{{"b", 1}, {"a", QString::fromUtf8("\xc3\xa4")}};
     QVERIFY(writeJsonFile(path, first));
     QVERIFY(writeJsonFile(path, QVariantMap{{"x", true}}));
-    QVERIFY(!QFile::exists(path + ".neu"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"f.json", "f.json.neu"}));
+    QCOMPARE(stale.size(), qint64(29));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("{\n \"x\": true\n}"));
@@ -359,17 +366,74 @@ void JsonTest::replacesFiles()
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("{\n \"a\": \"\xc3\xa4\",\n \"b\": 1\n}"));
+    QCOMPARE(file.permissions() & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+void JsonTest::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("target");  // relative to the test folder
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("directory in the way") << "f.json" << "directory" << "Ordner";
+    QTest::newRow("missing directory") << "fehlt/f.json" << "" << "Ordner fehlt";
+    QTest::newRow("file where a directory should be") << "datei/f.json" << "file datei" << "kein Ordner";
+    QTest::newRow("link loop") << "f.json" << "loop" << "Verknüpfungen";
 }
 
 void JsonTest::failedWriteKeepsTheOldFile()
 {
+    QFETCH(QString, target);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString path = dir.filePath("f.json");
-    QVERIFY(writeJsonFile(path, QVariantMap{{"alt", 1}}));
-    QVERIFY(QDir(dir.path()).mkdir("f.json.neu"));  // the temporary file cannot be created
-    QVERIFY(!writeJsonFile(path, QVariantMap{{"neu", 1}}));
-    QCOMPARE(readJsonFile(path), QVariant(QVariantMap{{"alt", 1.0}}));
-    QVERIFY(!writeJsonFile(dir.filePath("missing/dir/f.json"), QVariantMap()));
+    const QString path = dir.filePath(target);
+    if (obstacle == "directory") {
+        QVERIFY(QDir(dir.path()).mkdir(target));
+    } else if (obstacle == "file datei") {
+        QFile file(dir.filePath("datei"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (obstacle == "loop") {
+        QVERIFY(QFile::link(dir.filePath("b"), path));
+        QVERIFY(QFile::link(path, dir.filePath("b")));
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QString error;
+    QVERIFY(!writeJsonFile(path, QVariantMap{{"neu", 1}}, &error));
+    QVERIFY2(error.contains(reason) && error.contains("lässt sich nicht schreiben"), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+}
+
+void JsonTest::largeSavesKeepTheirOrder()
+{
+    // Once the file is large, saves go to the saver's thread; however they
+    // overlap, the newest document is the one left on disk, also when the
+    // saver is destroyed with saves still queued.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fortschritt.json");
+    const auto document = [](int serial) {
+        QVariantMap doc = bigDocument(QStringLiteral("M"), 20000);
+        doc.insert("serial", serial);
+        return doc;
+    };
+    {
+        BackgroundSaver saver;
+        QSignalSpy spy(&saver, &BackgroundSaver::saved);
+        saver.save(path, document(0));
+        QCOMPARE(spy.count(), 1);  // the first, while the file was still small: at once
+        QVERIFY(QFileInfo(path).size() >= BackgroundSaver::kLargeDocument);
+        for (int serial = 1; serial <= 20; ++serial)
+            saver.save(path, document(serial));
+        saver.waitForIdle();
+        QCOMPARE(readJsonFile(path).toMap().value("serial"), QVariant(20.0));
+        QVERIFY(spy.wait(5000) || spy.count() > 1);
+        QTRY_VERIFY(spy.count() >= 2);
+        for (const QList<QVariant>& result : spy)
+            QVERIFY2(result.at(0).toBool(), qPrintable(result.at(1).toString()));
+        for (int serial = 21; serial <= 25; ++serial)
+            saver.save(path, document(serial));
+    }
+    QCOMPARE(readJsonFile(path).toMap().value("serial"), QVariant(25.0));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"fortschritt.json"});
 }
 
 void JsonTest::fileIsAlwaysWholeWhenTheWriterIsKilled()

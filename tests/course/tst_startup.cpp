@@ -50,9 +50,8 @@ public:
         file.write(bytes);
     }
 
-    Result run(const QString& program = QString()) const
+    void start(QProcess& process, const QString& program = QString()) const
     {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home());
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -60,6 +59,31 @@ public:
         env.remove("QT_MESSAGE_PATTERN");
         process.setProcessEnvironment(env);
         process.start(program.isEmpty() ? this->program() : program, {});
+    }
+
+    // Starts the program with an interface that switches the language to "en"
+    // (one save) and then stays open; true once the change is made.
+    bool startLingering(QProcess& process) const
+    {
+        write("qml/main.qml", "import QtQuick\nItem {\n"
+                              " Component.onCompleted: { course.language = 'en'; console.log('geaendert') }\n"
+                              " Timer { interval: 120000; running: true; onTriggered: Qt.quit() }\n}\n");
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        start(process);
+        QByteArray output;
+        QDeadlineTimer deadline(60000);
+        while (process.waitForReadyRead(int(deadline.remainingTime()))) {
+            output += process.readAll();
+            if (output.contains("geaendert"))
+                return true;
+        }
+        return false;
+    }
+
+    Result run(const QString& program = QString()) const
+    {
+        QProcess process;
+        start(process, program);
         Result result;
         if (!process.waitForStarted() || !process.waitForFinished(60000)) {
             process.kill();
@@ -86,8 +110,12 @@ private slots:
     void courseFailuresEndTheStart_data();
     void courseFailuresEndTheStart();
     void qmlErrorsEndTheStart();
-    void damagedProgressStartsEmpty_data();
-    void damagedProgressStartsEmpty();
+    void damagedProgressIsKeptAside_data();
+    void damagedProgressIsKeptAside();
+    void secondInstanceRunsWithoutSaving();
+    void terminationFinishesTheSave();
+    void bannerOverTheInterface_data();
+    void bannerOverTheInterface();
     void startedThroughALink();
 };
 
@@ -180,17 +208,19 @@ void StartupTest::qmlErrorsEndTheStart()
     QVERIFY2(missing.errors.contains("QML: "), qPrintable(missing.errors));
 }
 
-void StartupTest::damagedProgressStartsEmpty_data()
+void StartupTest::damagedProgressIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("progress");
-    QTest::newRow("truncated") << QByteArray("{\"level\": 3, \"lektionen\": {\"l1\": {\"st");
-    QTest::newRow("not json") << QByteArray("\xff\xfe\x00garbage", 10);
-    QTest::newRow("wrong types") << QByteArray("{\"level\": \"hoch\", \"lektionen\": [1], \"sprache\": 5, \"begriffe\": \"x\", \"loesungen\": 3}");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("truncated") << QByteArray("{\"level\": 3, \"lektionen\": {\"l1\": {\"st") << true;
+    QTest::newRow("not json") << QByteArray("\xff\xfe\x00garbage", 10) << true;
+    QTest::newRow("wrong types") << QByteArray("{\"level\": \"hoch\", \"lektionen\": [1], \"sprache\": 5, \"begriffe\": \"x\", \"loesungen\": 3}") << false;
 }
 
-void StartupTest::damagedProgressStartsEmpty()
+void StartupTest::damagedProgressIsKeptAside()
 {
     QFETCH(QByteArray, progress);
+    QFETCH(bool, damaged);
     Stage stage;
     QVERIFY(stage.copied);
     stage.write("data/kurs.json", fixture("kurs.json"));
@@ -203,6 +233,123 @@ void StartupTest::damagedProgressStartsEmpty()
     QVERIFY(result.errors.contains("fertig=true gelesen=1/1"));
     const QVariantMap saved = readJsonFile(stage.progressPath()).toMap();
     QCOMPARE(saved.value("lektionen").toMap().value("l1").toMap().value("stand"), QVariant("fertig"));
+    // A file that would not parse is kept aside, unchanged, and the learner is told where.
+    const QString aside = stage.progressPath() + ".kaputt-" + QDate::currentDate().toString(Qt::ISODate);
+    QFile kept(aside);
+    QCOMPARE(kept.exists(), damaged);
+    QVERIFY(result.errors.contains("speichert=true fehler= hinweis=" + QString(damaged ? "Deine Fortschrittsdatei war" : "")));
+    if (damaged) {
+        QVERIFY2(result.errors.contains(aside), qPrintable(result.errors));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), progress);
+    }
+}
+
+void StartupTest::secondInstanceRunsWithoutSaving()
+{
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    stage.write("home/.config/quellbrett/fortschritt.json", "{\"level\": 2}");
+    QProcess first;
+    QVERIFY(stage.startLingering(first));
+
+    stage.write("qml/main.qml", fixture("driver.qml"));
+    const Result second = stage.run();
+    QVERIFY2(second.exitCode == 0, qPrintable(second.errors));
+    QVERIFY2(second.errors.contains("speichert=false fehler= hinweis=quellbrett l\u00e4uft schon"), qPrintable(second.errors));
+    QCOMPARE(readJsonFile(stage.progressPath()), QVariant(QVariantMap{{"level", 2.0}, {"sprache", "en"}}));
+
+    // A writer that was killed leaves its lock behind; the next start takes it over.
+    first.kill();
+    QVERIFY(first.waitForFinished());
+    const Result third = stage.run();
+    QVERIFY2(third.errors.contains("speichert=true fehler= hinweis=\n") || third.errors.contains("speichert=true fehler= hinweis=\r"),
+             qPrintable(third.errors));
+    QCOMPARE(readJsonFile(stage.progressPath()).toMap().value("lektionen").toMap().value("l1").toMap().value("stand"),
+             QVariant("fertig"));
+}
+
+void StartupTest::terminationFinishesTheSave()
+{
+    // A large document is saved in the background; SIGTERM right after the
+    // change ends the program the ordinary way, and the save still lands.
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    stage.write("home/.config/quellbrett/fortschritt.json", "{\"notiz\": \"" + QByteArray(3 << 20, 'n') + "\"}");
+    QProcess app;
+    QVERIFY(stage.startLingering(app));
+    app.terminate();
+    QVERIFY(app.waitForFinished(60000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    const QVariantMap saved = readJsonFile(stage.progressPath()).toMap();
+    QCOMPARE(saved.value("sprache"), QVariant("en"));
+    QCOMPARE(saved.value("notiz").toString().size(), 3 << 20);
+}
+
+void StartupTest::bannerOverTheInterface_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("damaged file: a notice until dismissed")
+        << "damaged" << QStringList{"banner=true title=Hinweis zu deinem Fortschritt", "fortschritt.json.kaputt-",
+                                    "knopf=Verstanden", "danach=false hoehe=0"};
+    QTest::newRow("failed save: the reason and Nochmal")
+        << "missing folder" << QStringList{"banner=true title=Fortschritt nicht gespeichert", "der Ordner fehlt",
+                                           "knopf=Nochmal", "danach=true"};
+}
+
+void StartupTest::bannerOverTheInterface()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, expected);
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    // The real interface, loaded by a wrapper that reads and presses the banner.
+    const QDir real(qEnvironmentVariable("QB_STAGE") + "/qml");
+    for (const QString& name : real.entryList(QDir::Files))
+        QVERIFY(QFile::copy(real.filePath(name), stage.dir.filePath("qml/" + (name == "main.qml" ? "Echt.qml" : name))));
+    stage.write("qml/main.qml", R"(import QtQuick
+Item {
+    width: 480; height: 854
+    Loader { id: ui; anchors.fill: parent; source: "Echt.qml" }
+    function find(item, name) {
+        if (!item) return null
+        if (item.objectName === name) return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = find(item.children[i], name)
+            if (found) return found
+        }
+        return null
+    }
+    Timer {
+        interval: 50; running: true
+        onTriggered: {
+            course.language = "en"
+            var banner = find(ui.item, "storageBanner")
+            console.log("banner=" + banner.visible + " title=" + find(banner, "storageTitle").text)
+            console.log("text=" + find(banner, "storageText").text)
+            var button = find(banner, "storageDismiss").visible ? find(banner, "storageDismiss") : find(banner, "storageRetry")
+            console.log("knopf=" + button.text)
+            button.clicked()
+            console.log("danach=" + banner.visible + " hoehe=" + banner.height)
+            Qt.quit()
+        }
+    }
+})");
+    if (setup == "damaged") {
+        stage.write("home/.config/quellbrett/fortschritt.json", "{\"level\": ");
+    } else {
+        QVERIFY(QDir().mkpath(stage.home() + "/.config/quellbrett"));
+        QVERIFY(QFile::link(stage.dir.filePath("fehlt/fortschritt.json"), stage.progressPath()));
+    }
+    const Result result = stage.run();
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    for (const QString& line : expected)
+        QVERIFY2(result.errors.contains(line), qPrintable(QString("missing \"%1\" in:\n%2").arg(line, result.errors)));
 }
 
 void StartupTest::startedThroughALink()

@@ -324,6 +324,10 @@ void TestRunner::pythonSeesItsFileAndDirectory() {
     QVERIFY(runAndWait(code, 10, QStringLiteral("python")));
     const QString cache = QDir(cache_).canonicalPath();
     QCOMPARE(runner_->output(), cache + QLatin1Char('\n') + cache_ + QStringLiteral("/lauf.py\n1\nb'imp'\ngrüß"));
+    // The learner's code is theirs alone: 0600 in directories created 0700.
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    QCOMPARE(QFile(cache_ + QStringLiteral("/lauf.py")).permissions(), owner);
+    QCOMPARE(QFileInfo(cache_).permissions(), owner | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
 void TestRunner::pythonStreamsKeepTheirOrder() {

@@ -24,6 +24,8 @@ Item {
         course.language = "en"
         console.log("sprache=" + course.language + " signale=" + (lessonSignals > 0))
         console.log("lauf=" + (typeof course.runCode) + " bild=" + (plot.status === Image.Ready))
+        console.log("speichert=" + course.storage.writable + " fehler=" + course.storage.saveError
+                    + " hinweis=" + course.storage.notice)
         Qt.quit()
     }
 }

@@ -1,0 +1,7 @@
+// What a failed file operation means, in words a learner can act on.
+#pragma once
+
+#include <QString>
+
+/// A short German reason for the errno value err ("der Speicher ist voll").
+QString fileErrorText(int err);

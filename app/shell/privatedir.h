@@ -1,0 +1,8 @@
+// Directories of the app's own, readable by the learner alone.
+#pragma once
+
+#include <QString>
+
+/// Creates path and its missing parents with mode 0700; existing directories
+/// keep their mode. False (and a reason in *error) on failure.
+bool makePrivateDir(const QString& path, QString* error = nullptr);
