@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QJSValue>
 #include <QSet>
 
 #include <algorithm>
@@ -9,7 +10,10 @@
 #include <limits>
 
 #include "course/answercheck.h"
+#include "course/cardreview.h"
 #include "course/coursedocument.h"
+#include "course/learnerwork.h"
+#include "course/outputdiff.h"
 #include "course/termschedule.h"
 #include "run/runner.h"
 #include "shell/variants.h"
@@ -161,10 +165,12 @@ QVariantList Course::chapters()
     const QVector<CourseDocument::LessonRef>& refs = document_->lessons();
     const QVector<QVariantMap>& bases = document_->lessonSummaries();
     const QString stand = QStringLiteral("stand");
+    const QStringList underWay = lessonsUnderWay(progress_.root());
     QVector<QVariantList> summaries(document_->chapters().size());
     for (int i = 0; i < refs.size(); ++i) {
         QVariantMap summary = bases.at(i);
         summary.insert(stand, Progress::lessonState(records, refs.at(i).id));
+        summary.insert(QStringLiteral("begonnen"), underWay.contains(refs.at(i).id));
         summaries[refs.at(i).chapter].append(summary);
     }
     QVariantList result;
@@ -288,6 +294,8 @@ void Course::resetExerciseState()
     evaluated_ = false;
     correct_ = false;
     solutionOffered_ = false;
+    solutionSeen_ = false;
+    marks_.clear();
     attempts_ = 0;
     chosen_ = -1;
     clearRunState();
@@ -300,6 +308,31 @@ void Course::startLesson(QString lessonId)
     exerciseIndex_ = -1;
     correctCount_ = 0;
     answeredCount_ = 0;
+    outcomes_ = QStringList(exerciseCount(), outcome::kOpen);
+    // A new pass: what an earlier, unfinished one left behind goes.
+    if (dropLessonWork(progress_.root(), lessonId)) {
+        progress_.save();
+        emit changed();
+    }
+    resetExerciseState();
+    emit lessonChanged();
+}
+
+void Course::resumeLesson(QString lessonId)
+{
+    const LessonPass pass = lessonPass(progress_.root(), lessonId);
+    if (!pass.present) {
+        startLesson(lessonId);
+        return;
+    }
+    currentLessonId_ = lessonId;
+    const int count = exerciseCount();
+    outcomes_ = pass.outcomes.mid(0, count);
+    while (outcomes_.size() < count)
+        outcomes_.append(outcome::kOpen);
+    exerciseIndex_ = qBound(-1, pass.index, count);
+    correctCount_ = outcomeCount(outcome::kFirstTry);
+    answeredCount_ = count - outcomeCount(outcome::kOpen);
     resetExerciseState();
     emit lessonChanged();
 }
@@ -308,6 +341,18 @@ void Course::toExercises()
 {
     exerciseIndex_ = 0;
     resetExerciseState();
+    savePass();
+    emit lessonChanged();
+}
+
+void Course::toSkipped()
+{
+    const int first = outcomes_.indexOf(outcome::kOpen);
+    if (first < 0)
+        return;
+    exerciseIndex_ = first;
+    resetExerciseState();
+    savePass();
     emit lessonChanged();
 }
 
@@ -315,13 +360,45 @@ void Course::nextExercise()
 {
     if (exerciseIndex_ < std::numeric_limits<int>::max())
         ++exerciseIndex_;
+    // Exercises already worked on in this pass are passed over (after toSkipped).
+    while (exerciseIndex_ >= 0 && exerciseIndex_ < outcomes_.size() && outcomes_.at(exerciseIndex_) != outcome::kOpen)
+        ++exerciseIndex_;
     resetExerciseState();
-    const int count = int(asList(document_->lessonById(currentLessonId_).value(kAufgaben)).size());
+    const int count = exerciseCount();
     if (exerciseIndex_ >= count && !currentLessonId_.isEmpty()) {
-        recordLessonResult(currentLessonId_, correctCount_, qMax(answeredCount_, 1));
+        // A lesson is finished only when no exercise was skipped; it counts
+        // the exercises solved at the first try without the solution.
+        if (outcomeCount(outcome::kOpen) == 0) {
+            dropLessonWork(progress_.root(), currentLessonId_);
+            recordLessonResult(currentLessonId_, outcomeCount(outcome::kFirstTry), qMax(count, 1));
+        } else {
+            savePass();
+        }
         emit changed();
+    } else {
+        savePass();
     }
     emit lessonChanged();
+}
+
+int Course::outcomeCount(const QString& outcome) const { return int(outcomes_.count(outcome)); }
+
+void Course::savePass()
+{
+    if (currentLessonId_.isEmpty() || document_->lessonById(currentLessonId_).isEmpty())
+        return;
+    const bool fresh = !lessonPass(progress_.root(), currentLessonId_).present;
+    storeLessonPass(progress_.root(), currentLessonId_, LessonPass{true, exerciseIndex_, outcomes_});
+    progress_.save();
+    if (fresh)
+        emit changed();
+}
+
+void Course::setOutcome(const QString& next)
+{
+    if (exerciseIndex_ < 0 || exerciseIndex_ >= outcomes_.size())
+        return;
+    outcomes_[exerciseIndex_] = next;
 }
 
 void Course::recordLessonResult(const QString& lessonId, int correct, int total)
@@ -371,6 +448,10 @@ QVariantMap Course::exercise() const
         map.insert(kFertig, exerciseIndex_ >= count && exerciseIndex_ > 0);
         map.insert(QStringLiteral("richtigGesamt"), correctCount_);
         map.insert(QStringLiteral("beantwortet"), answeredCount_);
+        // The pass as the summary tells it: solved at the first try, skipped.
+        map.insert(QStringLiteral("gesamt"), count);
+        map.insert(QStringLiteral("ersterVersuch"), outcomeCount(outcome::kFirstTry));
+        map.insert(QStringLiteral("uebersprungen"), outcomeCount(outcome::kOpen));
         return map;
     }
     const QString kind = asString(e.value(QStringLiteral("kind")));
@@ -379,6 +460,7 @@ QVariantMap Course::exercise() const
     map.insert(QStringLiteral("frage"), document_->localizedText(e.value(QStringLiteral("q"))));
     map.insert(QStringLiteral("warum"), document_->localizedText(
         e.contains(QStringLiteral("warum")) ? e.value(QStringLiteral("warum")) : e.value(QStringLiteral("why"))));
+    map.insert(QStringLiteral("tipp"), document_->localizedText(e.value(QStringLiteral("tipp"))));
     for (const char* key : {"mathematisch", "physikalisch", "annahmen", "ziel", "herleitung"}) {
         const QString name = QLatin1String(key);
         map.insert(name, document_->localizedText(e.value(name)));
@@ -392,6 +474,10 @@ QVariantMap Course::exercise() const
     map.insert(QStringLiteral("loesungZeigen"), solutionOffered_);
     map.insert(QStringLiteral("versuche"), attempts_);
     map.insert(QStringLiteral("gewaehlt"), chosen_);
+    map.insert(QStringLiteral("mitLoesung"), solutionSeen_);
+    map.insert(QStringLiteral("markierungen"), marks_);
+    map.insert(QStringLiteral("ergebnis"), outcomes_.value(exerciseIndex_, outcome::kOpen));
+    map.insert(QStringLiteral("entwurf"), draftOf(progress_.root(), currentLessonId_, exerciseIndex_));
 
     const QString code = QStringLiteral("code");
     if (kind == QLatin1String("mc")) {
@@ -416,7 +502,11 @@ QVariantMap Course::exercise() const
         map.insert(QStringLiteral("toleranz"), e.value(QStringLiteral("toleranz"), 0.1));
     } else if (kind == QLatin1String("code")) {
         const QString saved = progress_.savedCode(currentLessonId_, exerciseIndex_);
-        map.insert(QStringLiteral("vorlage"), saved.isEmpty() ? asString(e.value(QStringLiteral("starter"))) : saved);
+        const QString starter = asString(e.value(QStringLiteral("starter")));
+        map.insert(QStringLiteral("vorlage"), saved.isEmpty() ? starter : saved);
+        map.insert(QStringLiteral("starter"), starter);
+        if (evaluated_)
+            map.insert(QStringLiteral("vergleich"), outputComparison());
         map.insert(QStringLiteral("erwartet"), e.value(QStringLiteral("expect")));
         map.insert(QStringLiteral("loesung"), e.value(QStringLiteral("solution")));
         map.insert(QStringLiteral("zeichnet"), e.value(QStringLiteral("plot")));
@@ -426,6 +516,17 @@ QVariantMap Course::exercise() const
 }
 
 // ---- answers ----------------------------------------------------------------
+
+QVariantMap Course::outputComparison() const
+{
+    const QStringList given = outputLines(output());
+    const QStringList expected = outputLines(asString(currentExercise().value(QStringLiteral("expect"))));
+    const LineDifference difference = firstDifference(given, expected);
+    return {{QStringLiteral("erwartet"), expected},
+            {QStringLiteral("ausgabe"), given},
+            {QStringLiteral("erwartetZeile"), difference.expected},
+            {QStringLiteral("ausgabeZeile"), difference.given}};
+}
 
 void Course::recordAnswer(bool right)
 {
@@ -438,8 +539,18 @@ void Course::recordAnswer(bool right)
     attempts_ = attempts;
     evaluated_ = true;
     correct_ = right;
-    if (!right && attempts > 1)
+    // The solution is there for the asking after the first wrong answer.
+    if (!right)
         solutionOffered_ = true;
+    const QString before = outcomes_.value(exerciseIndex_, outcome::kOpen);
+    const bool unsolved = before == outcome::kOpen || before == outcome::kWrong;
+    if (unsolved && solutionSeen_)
+        setOutcome(outcome::kShown);
+    else if (unsolved && right)
+        setOutcome(before == outcome::kOpen ? outcome::kFirstTry : outcome::kLater);
+    else if (before == outcome::kOpen)
+        setOutcome(outcome::kWrong);
+    savePass();
     emit lessonChanged();
 }
 
@@ -447,6 +558,7 @@ bool Course::answerChoice(int chosen)
 {
     const int expected = asInt(currentExercise().value(QStringLiteral("answer")));
     chosen_ = chosen;
+    marks_.clear();
     const bool right = chosen == expected;
     recordAnswer(right);
     return right;
@@ -455,6 +567,7 @@ bool Course::answerChoice(int chosen)
 bool Course::answerText(QString text)
 {
     const bool right = textMatches(text, asString(currentExercise().value(QStringLiteral("answer"))));
+    marks_.clear();
     recordAnswer(right);
     return right;
 }
@@ -465,13 +578,17 @@ bool Course::answerBlanks(QVariantList values)
     const QVariantList answers = asList(e.value(QStringLiteral("answers")));
     const QVariantList alternatives = asList(e.value(QStringLiteral("alts")));
     bool right = values.size() == answers.size();
-    for (int i = 0; right && i < answers.size(); ++i) {
+    // Every gap is marked, not only those up to the first wrong one.
+    marks_.clear();
+    for (int i = 0; i < values.size(); ++i) {
         QStringList accepted;
         if (i < alternatives.size()) {
             for (const QVariant& alternative : asList(alternatives.at(i)))
                 accepted.append(asString(alternative));
         }
-        right = gapMatches(asString(values.at(i)), asString(answers.at(i)), accepted);
+        const bool gapRight = i < answers.size() && gapMatches(asString(values.at(i)), asString(answers.at(i)), accepted);
+        marks_.append(gapRight);
+        right = right && gapRight;
     }
     recordAnswer(right);
     return right;
@@ -481,8 +598,12 @@ bool Course::answerParsons(QVariantList lines)
 {
     const QVariantList expected = asList(currentExercise().value(QStringLiteral("lines")));
     bool right = lines.size() == expected.size();
-    for (int i = 0; right && i < expected.size(); ++i)
-        right = asString(lines.at(i)).trimmed() == asString(expected.at(i)).trimmed();
+    marks_.clear();
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool lineRight = i < expected.size() && asString(lines.at(i)).trimmed() == asString(expected.at(i)).trimmed();
+        marks_.append(lineRight);
+        right = right && lineRight;
+    }
     recordAnswer(right);
     return right;
 }
@@ -493,6 +614,7 @@ bool Course::answerNumber(double value)
     const double expected = asDouble(e.value(QStringLiteral("antwort")));
     const auto tolerance = e.constFind(QStringLiteral("toleranz"));
     const bool right = numberMatches(value, expected, tolerance == e.constEnd() ? 0.1 : asDouble(tolerance.value()));
+    marks_.clear();
     recordAnswer(right);
     return right;
 }
@@ -500,6 +622,7 @@ bool Course::answerNumber(double value)
 bool Course::checkRun()
 {
     const bool right = textMatches(output(), asString(currentExercise().value(QStringLiteral("expect"))));
+    marks_.clear();
     recordAnswer(right);
     return right;
 }
@@ -507,6 +630,19 @@ bool Course::checkRun()
 void Course::showSolution()
 {
     solutionOffered_ = true;
+    solutionSeen_ = true;
+    const QString before = outcomes_.value(exerciseIndex_, outcome::kOpen);
+    if (before == outcome::kOpen || before == outcome::kWrong) {
+        setOutcome(outcome::kShown);
+        savePass();
+        // A flash card whose answer was looked up is not known: it stays due.
+        const QString kind = asString(currentExercise().value(QStringLiteral("kind")));
+        if (kind == QLatin1String("mc") || kind == QLatin1String("zahl")) {
+            scheduleCard(progress_.root(), cardId(currentLessonId_, exerciseIndex_), false, now());
+            progress_.save();
+            emit cardChanged();
+        }
+    }
     emit lessonChanged();
 }
 
@@ -515,6 +651,7 @@ void Course::retryExercise()
     evaluated_ = false;
     correct_ = false;
     chosen_ = -1;
+    marks_.clear();
     emit lessonChanged();
 }
 
@@ -524,4 +661,32 @@ void Course::keepCode(QString text)
 {
     if (!currentLessonId_.isEmpty() && exerciseIndex_ >= 0)
         progress_.storeCode(currentLessonId_, exerciseIndex_, text);
+}
+
+// ---- unfinished work --------------------------------------------------------
+
+void Course::keepDraft(QVariant value)
+{
+    if (currentLessonId_.isEmpty() || exerciseIndex_ < 0 || exerciseIndex_ >= exerciseCount())
+        return;
+    // JavaScript arrays and objects may arrive wrapped; the document wants plain values.
+    const QVariant plain = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    if (draftOf(progress_.root(), currentLessonId_, exerciseIndex_) == plain)
+        return;
+    storeDraft(progress_.root(), currentLessonId_, exerciseIndex_, plain);
+    progress_.save();
+}
+
+QVariantMap Course::playground() { return playgroundWork(progress_.root()); }
+
+void Course::keepProgram(QString language, QString code)
+{
+    if (language.isEmpty())
+        return;
+    const QVariantMap work = playgroundWork(progress_.root());
+    if (asString(work.value(QStringLiteral("sprache"))) == language
+        && asMap(work.value(QStringLiteral("programme"))).value(language) == QVariant(code))
+        return;
+    storeProgram(progress_.root(), language, code);
+    progress_.save();
 }
