@@ -505,6 +505,7 @@ QVariantMap Course::exercise() const
         const QString starter = asString(e.value(QStringLiteral("starter")));
         map.insert(QStringLiteral("vorlage"), saved.isEmpty() ? starter : saved);
         map.insert(QStringLiteral("starter"), starter);
+        map.insert(QStringLiteral("erwartetZeilen"), outputLines(asString(e.value(QStringLiteral("expect")))));
         if (evaluated_)
             map.insert(QStringLiteral("vergleich"), outputComparison());
         map.insert(QStringLiteral("erwartet"), e.value(QStringLiteral("expect")));
