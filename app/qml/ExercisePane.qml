@@ -479,6 +479,7 @@ ColumnLayout {
                                                 frame: Theme.orange
                                                 mark: blanks.markOf(piece.gapIndex)
                                                 placeholderText: "Lücke " + (piece.gapIndex + 1)
+                                                font.italic: text.length === 0
                                                 Component.onCompleted: text = blanks.values[piece.gapIndex] || ""
                                                 onTextChanged: blanks.setValue(piece.gapIndex, text)
                                             }

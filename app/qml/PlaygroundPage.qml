@@ -137,22 +137,6 @@ AppPage {
             saveTimer.restart()
         }
     }
-    AppButton {
-        objectName: "playgroundResetButton"
-        visible: !page.confirmingReset && editor.text.replace(/\s+$/, "") !== String(page.starters[page.language] || "").replace(/\s+$/, "")
-        kind: "quiet"
-        tint: Theme.dim
-        text: "↺  Code zurücksetzen"
-        onClicked: page.confirmingReset = true
-    }
-    ConfirmBar {
-        objectName: "resetConfirm"
-        visible: page.confirmingReset
-        question: "Dein Programm durch das „Hallo, Welt“ ersetzen? Was du geschrieben hast, geht dabei verloren."
-        confirmText: "Zurücksetzen"
-        onConfirmed: page.resetCode()
-        onCancelled: page.confirmingReset = false
-    }
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
@@ -176,6 +160,22 @@ AppPage {
             text: "■  Stopp"
             onClicked: course.stopRun()
         }
+        AppButton {
+            objectName: "playgroundResetButton"
+            visible: !page.confirmingReset && editor.text.replace(/\s+$/, "") !== String(page.starters[page.language] || "").replace(/\s+$/, "")
+            kind: "quiet"
+            tint: Theme.dim
+            text: "↺  Code zurücksetzen"
+            onClicked: page.confirmingReset = true
+        }
+    }
+    ConfirmBar {
+        objectName: "resetConfirm"
+        visible: page.confirmingReset
+        question: "Dein Programm durch das „Hallo, Welt“ ersetzen? Was du geschrieben hast, geht dabei verloren."
+        confirmText: "Zurücksetzen"
+        onConfirmed: page.resetCode()
+        onCancelled: page.confirmingReset = false
     }
     RunPanel {
         id: run

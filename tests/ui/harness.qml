@@ -326,6 +326,11 @@ Item {
         d.click("lang_python", page())
         yield 20
         d.expectEqual(d.find("playgroundEditor", page()).text, "print('mein Python')\n", "the Python program kept on switching")
+        d.click("playgroundResetButton", page())
+        yield d.until("asked", function() { return d.exists("resetConfirm", page()) })
+        d.click("cancelButton", d.find("resetConfirm", page()))
+        yield 20
+        d.expectEqual(d.find("playgroundEditor", page()).text, "print('mein Python')\n", "the program kept when the reset is called off")
         d.click("backButton", page())
         yield onPage("startPage")
 
