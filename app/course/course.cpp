@@ -520,9 +520,10 @@ QVariantMap Course::exercise() const
 
 QVariantMap Course::outputComparison() const
 {
+    const QVariantMap e = currentExercise();
     const QStringList given = outputLines(output());
-    const QStringList expected = outputLines(asString(currentExercise().value(QStringLiteral("expect"))));
-    const LineDifference difference = firstDifference(given, expected);
+    const QStringList expected = outputLines(asString(e.value(QStringLiteral("expect"))));
+    const LineDifference difference = firstDifference(given, expected, asBool(e.value(QStringLiteral("genau"))));
     return {{QStringLiteral("erwartet"), expected},
             {QStringLiteral("ausgabe"), given},
             {QStringLiteral("erwartetZeile"), difference.expected},
@@ -567,7 +568,8 @@ bool Course::answerChoice(int chosen)
 
 bool Course::answerText(QString text)
 {
-    const bool right = textMatches(text, asString(currentExercise().value(QStringLiteral("answer"))));
+    const QVariantMap e = currentExercise();
+    const bool right = textMatches(text, asString(e.value(QStringLiteral("answer"))), asBool(e.value(QStringLiteral("genau"))));
     marks_.clear();
     recordAnswer(right);
     return right;
@@ -578,33 +580,20 @@ bool Course::answerBlanks(QVariantList values)
     const QVariantMap e = currentExercise();
     const QVariantList answers = asList(e.value(QStringLiteral("answers")));
     const QVariantList alternatives = asList(e.value(QStringLiteral("alts")));
-    bool right = values.size() == answers.size();
     // Every gap is marked, not only those up to the first wrong one.
-    marks_.clear();
-    for (int i = 0; i < values.size(); ++i) {
-        QStringList accepted;
-        if (i < alternatives.size()) {
-            for (const QVariant& alternative : asList(alternatives.at(i)))
-                accepted.append(asString(alternative));
-        }
-        const bool gapRight = i < answers.size() && gapMatches(asString(values.at(i)), asString(answers.at(i)), accepted);
-        marks_.append(gapRight);
-        right = right && gapRight;
-    }
+    marks_ = gapMarks(values, answers, alternatives, asBool(e.value(QStringLiteral("genau"))));
+    const bool right = values.size() == answers.size() && !marks_.contains(false);
     recordAnswer(right);
     return right;
 }
 
 bool Course::answerParsons(QVariantList lines)
 {
-    const QVariantList expected = asList(currentExercise().value(QStringLiteral("lines")));
-    bool right = lines.size() == expected.size();
-    marks_.clear();
-    for (int i = 0; i < lines.size(); ++i) {
-        const bool lineRight = i < expected.size() && asString(lines.at(i)).trimmed() == asString(expected.at(i)).trimmed();
-        marks_.append(lineRight);
-        right = right && lineRight;
-    }
+    const QVariantMap e = currentExercise();
+    const QVariantList expected = asList(e.value(QStringLiteral("lines")));
+    const QVariantList orders = asList(e.value(QStringLiteral("reihenfolgen")));
+    const bool right = parsonsMatches(lines, expected, orders);
+    marks_ = parsonsMarks(lines, expected, orders);
     recordAnswer(right);
     return right;
 }
@@ -622,7 +611,8 @@ bool Course::answerNumber(double value)
 
 bool Course::checkRun()
 {
-    const bool right = textMatches(output(), asString(currentExercise().value(QStringLiteral("expect"))));
+    const QVariantMap e = currentExercise();
+    const bool right = textMatches(output(), asString(e.value(QStringLiteral("expect"))), asBool(e.value(QStringLiteral("genau"))));
     marks_.clear();
     recordAnswer(right);
     return right;

@@ -5,11 +5,11 @@
 #include "course/answercheck.h"
 
 namespace {
-QVector<int> nonBlank(const QStringList& lines)
+QVector<int> comparedRows(const QStringList& lines, bool exact)
 {
     QVector<int> rows;
     for (int i = 0; i < lines.size(); ++i) {
-        if (!lines.at(i).trimmed().isEmpty())
+        if (exact || !lines.at(i).trimmed().isEmpty())
             rows.append(i);
     }
     return rows;
@@ -26,12 +26,12 @@ QStringList outputLines(const QString& text)
     return lines;
 }
 
-LineDifference firstDifference(const QStringList& given, const QStringList& expected)
+LineDifference firstDifference(const QStringList& given, const QStringList& expected, bool exact)
 {
-    const QVector<int> g = nonBlank(given);
-    const QVector<int> x = nonBlank(expected);
+    const QVector<int> g = comparedRows(given, exact);
+    const QVector<int> x = comparedRows(expected, exact);
     for (int k = 0; k < qMax(g.size(), x.size()); ++k) {
-        if (k < g.size() && k < x.size() && textMatches(given.at(g.at(k)), expected.at(x.at(k))))
+        if (k < g.size() && k < x.size() && textMatches(given.at(g.at(k)), expected.at(x.at(k)), exact))
             continue;
         return {k < x.size() ? x.at(k) : int(expected.size()), k < g.size() ? g.at(k) : int(given.size())};
     }

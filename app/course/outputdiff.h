@@ -1,6 +1,7 @@
 // Where a program's output first departs from the expected one, for showing
-// the two side by side. Lines are compared by the answer rule (textMatches);
-// blank lines are passed over, as that rule passes over them.
+// the two side by side. Lines are compared by the answer rule (textMatches):
+// blank lines are passed over as that rule passes over them, except where the
+// exercise asks for the exact text.
 #pragma once
 
 #include <QString>
@@ -15,5 +16,5 @@ struct LineDifference {
     bool any() const { return expected >= 0; }
 };
 
-/// The first pair of non-blank lines that differ; none (-1, -1) when all agree.
-LineDifference firstDifference(const QStringList& given, const QStringList& expected);
+/// The first pair of lines (non-blank ones unless exact) that differ; none (-1, -1) when all agree.
+LineDifference firstDifference(const QStringList& given, const QStringList& expected, bool exact = false);

@@ -201,13 +201,17 @@ void LearnerWorkTest::firstDifferentLine_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("expectedLine");
     QTest::addColumn<int>("givenLine");
-    QTest::newRow("equal") << "1\n2\n" << "1\n2" << -1 << -1;
-    QTest::newRow("numbers and spaces by the answer rule") << "1.0  \n2\r\n" << "1\n2" << -1 << -1;
-    QTest::newRow("second line differs") << "1\n3\n4" << "1\n2\n4" << 1 << 1;
-    QTest::newRow("output ends early") << "1\n" << "1\n2\n3" << 1 << 1;
-    QTest::newRow("output goes on") << "1\n2\n3" << "1\n2" << 2 << 2;
-    QTest::newRow("blank lines passed over") << "1\n\n2\nx" << "1\n2\n3" << 2 << 3;
-    QTest::newRow("nothing printed") << "" << "a b" << 0 << 0;
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("equal") << "1\n2\n" << "1\n2" << -1 << -1 << false;
+    QTest::newRow("numbers and spaces by the answer rule") << "1.0  \n2\r\n" << "1\n2" << -1 << -1 << false;
+    QTest::newRow("second line differs") << "1\n3\n4" << "1\n2\n4" << 1 << 1 << false;
+    QTest::newRow("output ends early") << "1\n" << "1\n2\n3" << 1 << 1 << false;
+    QTest::newRow("output goes on") << "1\n2\n3" << "1\n2" << 2 << 2 << false;
+    QTest::newRow("blank lines passed over") << "1\n\n2\nx" << "1\n2\n3" << 2 << 3 << false;
+    QTest::newRow("nothing printed") << "" << "a b" << 0 << 0 << false;
+    QTest::newRow("exact: a blank line counts") << "1\n\n2" << "1\n2" << 1 << 1 << true;
+    QTest::newRow("exact: the written number counts") << "1\n2.0" << "1\n2" << 1 << 1 << true;
+    QTest::newRow("exact: equal up to trailing space") << "1 \n2\n" << "1\n2" << -1 << -1 << true;
 }
 
 void LearnerWorkTest::firstDifferentLine()
@@ -216,7 +220,8 @@ void LearnerWorkTest::firstDifferentLine()
     QFETCH(QString, expected);
     QFETCH(int, expectedLine);
     QFETCH(int, givenLine);
-    const LineDifference difference = firstDifference(outputLines(given), outputLines(expected));
+    QFETCH(bool, exact);
+    const LineDifference difference = firstDifference(outputLines(given), outputLines(expected), exact);
     QCOMPARE(difference.expected, expectedLine);
     QCOMPARE(difference.given, givenLine);
 }
