@@ -308,7 +308,7 @@ void Course::startLesson(QString lessonId)
     exerciseIndex_ = -1;
     correctCount_ = 0;
     answeredCount_ = 0;
-    outcomes_ = QStringList(exerciseCount(), outcome::kOpen);
+    outcomes_ = freshOutcomes();
     // A new pass: what an earlier, unfinished one left behind goes.
     if (dropLessonWork(progress_.root(), lessonId)) {
         progress_.save();
@@ -327,9 +327,11 @@ void Course::resumeLesson(QString lessonId)
     }
     currentLessonId_ = lessonId;
     const int count = exerciseCount();
-    outcomes_ = pass.outcomes.mid(0, count);
-    while (outcomes_.size() < count)
-        outcomes_.append(outcome::kOpen);
+    outcomes_ = freshOutcomes();
+    for (int i = 0; i < qMin(count, int(pass.outcomes.size())); ++i) {
+        if (outcomes_.at(i) == outcome::kOpen)
+            outcomes_[i] = pass.outcomes.at(i);
+    }
     exerciseIndex_ = qBound(-1, pass.index, count);
     correctCount_ = outcomeCount(outcome::kFirstTry);
     answeredCount_ = count - outcomeCount(outcome::kOpen);
@@ -361,7 +363,10 @@ void Course::nextExercise()
     if (exerciseIndex_ < std::numeric_limits<int>::max())
         ++exerciseIndex_;
     // Exercises already worked on in this pass are passed over (after toSkipped).
-    while (exerciseIndex_ >= 0 && exerciseIndex_ < outcomes_.size() && outcomes_.at(exerciseIndex_) != outcome::kOpen)
+    const auto workedOn = [this](int i) {
+        return i >= 0 && i < outcomes_.size() && outcomes_.at(i) != outcome::kOpen && outcomes_.at(i) != outcome::kNone;
+    };
+    while (workedOn(exerciseIndex_))
         ++exerciseIndex_;
     resetExerciseState();
     const int count = exerciseCount();
@@ -370,7 +375,8 @@ void Course::nextExercise()
         // the exercises solved at the first try without the solution.
         if (outcomeCount(outcome::kOpen) == 0) {
             dropLessonWork(progress_.root(), currentLessonId_);
-            recordLessonResult(currentLessonId_, outcomeCount(outcome::kFirstTry), qMax(count, 1));
+            recordLessonResult(currentLessonId_, outcomeCount(outcome::kFirstTry),
+                               qMax(count - outcomeCount(outcome::kNone), 1));
         } else {
             savePass();
         }
@@ -382,6 +388,18 @@ void Course::nextExercise()
 }
 
 int Course::outcomeCount(const QString& outcome) const { return int(outcomes_.count(outcome)); }
+
+QStringList Course::freshOutcomes() const
+{
+    static const QStringList kAnswerable = {QStringLiteral("mc"), QStringLiteral("predict"), QStringLiteral("blank"),
+                                            QStringLiteral("parsons"), QStringLiteral("zahl"), QStringLiteral("code")};
+    QStringList outcomes;
+    for (const QVariant& e : asList(document_->lessonById(currentLessonId_).value(kAufgaben))) {
+        const bool answerable = kAnswerable.contains(asString(asMap(e).value(QStringLiteral("kind"))));
+        outcomes.append(answerable ? outcome::kOpen : outcome::kNone);
+    }
+    return outcomes;
+}
 
 void Course::savePass()
 {
@@ -449,7 +467,7 @@ QVariantMap Course::exercise() const
         map.insert(QStringLiteral("richtigGesamt"), correctCount_);
         map.insert(QStringLiteral("beantwortet"), answeredCount_);
         // The pass as the summary tells it: solved at the first try, skipped.
-        map.insert(QStringLiteral("gesamt"), count);
+        map.insert(QStringLiteral("gesamt"), count - outcomeCount(outcome::kNone));
         map.insert(QStringLiteral("ersterVersuch"), outcomeCount(outcome::kFirstTry));
         map.insert(QStringLiteral("uebersprungen"), outcomeCount(outcome::kOpen));
         return map;

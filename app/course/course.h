@@ -192,6 +192,7 @@ private:
     void setOutcome(const QString& outcome);  // books what became of the current exercise
     void savePass();  // keeps the position and the outcomes of the lesson under way
     int outcomeCount(const QString& outcome) const;
+    QStringList freshOutcomes() const;  // per exercise of the current lesson: open, or none to give
     QVariantMap outputComparison() const;  // the last run's output against the expected one
     QString lessonLanguage() const;  // language of the current lesson, "c" when none
     bool numpyPresent();  // tests once whether Python can import numpy

@@ -16,6 +16,7 @@ inline const QString kFirstTry = QStringLiteral("richtig");    // right at the f
 inline const QString kLater = QStringLiteral("spaeter");       // right after a wrong evaluation
 inline const QString kShown = QStringLiteral("loesung");       // solution seen before it was right
 inline const QString kWrong = QStringLiteral("falsch");        // evaluated, never right
+inline const QString kNone = QStringLiteral("ohne");          // a kind this version cannot ask: nothing to do
 }  // namespace outcome
 
 /// The typed answer kept for an exercise; invalid when none.

@@ -519,7 +519,7 @@ void AnswersTest::wrongTypesNeverCrash()
             // A list is no exercise: the empty form, not yet finished (every first
             // evaluation was answerChoice(0) against an answer that reads as 0).
             QCOMPARE(e, (QVariantMap{{"leer", true}, {"fertig", false}, {"richtigGesamt", 6}, {"beantwortet", 6},
-                                     {"gesamt", 8}, {"ersterVersuch", 6}, {"uebersprungen", 2}}));
+                                     {"gesamt", 6}, {"ersterVersuch", 6}, {"uebersprungen", 0}}));
         }
         course.nextExercise();
     }

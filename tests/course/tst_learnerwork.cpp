@@ -61,6 +61,7 @@ private slots:
     void honestLessonResult_data();
     void honestLessonResult();
     void skippedExercisesCanBeDoneLater();
+    void unknownKindsDoNotHoldALessonOpen();
     void shownCardStaysDue();
     void marksPerGapAndLine_data();
     void marksPerGapAndLine();
@@ -142,6 +143,26 @@ void LearnerWorkTest::skippedExercisesCanBeDoneLater()
     QVERIFY(!begun(course, "l1"));
     course.toSkipped();  // nothing left to do: stays on the summary
     QCOMPARE(course.exercise().value("fertig"), QVariant(true));
+}
+
+void LearnerWorkTest::unknownKindsDoNotHoldALessonOpen()
+{
+    // A kind this version cannot ask is passed by: it neither blocks nor counts.
+    CourseFixture f(R"({"kapitel": [{"lektionen": [{"id": "v", "aufgaben": [
+        {"kind": "mc", "answer": 0}, {"kind": "video"}, {"q": "ohne Art"}]}]}]})");
+    Course& course = f.start();
+    course.startLesson("v");
+    course.toExercises();
+    course.answerChoice(0);
+    course.nextExercise();
+    course.nextExercise();
+    course.nextExercise();
+    QCOMPARE(course.exercise().value("uebersprungen"), QVariant(0));
+    QCOMPARE(course.exercise().value("gesamt"), QVariant(1));
+    const QVariantMap record = lessonRecord("v");
+    QCOMPARE(record.value("stand"), QVariant("fertig"));
+    QCOMPARE(record.value("richtig"), QVariant(1.0));
+    QCOMPARE(record.value("gesamt"), QVariant(1.0));
 }
 
 void LearnerWorkTest::shownCardStaysDue()
