@@ -223,7 +223,7 @@ AppPage {
             objectName: "summaryTitle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: summary.skipped > 0 ? "Fast geschafft" : "Lektion geschafft!"
+            text: summary.skipped > 0 ? "Noch nicht ganz fertig" : "Lektion geschafft!"
             color: Theme.text
             font.pixelSize: Theme.title
             font.bold: true

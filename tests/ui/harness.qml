@@ -290,7 +290,7 @@ Item {
         yield counterIs(2, 2)
         d.click("skipButton", page())
         yield d.until("summary", function() { return d.exists("summaryTitle", page()) })
-        d.expectEqual(d.find("summaryTitle", page()).text, "Fast geschafft", "no success after a skip")
+        d.expectEqual(d.find("summaryTitle", page()).text, "Noch nicht ganz fertig", "no success after a skip")
         d.expect(d.exists("skippedText", page()), "the skip told")
         d.click("toSkippedButton", page())
         yield counterIs(2, 2)
