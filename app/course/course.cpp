@@ -495,6 +495,9 @@ QVariantMap Course::exercise() const
     map.insert(QStringLiteral("mitLoesung"), solutionSeen_);
     map.insert(QStringLiteral("markierungen"), marks_);
     map.insert(QStringLiteral("ergebnis"), outcomes_.value(exerciseIndex_, outcome::kOpen));
+    // Whether "next" leads to another exercise or to the summary.
+    map.insert(QStringLiteral("weitereOffen"), outcomes_.indexOf(outcome::kOpen, exerciseIndex_ + 1) >= 0
+                                                   || outcomes_.indexOf(outcome::kNone, exerciseIndex_ + 1) >= 0);
     map.insert(QStringLiteral("entwurf"), draftOf(progress_.root(), currentLessonId_, exerciseIndex_));
 
     const QString code = QStringLiteral("code");

@@ -219,7 +219,7 @@ ColumnLayout {
         AppButton {
             objectName: "nextButton"
             visible: pane.checked
-            text: pane.ex.nummer >= pane.ex.gesamt ? "Zur Auswertung" : "Weiter"
+            text: pane.ex.weitereOffen === true ? "Weiter" : "Zur Auswertung"
             onClicked: pane.next()
         }
     }

@@ -139,7 +139,7 @@ void AnswersTest::exerciseMapDefaults()
     const QVariantMap e = o.course.exercise();
     QCOMPARE(e.value("art"), QVariant(""));
     QCOMPARE(e.value("frage"), QVariant("ohne Art"));
-    QCOMPARE(e.size(), 23);  // only the common keys
+    QCOMPARE(e.size(), 24);  // only the common keys
 }
 
 void AnswersTest::parsonsShuffleIsStable()

@@ -132,9 +132,11 @@ void LearnerWorkTest::skippedExercisesCanBeDoneLater()
 
     course.toSkipped();
     QCOMPARE(course.exercise().value("nummer"), QVariant(1));
+    QCOMPARE(course.exercise().value("weitereOffen"), QVariant(true));  // exercise 2 is still open
     work(course, "r");
     course.nextExercise();  // on to the other skipped one
     QCOMPARE(course.exercise().value("nummer"), QVariant(2));
+    QCOMPARE(course.exercise().value("weitereOffen"), QVariant(false));  // 3 is done: on to the summary
     work(course, "wr");
     course.nextExercise();  // exercise 3 was done already: the summary
     QCOMPARE(course.exercise().value("fertig"), QVariant(true));
