@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QJSValue>
 #include <QSet>
 
 #include <algorithm>
@@ -11,7 +12,10 @@
 #include <limits>
 
 #include "course/answercheck.h"
+#include "course/cardreview.h"
 #include "course/coursedocument.h"
+#include "course/learnerwork.h"
+#include "course/outputdiff.h"
 #include "course/termschedule.h"
 #include "run/runner.h"
 #include "shell/variants.h"
@@ -165,10 +169,12 @@ QVariantList Course::chapters()
     const QVector<CourseDocument::LessonRef>& refs = document_->lessons();
     const QVector<QVariantMap>& bases = document_->lessonSummaries();
     const QString stand = QStringLiteral("stand");
+    const QStringList underWay = lessonsUnderWay(progress_.root());
     QVector<QVariantList> summaries(document_->chapters().size());
     for (int i = 0; i < refs.size(); ++i) {
         QVariantMap summary = bases.at(i);
         summary.insert(stand, Progress::lessonState(records, refs.at(i).id));
+        summary.insert(QStringLiteral("begonnen"), underWay.contains(refs.at(i).id));
         summaries[refs.at(i).chapter].append(summary);
     }
     QVariantList result;
@@ -292,6 +298,8 @@ void Course::resetExerciseState()
     evaluated_ = false;
     correct_ = false;
     solutionOffered_ = false;
+    solutionSeen_ = false;
+    marks_.clear();
     attempts_ = 0;
     chosen_ = -1;
     clearRunState();
@@ -304,6 +312,33 @@ void Course::startLesson(QString lessonId)
     exerciseIndex_ = -1;
     correctCount_ = 0;
     answeredCount_ = 0;
+    outcomes_ = freshOutcomes();
+    // A new pass: what an earlier, unfinished one left behind goes.
+    if (dropLessonWork(progress_.root(), lessonId)) {
+        progress_.save();
+        emit changed();
+    }
+    resetExerciseState();
+    emit lessonChanged();
+}
+
+void Course::resumeLesson(QString lessonId)
+{
+    const LessonPass pass = lessonPass(progress_.root(), lessonId);
+    if (!pass.present) {
+        startLesson(lessonId);
+        return;
+    }
+    currentLessonId_ = lessonId;
+    const int count = exerciseCount();
+    outcomes_ = freshOutcomes();
+    for (int i = 0; i < qMin(count, int(pass.outcomes.size())); ++i) {
+        if (outcomes_.at(i) == outcome::kOpen)
+            outcomes_[i] = pass.outcomes.at(i);
+    }
+    exerciseIndex_ = qBound(-1, pass.index, count);
+    correctCount_ = outcomeCount(outcome::kFirstTry);
+    answeredCount_ = count - outcomeCount(outcome::kOpen);
     resetExerciseState();
     emit lessonChanged();
 }
@@ -312,6 +347,18 @@ void Course::toExercises()
 {
     exerciseIndex_ = 0;
     resetExerciseState();
+    savePass();
+    emit lessonChanged();
+}
+
+void Course::toSkipped()
+{
+    const int first = outcomes_.indexOf(outcome::kOpen);
+    if (first < 0)
+        return;
+    exerciseIndex_ = first;
+    resetExerciseState();
+    savePass();
     emit lessonChanged();
 }
 
@@ -319,13 +366,61 @@ void Course::nextExercise()
 {
     if (exerciseIndex_ < std::numeric_limits<int>::max())
         ++exerciseIndex_;
+    // Exercises already worked on in this pass are passed over (after toSkipped).
+    const auto workedOn = [this](int i) {
+        return i >= 0 && i < outcomes_.size() && outcomes_.at(i) != outcome::kOpen && outcomes_.at(i) != outcome::kNone;
+    };
+    while (workedOn(exerciseIndex_))
+        ++exerciseIndex_;
     resetExerciseState();
-    const int count = int(asList(document_->lessonById(currentLessonId_).value(kAufgaben)).size());
+    const int count = exerciseCount();
     if (exerciseIndex_ >= count && !currentLessonId_.isEmpty()) {
-        recordLessonResult(currentLessonId_, correctCount_, qMax(answeredCount_, 1));
+        // A lesson is finished only when no exercise was skipped; it counts
+        // the exercises solved at the first try without the solution.
+        if (outcomeCount(outcome::kOpen) == 0) {
+            dropLessonWork(progress_.root(), currentLessonId_);
+            recordLessonResult(currentLessonId_, outcomeCount(outcome::kFirstTry),
+                               qMax(count - outcomeCount(outcome::kNone), 1));
+        } else {
+            savePass();
+        }
         emit changed();
+    } else {
+        savePass();
     }
     emit lessonChanged();
+}
+
+int Course::outcomeCount(const QString& outcome) const { return int(outcomes_.count(outcome)); }
+
+QStringList Course::freshOutcomes() const
+{
+    static const QStringList kAnswerable = {QStringLiteral("mc"), QStringLiteral("predict"), QStringLiteral("blank"),
+                                            QStringLiteral("parsons"), QStringLiteral("zahl"), QStringLiteral("code")};
+    QStringList outcomes;
+    for (const QVariant& e : asList(document_->lessonById(currentLessonId_).value(kAufgaben))) {
+        const bool answerable = kAnswerable.contains(asString(asMap(e).value(QStringLiteral("kind"))));
+        outcomes.append(answerable ? outcome::kOpen : outcome::kNone);
+    }
+    return outcomes;
+}
+
+void Course::savePass()
+{
+    if (currentLessonId_.isEmpty() || document_->lessonById(currentLessonId_).isEmpty())
+        return;
+    const bool fresh = !lessonPass(progress_.root(), currentLessonId_).present;
+    storeLessonPass(progress_.root(), currentLessonId_, LessonPass{true, exerciseIndex_, outcomes_});
+    progress_.save();
+    if (fresh)
+        emit changed();
+}
+
+void Course::setOutcome(const QString& next)
+{
+    if (exerciseIndex_ < 0 || exerciseIndex_ >= outcomes_.size())
+        return;
+    outcomes_[exerciseIndex_] = next;
 }
 
 void Course::recordLessonResult(const QString& lessonId, int correct, int total)
@@ -375,6 +470,10 @@ QVariantMap Course::exercise() const
         map.insert(kFertig, exerciseIndex_ >= count && exerciseIndex_ > 0);
         map.insert(QStringLiteral("richtigGesamt"), correctCount_);
         map.insert(QStringLiteral("beantwortet"), answeredCount_);
+        // The pass as the summary tells it: solved at the first try, skipped.
+        map.insert(QStringLiteral("gesamt"), count - outcomeCount(outcome::kNone));
+        map.insert(QStringLiteral("ersterVersuch"), outcomeCount(outcome::kFirstTry));
+        map.insert(QStringLiteral("uebersprungen"), outcomeCount(outcome::kOpen));
         return map;
     }
     const QString kind = asString(e.value(QStringLiteral("kind")));
@@ -383,6 +482,7 @@ QVariantMap Course::exercise() const
     map.insert(QStringLiteral("frage"), document_->localizedText(e.value(QStringLiteral("q"))));
     map.insert(QStringLiteral("warum"), document_->localizedText(
         e.contains(QStringLiteral("warum")) ? e.value(QStringLiteral("warum")) : e.value(QStringLiteral("why"))));
+    map.insert(QStringLiteral("tipp"), document_->localizedText(e.value(QStringLiteral("tipp"))));
     for (const char* key : {"mathematisch", "physikalisch", "annahmen", "ziel", "herleitung"}) {
         const QString name = QLatin1String(key);
         map.insert(name, document_->localizedText(e.value(name)));
@@ -396,6 +496,13 @@ QVariantMap Course::exercise() const
     map.insert(QStringLiteral("loesungZeigen"), solutionOffered_);
     map.insert(QStringLiteral("versuche"), attempts_);
     map.insert(QStringLiteral("gewaehlt"), chosen_);
+    map.insert(QStringLiteral("mitLoesung"), solutionSeen_);
+    map.insert(QStringLiteral("markierungen"), marks_);
+    map.insert(QStringLiteral("ergebnis"), outcomes_.value(exerciseIndex_, outcome::kOpen));
+    // Whether "next" leads to another exercise or to the summary.
+    map.insert(QStringLiteral("weitereOffen"), outcomes_.indexOf(outcome::kOpen, exerciseIndex_ + 1) >= 0
+                                                   || outcomes_.indexOf(outcome::kNone, exerciseIndex_ + 1) >= 0);
+    map.insert(QStringLiteral("entwurf"), draftOf(progress_.root(), currentLessonId_, exerciseIndex_));
 
     const QString code = QStringLiteral("code");
     if (kind == QLatin1String("mc")) {
@@ -420,7 +527,12 @@ QVariantMap Course::exercise() const
         map.insert(QStringLiteral("toleranz"), e.value(QStringLiteral("toleranz"), 0.1));
     } else if (kind == QLatin1String("code")) {
         const QString saved = progress_.savedCode(currentLessonId_, exerciseIndex_);
-        map.insert(QStringLiteral("vorlage"), saved.isEmpty() ? asString(e.value(QStringLiteral("starter"))) : saved);
+        const QString starter = asString(e.value(QStringLiteral("starter")));
+        map.insert(QStringLiteral("vorlage"), saved.isEmpty() ? starter : saved);
+        map.insert(QStringLiteral("starter"), starter);
+        map.insert(QStringLiteral("erwartetZeilen"), outputLines(asString(e.value(QStringLiteral("expect")))));
+        if (evaluated_)
+            map.insert(QStringLiteral("vergleich"), outputComparison());
         map.insert(QStringLiteral("erwartet"), e.value(QStringLiteral("expect")));
         map.insert(QStringLiteral("loesung"), e.value(QStringLiteral("solution")));
         map.insert(QStringLiteral("zeichnet"), e.value(QStringLiteral("plot")));
@@ -430,6 +542,18 @@ QVariantMap Course::exercise() const
 }
 
 // ---- answers ----------------------------------------------------------------
+
+QVariantMap Course::outputComparison() const
+{
+    const QVariantMap e = currentExercise();
+    const QStringList given = outputLines(output());
+    const QStringList expected = outputLines(asString(e.value(QStringLiteral("expect"))));
+    const LineDifference difference = firstDifference(given, expected, asBool(e.value(QStringLiteral("genau"))));
+    return {{QStringLiteral("erwartet"), expected},
+            {QStringLiteral("ausgabe"), given},
+            {QStringLiteral("erwartetZeile"), difference.expected},
+            {QStringLiteral("ausgabeZeile"), difference.given}};
+}
 
 void Course::recordAnswer(bool right)
 {
@@ -442,8 +566,18 @@ void Course::recordAnswer(bool right)
     attempts_ = attempts;
     evaluated_ = true;
     correct_ = right;
-    if (!right && attempts > 1)
+    // The solution is there for the asking after the first wrong answer.
+    if (!right)
         solutionOffered_ = true;
+    const QString before = outcomes_.value(exerciseIndex_, outcome::kOpen);
+    const bool unsolved = before == outcome::kOpen || before == outcome::kWrong;
+    if (unsolved && solutionSeen_)
+        setOutcome(outcome::kShown);
+    else if (unsolved && right)
+        setOutcome(before == outcome::kOpen ? outcome::kFirstTry : outcome::kLater);
+    else if (before == outcome::kOpen)
+        setOutcome(outcome::kWrong);
+    savePass();
     emit lessonChanged();
 }
 
@@ -451,6 +585,7 @@ bool Course::answerChoice(int chosen)
 {
     const int expected = asInt(currentExercise().value(QStringLiteral("answer")));
     chosen_ = chosen;
+    marks_.clear();
     const bool right = chosen == expected;
     recordAnswer(right);
     return right;
@@ -460,6 +595,7 @@ bool Course::answerText(QString text)
 {
     const QVariantMap e = currentExercise();
     const bool right = textMatches(text, asString(e.value(QStringLiteral("answer"))), asBool(e.value(QStringLiteral("genau"))));
+    marks_.clear();
     recordAnswer(right);
     return right;
 }
@@ -469,8 +605,9 @@ bool Course::answerBlanks(QVariantList values)
     const QVariantMap e = currentExercise();
     const QVariantList answers = asList(e.value(QStringLiteral("answers")));
     const QVariantList alternatives = asList(e.value(QStringLiteral("alts")));
-    const bool right = values.size() == answers.size()
-        && !gapMarks(values, answers, alternatives, asBool(e.value(QStringLiteral("genau")))).contains(false);
+    // Every gap is marked, not only those up to the first wrong one.
+    marks_ = gapMarks(values, answers, alternatives, asBool(e.value(QStringLiteral("genau"))));
+    const bool right = values.size() == answers.size() && !marks_.contains(false);
     recordAnswer(right);
     return right;
 }
@@ -478,8 +615,10 @@ bool Course::answerBlanks(QVariantList values)
 bool Course::answerParsons(QVariantList lines)
 {
     const QVariantMap e = currentExercise();
-    const bool right = parsonsMatches(lines, asList(e.value(QStringLiteral("lines"))),
-                                      asList(e.value(QStringLiteral("reihenfolgen"))));
+    const QVariantList expected = asList(e.value(QStringLiteral("lines")));
+    const QVariantList orders = asList(e.value(QStringLiteral("reihenfolgen")));
+    const bool right = parsonsMatches(lines, expected, orders);
+    marks_ = parsonsMarks(lines, expected, orders);
     recordAnswer(right);
     return right;
 }
@@ -490,6 +629,7 @@ bool Course::answerNumber(double value)
     const double expected = asDouble(e.value(QStringLiteral("antwort")));
     const auto tolerance = e.constFind(QStringLiteral("toleranz"));
     const bool right = numberMatches(value, expected, tolerance == e.constEnd() ? 0.1 : asDouble(tolerance.value()));
+    marks_.clear();
     recordAnswer(right);
     return right;
 }
@@ -498,6 +638,7 @@ bool Course::checkRun()
 {
     const QVariantMap e = currentExercise();
     const bool right = textMatches(output(), asString(e.value(QStringLiteral("expect"))), asBool(e.value(QStringLiteral("genau"))));
+    marks_.clear();
     recordAnswer(right);
     return right;
 }
@@ -505,6 +646,19 @@ bool Course::checkRun()
 void Course::showSolution()
 {
     solutionOffered_ = true;
+    solutionSeen_ = true;
+    const QString before = outcomes_.value(exerciseIndex_, outcome::kOpen);
+    if (before == outcome::kOpen || before == outcome::kWrong) {
+        setOutcome(outcome::kShown);
+        savePass();
+        // A flash card whose answer was looked up is not known: it stays due.
+        const QString kind = asString(currentExercise().value(QStringLiteral("kind")));
+        if (kind == QLatin1String("mc") || kind == QLatin1String("zahl")) {
+            scheduleCard(progress_.root(), cardId(currentLessonId_, exerciseIndex_), false, now());
+            progress_.save();
+            emit cardChanged();
+        }
+    }
     emit lessonChanged();
 }
 
@@ -513,6 +667,7 @@ void Course::retryExercise()
     evaluated_ = false;
     correct_ = false;
     chosen_ = -1;
+    marks_.clear();
     emit lessonChanged();
 }
 
@@ -522,4 +677,32 @@ void Course::keepCode(QString text)
 {
     if (!currentLessonId_.isEmpty() && exerciseIndex_ >= 0)
         progress_.storeCode(currentLessonId_, exerciseIndex_, text);
+}
+
+// ---- unfinished work --------------------------------------------------------
+
+void Course::keepDraft(QVariant value)
+{
+    if (currentLessonId_.isEmpty() || exerciseIndex_ < 0 || exerciseIndex_ >= exerciseCount())
+        return;
+    // JavaScript arrays and objects may arrive wrapped; the document wants plain values.
+    const QVariant plain = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    if (draftOf(progress_.root(), currentLessonId_, exerciseIndex_) == plain)
+        return;
+    storeDraft(progress_.root(), currentLessonId_, exerciseIndex_, plain);
+    progress_.save();
+}
+
+QVariantMap Course::playground() { return playgroundWork(progress_.root()); }
+
+void Course::keepProgram(QString language, QString code)
+{
+    if (language.isEmpty())
+        return;
+    const QVariantMap work = playgroundWork(progress_.root());
+    if (asString(work.value(QStringLiteral("sprache"))) == language
+        && asMap(work.value(QStringLiteral("programme"))).value(language) == QVariant(code))
+        return;
+    storeProgram(progress_.root(), language, code);
+    progress_.save();
 }

@@ -141,7 +141,7 @@ void AnswersTest::exerciseMapDefaults()
     const QVariantMap e = o.course.exercise();
     QCOMPARE(e.value("art"), QVariant(""));
     QCOMPARE(e.value("frage"), QVariant("ohne Art"));
-    QCOMPARE(e.size(), 18);  // only the common keys
+    QCOMPARE(e.size(), 24);  // only the common keys
 }
 
 void AnswersTest::parsonsShuffleIsStable()
@@ -414,11 +414,11 @@ void AnswersTest::answerStateMachine_data()
     QTest::addColumn<bool>("solution");
     QTest::addColumn<int>("answered");
     QTest::addColumn<int>("right");
-    QTest::newRow("first wrong") << "w" << 1 << true << false << false << 1 << 0;
+    QTest::newRow("first wrong offers the solution") << "w" << 1 << true << false << true << 1 << 0;
     QTest::newRow("wrong twice") << "ww" << 2 << true << false << true << 1 << 0;
-    QTest::newRow("wrong, retry, right") << "wtr" << 2 << true << true << false << 2 << 1;
+    QTest::newRow("wrong, retry, right") << "wtr" << 2 << true << true << true << 2 << 1;
     QTest::newRow("right, retry, wrong") << "rtw" << 2 << true << false << true << 2 << 1;
-    QTest::newRow("wrong then right without retry") << "wr" << 2 << true << true << false << 1 << 0;
+    QTest::newRow("wrong then right without retry") << "wr" << 2 << true << true << true << 1 << 0;
     QTest::newRow("offered stays after retry") << "wwt" << 2 << false << false << true << 1 << 0;
     QTest::newRow("show at once") << "s" << 0 << false << false << true << 0 << 0;
     QTest::newRow("right once") << "r" << 1 << true << true << false << 1 << 1;
@@ -520,7 +520,8 @@ void AnswersTest::wrongTypesNeverCrash()
         } else if (i == 6) {
             // A list is no exercise: the empty form, not yet finished (every first
             // evaluation was answerChoice(0) against an answer that reads as 0).
-            QCOMPARE(e, (QVariantMap{{"leer", true}, {"fertig", false}, {"richtigGesamt", 6}, {"beantwortet", 6}}));
+            QCOMPARE(e, (QVariantMap{{"leer", true}, {"fertig", false}, {"richtigGesamt", 6}, {"beantwortet", 6},
+                                     {"gesamt", 6}, {"ersterVersuch", 6}, {"uebersprungen", 0}}));
         }
         course.nextExercise();
     }
