@@ -22,7 +22,7 @@ AbstractButton {
         radius: Theme.radius
         color: control.mark === "right" ? Theme.goodSoft
              : control.mark === "wrong" ? Theme.badSoft
-             : control.down ? Theme.raised : control.hovered && control.enabled ? "#202029" : Theme.surface
+             : control.down ? Theme.raised : control.hovered && control.enabled ? Theme.hover : Theme.surface
         border.width: control.mark === "" ? 1 : 2
         border.color: control.mark === "" ? Theme.border : control.tint
     }

@@ -3,6 +3,7 @@
 #include <QtQml>
 
 #include "ui/codehighlighter.h"
+#include "ui/deviceinfo.h"
 #include "ui/markdowntext.h"
 
 void registerUiTypes()
@@ -10,4 +11,6 @@ void registerUiTypes()
     qmlRegisterType<CodeHighlighter>("Quellbrett", 1, 0, "CodeHighlighter");
     qmlRegisterSingletonType<MarkdownText>("Quellbrett", 1, 0, "Markdown",
                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new MarkdownText; });
+    qmlRegisterSingletonType<DeviceInfo>("Quellbrett", 1, 0, "Device",
+                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new DeviceInfo; });
 }

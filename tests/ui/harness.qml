@@ -264,7 +264,7 @@ Item {
             reviewed += 1
             yield 30
             if (reviewed === 2 && !course.cardsDone)
-                d.expect(d.find("cardCounters", page()).text.indexOf("2 erledigt") >= 0, "counters after two cards")
+                d.expect(d.find("cardCounters", page()).text.indexOf("2 geschafft") >= 0, "counters after two cards")
         }
         d.expect(reviewed >= 2, "at least two cards")
         yield d.until("finished cards", function() { return d.exists("cardsDoneTitle", page()) })

@@ -1,0 +1,11 @@
+#include "ui/deviceinfo.h"
+
+#include <QInputDevice>
+
+bool DeviceInfo::touchScreen() const
+{
+    for (const QInputDevice* device : QInputDevice::devices())
+        if (device->type() == QInputDevice::DeviceType::TouchScreen)
+            return true;
+    return false;
+}
