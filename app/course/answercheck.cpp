@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include <QVector>
+
+#include "shell/variants.h"
+
 QStringList tokensOf(const QString& text)
 {
     QStringList tokens;
@@ -20,8 +24,10 @@ QStringList tokensOf(const QString& text)
     return tokens;
 }
 
-bool textMatches(const QString& given, const QString& expected)
+bool textMatches(const QString& given, const QString& expected, bool exact)
 {
+    if (exact)
+        return exactTextMatches(given, expected);
     const QStringList g = tokensOf(given);
     const QStringList x = tokensOf(expected);
     if (g.size() != x.size())
@@ -46,7 +52,27 @@ bool textMatches(const QString& given, const QString& expected)
     return true;
 }
 
-QString gapKey(const QString& text)
+namespace {
+
+// Lines without white space at their ends, without empty lines at the end.
+QStringList significantLines(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        int end = int(line.size());
+        while (end > 0 && line.at(end - 1).isSpace())
+            --end;
+        line.truncate(end);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The white space free text, in lower case unless exact.
+QString gapText(const QString& text, bool exact)
 {
     QString key;
     key.reserve(text.size());
@@ -54,19 +80,110 @@ QString gapKey(const QString& text)
         if (!c.isSpace())
             key.append(c);
     }
-    return key.toLower();
+    return exact ? key : key.toLower();
 }
 
-bool gapMatches(const QString& given, const QString& expected, const QStringList& alternatives)
+} // namespace
+
+bool exactTextMatches(const QString& given, const QString& expected)
 {
-    const QString key = gapKey(given);
-    if (key == gapKey(expected))
+    return significantLines(given) == significantLines(expected);
+}
+
+QString gapKey(const QString& text)
+{
+    return gapText(text, false);
+}
+
+bool gapMatches(const QString& given, const QString& expected, const QStringList& alternatives, bool exact)
+{
+    const QString key = gapText(given, exact);
+    if (key == gapText(expected, exact))
         return true;
     for (const QString& alternative : alternatives) {
-        if (gapKey(alternative) == key)
+        if (gapText(alternative, exact) == key)
             return true;
     }
     return false;
+}
+
+QVariantList gapMarks(const QVariantList& values, const QVariantList& answers, const QVariantList& alternatives,
+                      bool exact)
+{
+    QVariantList marks;
+    for (int i = 0; i < answers.size(); ++i) {
+        QStringList accepted;
+        if (i < alternatives.size()) {
+            for (const QVariant& alternative : asList(alternatives.at(i)))
+                accepted.append(asString(alternative));
+        }
+        marks.append(i < values.size() && gapMatches(asString(values.at(i)), asString(answers.at(i)), accepted, exact));
+    }
+    return marks;
+}
+
+QList<QStringList> acceptedOrders(const QVariantList& lines, const QVariantList& orders)
+{
+    QStringList base;
+    for (const QVariant& line : lines)
+        base.append(asString(line).trimmed());
+    QList<QStringList> accepted{base};
+    for (const QVariant& order : orders) {
+        const QVariantList indices = asList(order);
+        if (indices.size() != base.size())
+            continue;
+        QVector<bool> used(base.size(), false);
+        QStringList arranged;
+        for (const QVariant& index : indices) {
+            bool ok = false;
+            const int i = index.toInt(&ok);
+            if (!ok || i < 0 || i >= base.size() || used.at(i) || index.toDouble() != i)
+                break;
+            used[i] = true;
+            arranged.append(base.at(i));
+        }
+        if (arranged.size() == base.size() && !accepted.contains(arranged))
+            accepted.append(arranged);
+    }
+    return accepted;
+}
+
+namespace {
+
+QStringList trimmedTexts(const QVariantList& values)
+{
+    QStringList texts;
+    for (const QVariant& value : values)
+        texts.append(asString(value).trimmed());
+    return texts;
+}
+
+} // namespace
+
+bool parsonsMatches(const QVariantList& placed, const QVariantList& lines, const QVariantList& orders)
+{
+    return acceptedOrders(lines, orders).contains(trimmedTexts(placed));
+}
+
+QVariantList parsonsMarks(const QVariantList& placed, const QVariantList& lines, const QVariantList& orders)
+{
+    const QStringList given = trimmedTexts(placed);
+    QVariantList best;
+    int bestCount = -1;
+    for (const QStringList& order : acceptedOrders(lines, orders)) {
+        QVariantList marks;
+        int count = 0;
+        for (int i = 0; i < given.size(); ++i) {
+            const bool right = i < order.size() && given.at(i) == order.at(i);
+            marks.append(right);
+            count += right ? 1 : 0;
+        }
+        if (count > bestCount) {
+            best = marks;
+            bestCount = count;
+        }
+    }
+    return best;
 }
 
 bool numberMatches(double given, double expected, double tolerance)

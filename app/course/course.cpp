@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QJSValue>
 #include <QSet>
 
 #include <algorithm>
@@ -10,8 +11,11 @@
 
 #include "course/answercheck.h"
 #include "course/carddeck.h"
+#include "course/cardreview.h"
 #include "course/coursedocument.h"
 #include "course/learninghistory.h"
+#include "course/learnerwork.h"
+#include "course/outputdiff.h"
 #include "course/placementrecord.h"
 #include "course/termschedule.h"
 #include "run/runner.h"
@@ -164,10 +168,12 @@ QVariantList Course::chapters()
     const QVector<CourseDocument::LessonRef>& refs = document_->lessons();
     const QVector<QVariantMap>& bases = document_->lessonSummaries();
     const QString stand = QStringLiteral("stand");
+    const QStringList underWay = lessonsUnderWay(progress_.root());
     QVector<QVariantList> summaries(document_->chapters().size());
     for (int i = 0; i < refs.size(); ++i) {
         QVariantMap summary = bases.at(i);
         summary.insert(stand, Progress::lessonState(records, refs.at(i).id));
+        summary.insert(QStringLiteral("begonnen"), underWay.contains(refs.at(i).id));
         summaries[refs.at(i).chapter].append(summary);
     }
     QVariantList result;
@@ -291,6 +297,8 @@ void Course::resetExerciseState()
     evaluated_ = false;
     correct_ = false;
     solutionOffered_ = false;
+    solutionSeen_ = false;
+    marks_.clear();
     attempts_ = 0;
     chosen_ = -1;
     clearRunState();
@@ -307,6 +315,31 @@ void Course::startLesson(QString lessonId)
     exerciseIndex_ = -1;
     correctCount_ = 0;
     answeredCount_ = 0;
+    outcomes_ = QStringList(exerciseCount(), outcome::kOpen);
+    // A new pass: what an earlier, unfinished one left behind goes.
+    if (dropLessonWork(progress_.root(), lessonId)) {
+        progress_.save();
+        emit changed();
+    }
+    resetExerciseState();
+    emit lessonChanged();
+}
+
+void Course::resumeLesson(QString lessonId)
+{
+    const LessonPass pass = lessonPass(progress_.root(), lessonId);
+    if (!pass.present) {
+        startLesson(lessonId);
+        return;
+    }
+    currentLessonId_ = lessonId;
+    const int count = exerciseCount();
+    outcomes_ = pass.outcomes.mid(0, count);
+    while (outcomes_.size() < count)
+        outcomes_.append(outcome::kOpen);
+    exerciseIndex_ = qBound(-1, pass.index, count);
+    correctCount_ = outcomeCount(outcome::kFirstTry);
+    answeredCount_ = count - outcomeCount(outcome::kOpen);
     resetExerciseState();
     emit lessonChanged();
 }
@@ -315,6 +348,18 @@ void Course::toExercises()
 {
     exerciseIndex_ = 0;
     resetExerciseState();
+    savePass();
+    emit lessonChanged();
+}
+
+void Course::toSkipped()
+{
+    const int first = outcomes_.indexOf(outcome::kOpen);
+    if (first < 0)
+        return;
+    exerciseIndex_ = first;
+    resetExerciseState();
+    savePass();
     emit lessonChanged();
 }
 
@@ -322,13 +367,45 @@ void Course::nextExercise()
 {
     if (exerciseIndex_ < std::numeric_limits<int>::max())
         ++exerciseIndex_;
+    // Exercises already worked on in this pass are passed over (after toSkipped).
+    while (exerciseIndex_ >= 0 && exerciseIndex_ < outcomes_.size() && outcomes_.at(exerciseIndex_) != outcome::kOpen)
+        ++exerciseIndex_;
     resetExerciseState();
-    const int count = int(asList(document_->lessonById(currentLessonId_).value(kAufgaben)).size());
+    const int count = exerciseCount();
     if (exerciseIndex_ >= count && !currentLessonId_.isEmpty()) {
-        recordLessonResult(currentLessonId_, correctCount_, qMax(answeredCount_, 1));
+        // A lesson is finished only when no exercise was skipped; it counts
+        // the exercises solved at the first try without the solution.
+        if (outcomeCount(outcome::kOpen) == 0) {
+            dropLessonWork(progress_.root(), currentLessonId_);
+            recordLessonResult(currentLessonId_, outcomeCount(outcome::kFirstTry), qMax(count, 1));
+        } else {
+            savePass();
+        }
         emit changed();
+    } else {
+        savePass();
     }
     emit lessonChanged();
+}
+
+int Course::outcomeCount(const QString& outcome) const { return int(outcomes_.count(outcome)); }
+
+void Course::savePass()
+{
+    if (currentLessonId_.isEmpty() || document_->lessonById(currentLessonId_).isEmpty())
+        return;
+    const bool fresh = !lessonPass(progress_.root(), currentLessonId_).present;
+    storeLessonPass(progress_.root(), currentLessonId_, LessonPass{true, exerciseIndex_, outcomes_});
+    progress_.save();
+    if (fresh)
+        emit changed();
+}
+
+void Course::setOutcome(const QString& next)
+{
+    if (exerciseIndex_ < 0 || exerciseIndex_ >= outcomes_.size())
+        return;
+    outcomes_[exerciseIndex_] = next;
 }
 
 void Course::recordLessonResult(const QString& lessonId, int correct, int total)
@@ -379,6 +456,10 @@ QVariantMap Course::exercise() const
         map.insert(kFertig, exerciseIndex_ >= count && exerciseIndex_ > 0);
         map.insert(QStringLiteral("richtigGesamt"), correctCount_);
         map.insert(QStringLiteral("beantwortet"), answeredCount_);
+        // The pass as the summary tells it: solved at the first try, skipped.
+        map.insert(QStringLiteral("gesamt"), count);
+        map.insert(QStringLiteral("ersterVersuch"), outcomeCount(outcome::kFirstTry));
+        map.insert(QStringLiteral("uebersprungen"), outcomeCount(outcome::kOpen));
         return map;
     }
     const QString kind = asString(e.value(QStringLiteral("kind")));
@@ -387,6 +468,7 @@ QVariantMap Course::exercise() const
     map.insert(QStringLiteral("frage"), document_->localizedText(e.value(QStringLiteral("q"))));
     map.insert(QStringLiteral("warum"), document_->localizedText(
         e.contains(QStringLiteral("warum")) ? e.value(QStringLiteral("warum")) : e.value(QStringLiteral("why"))));
+    map.insert(QStringLiteral("tipp"), document_->localizedText(e.value(QStringLiteral("tipp"))));
     for (const char* key : {"mathematisch", "physikalisch", "annahmen", "ziel", "herleitung"}) {
         const QString name = QLatin1String(key);
         map.insert(name, document_->localizedText(e.value(name)));
@@ -400,6 +482,10 @@ QVariantMap Course::exercise() const
     map.insert(QStringLiteral("loesungZeigen"), solutionOffered_);
     map.insert(QStringLiteral("versuche"), attempts_);
     map.insert(QStringLiteral("gewaehlt"), chosen_);
+    map.insert(QStringLiteral("mitLoesung"), solutionSeen_);
+    map.insert(QStringLiteral("markierungen"), marks_);
+    map.insert(QStringLiteral("ergebnis"), outcomes_.value(exerciseIndex_, outcome::kOpen));
+    map.insert(QStringLiteral("entwurf"), draftOf(progress_.root(), currentLessonId_, exerciseIndex_));
 
     const QString code = QStringLiteral("code");
     if (kind == QLatin1String("mc")) {
@@ -424,7 +510,12 @@ QVariantMap Course::exercise() const
         map.insert(QStringLiteral("toleranz"), e.value(QStringLiteral("toleranz"), 0.1));
     } else if (kind == QLatin1String("code")) {
         const QString saved = progress_.savedCode(currentLessonId_, exerciseIndex_);
-        map.insert(QStringLiteral("vorlage"), saved.isEmpty() ? asString(e.value(QStringLiteral("starter"))) : saved);
+        const QString starter = asString(e.value(QStringLiteral("starter")));
+        map.insert(QStringLiteral("vorlage"), saved.isEmpty() ? starter : saved);
+        map.insert(QStringLiteral("starter"), starter);
+        map.insert(QStringLiteral("erwartetZeilen"), outputLines(asString(e.value(QStringLiteral("expect")))));
+        if (evaluated_)
+            map.insert(QStringLiteral("vergleich"), outputComparison());
         map.insert(QStringLiteral("erwartet"), e.value(QStringLiteral("expect")));
         map.insert(QStringLiteral("loesung"), e.value(QStringLiteral("solution")));
         map.insert(QStringLiteral("zeichnet"), e.value(QStringLiteral("plot")));
@@ -434,6 +525,18 @@ QVariantMap Course::exercise() const
 }
 
 // ---- answers ----------------------------------------------------------------
+
+QVariantMap Course::outputComparison() const
+{
+    const QVariantMap e = currentExercise();
+    const QStringList given = outputLines(output());
+    const QStringList expected = outputLines(asString(e.value(QStringLiteral("expect"))));
+    const LineDifference difference = firstDifference(given, expected, asBool(e.value(QStringLiteral("genau"))));
+    return {{QStringLiteral("erwartet"), expected},
+            {QStringLiteral("ausgabe"), given},
+            {QStringLiteral("erwartetZeile"), difference.expected},
+            {QStringLiteral("ausgabeZeile"), difference.given}};
+}
 
 void Course::recordAnswer(bool right)
 {
@@ -446,8 +549,18 @@ void Course::recordAnswer(bool right)
     attempts_ = attempts;
     evaluated_ = true;
     correct_ = right;
-    if (!right && attempts > 1)
+    // The solution is there for the asking after the first wrong answer.
+    if (!right)
         solutionOffered_ = true;
+    const QString before = outcomes_.value(exerciseIndex_, outcome::kOpen);
+    const bool unsolved = before == outcome::kOpen || before == outcome::kWrong;
+    if (unsolved && solutionSeen_)
+        setOutcome(outcome::kShown);
+    else if (unsolved && right)
+        setOutcome(before == outcome::kOpen ? outcome::kFirstTry : outcome::kLater);
+    else if (before == outcome::kOpen)
+        setOutcome(outcome::kWrong);
+    savePass();
     emit lessonChanged();
 }
 
@@ -455,6 +568,7 @@ bool Course::answerChoice(int chosen)
 {
     const int expected = asInt(currentExercise().value(QStringLiteral("answer")));
     chosen_ = chosen;
+    marks_.clear();
     const bool right = chosen == expected;
     recordAnswer(right);
     return right;
@@ -462,7 +576,9 @@ bool Course::answerChoice(int chosen)
 
 bool Course::answerText(QString text)
 {
-    const bool right = textMatches(text, asString(currentExercise().value(QStringLiteral("answer"))));
+    const QVariantMap e = currentExercise();
+    const bool right = textMatches(text, asString(e.value(QStringLiteral("answer"))), asBool(e.value(QStringLiteral("genau"))));
+    marks_.clear();
     recordAnswer(right);
     return right;
 }
@@ -472,25 +588,20 @@ bool Course::answerBlanks(QVariantList values)
     const QVariantMap e = currentExercise();
     const QVariantList answers = asList(e.value(QStringLiteral("answers")));
     const QVariantList alternatives = asList(e.value(QStringLiteral("alts")));
-    bool right = values.size() == answers.size();
-    for (int i = 0; right && i < answers.size(); ++i) {
-        QStringList accepted;
-        if (i < alternatives.size()) {
-            for (const QVariant& alternative : asList(alternatives.at(i)))
-                accepted.append(asString(alternative));
-        }
-        right = gapMatches(asString(values.at(i)), asString(answers.at(i)), accepted);
-    }
+    // Every gap is marked, not only those up to the first wrong one.
+    marks_ = gapMarks(values, answers, alternatives, asBool(e.value(QStringLiteral("genau"))));
+    const bool right = values.size() == answers.size() && !marks_.contains(false);
     recordAnswer(right);
     return right;
 }
 
 bool Course::answerParsons(QVariantList lines)
 {
-    const QVariantList expected = asList(currentExercise().value(QStringLiteral("lines")));
-    bool right = lines.size() == expected.size();
-    for (int i = 0; right && i < expected.size(); ++i)
-        right = asString(lines.at(i)).trimmed() == asString(expected.at(i)).trimmed();
+    const QVariantMap e = currentExercise();
+    const QVariantList expected = asList(e.value(QStringLiteral("lines")));
+    const QVariantList orders = asList(e.value(QStringLiteral("reihenfolgen")));
+    const bool right = parsonsMatches(lines, expected, orders);
+    marks_ = parsonsMarks(lines, expected, orders);
     recordAnswer(right);
     return right;
 }
@@ -501,13 +612,16 @@ bool Course::answerNumber(double value)
     const double expected = asDouble(e.value(QStringLiteral("antwort")));
     const auto tolerance = e.constFind(QStringLiteral("toleranz"));
     const bool right = numberMatches(value, expected, tolerance == e.constEnd() ? 0.1 : asDouble(tolerance.value()));
+    marks_.clear();
     recordAnswer(right);
     return right;
 }
 
 bool Course::checkRun()
 {
-    const bool right = textMatches(output(), asString(currentExercise().value(QStringLiteral("expect"))));
+    const QVariantMap e = currentExercise();
+    const bool right = textMatches(output(), asString(e.value(QStringLiteral("expect"))), asBool(e.value(QStringLiteral("genau"))));
+    marks_.clear();
     recordAnswer(right);
     return right;
 }
@@ -515,6 +629,19 @@ bool Course::checkRun()
 void Course::showSolution()
 {
     solutionOffered_ = true;
+    solutionSeen_ = true;
+    const QString before = outcomes_.value(exerciseIndex_, outcome::kOpen);
+    if (before == outcome::kOpen || before == outcome::kWrong) {
+        setOutcome(outcome::kShown);
+        savePass();
+        // A flash card whose answer was looked up is not known: it stays due.
+        const QString kind = asString(currentExercise().value(QStringLiteral("kind")));
+        if (kind == QLatin1String("mc") || kind == QLatin1String("zahl")) {
+            scheduleCard(progress_.root(), cardId(currentLessonId_, exerciseIndex_), false, now());
+            progress_.save();
+            emit cardChanged();
+        }
+    }
     emit lessonChanged();
 }
 
@@ -523,6 +650,7 @@ void Course::retryExercise()
     evaluated_ = false;
     correct_ = false;
     chosen_ = -1;
+    marks_.clear();
     emit lessonChanged();
 }
 
@@ -532,4 +660,32 @@ void Course::keepCode(QString text)
 {
     if (!currentLessonId_.isEmpty() && exerciseIndex_ >= 0)
         progress_.storeCode(currentLessonId_, exerciseIndex_, text);
+}
+
+// ---- unfinished work --------------------------------------------------------
+
+void Course::keepDraft(QVariant value)
+{
+    if (currentLessonId_.isEmpty() || exerciseIndex_ < 0 || exerciseIndex_ >= exerciseCount())
+        return;
+    // JavaScript arrays and objects may arrive wrapped; the document wants plain values.
+    const QVariant plain = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    if (draftOf(progress_.root(), currentLessonId_, exerciseIndex_) == plain)
+        return;
+    storeDraft(progress_.root(), currentLessonId_, exerciseIndex_, plain);
+    progress_.save();
+}
+
+QVariantMap Course::playground() { return playgroundWork(progress_.root()); }
+
+void Course::keepProgram(QString language, QString code)
+{
+    if (language.isEmpty())
+        return;
+    const QVariantMap work = playgroundWork(progress_.root());
+    if (asString(work.value(QStringLiteral("sprache"))) == language
+        && asMap(work.value(QStringLiteral("programme"))).value(language) == QVariant(code))
+        return;
+    storeProgram(progress_.root(), language, code);
+    progress_.save();
 }

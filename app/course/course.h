@@ -161,6 +161,16 @@ public:
     Q_INVOKABLE bool answerCardNumber(double value);
     /// Goes to the next card.
     Q_INVOKABLE void nextCard();
+    /// Opens a lesson where its saved pass left off; afresh when there is none.
+    Q_INVOKABLE void resumeLesson(QString lessonId);
+    /// Goes to the first exercise of the lesson that was skipped.
+    Q_INVOKABLE void toSkipped();
+    /// Keeps the typed, unchecked answer of the current exercise.
+    Q_INVOKABLE void keepDraft(QVariant value);
+    /// The free programs: {"sprache": language last used, "programme": {language: code}}.
+    Q_INVOKABLE QVariantMap playground();
+    /// Keeps the free program of a language.
+    Q_INVOKABLE void keepProgram(QString language, QString code);
     /// Changes one setting and saves; false for an unknown key or bad value.
     Q_INVOKABLE bool setSetting(QString key, QVariant value);
     /// Starts afresh: copies the old progress file aside, then empties all but
@@ -198,6 +208,10 @@ private:
     int exerciseCount() const;
     QVariantMap currentExercise() const;
     void recordAnswer(bool right);
+    void setOutcome(const QString& outcome);  // books what became of the current exercise
+    void savePass();  // keeps the position and the outcomes of the lesson under way
+    int outcomeCount(const QString& outcome) const;
+    QVariantMap outputComparison() const;  // the last run's output against the expected one
     QString lessonLanguage() const;  // language of the current lesson, "c" when none
     bool numpyPresent();  // tests once whether Python can import numpy
 
@@ -233,6 +247,9 @@ private:
     bool solutionOffered_ = false;
     int attempts_ = 0;
     int chosen_ = -1;
+    bool solutionSeen_ = false;  // the solution of the current exercise was shown
+    QVariantList marks_;  // per gap or placed line of the latest evaluation: right or not
+    QStringList outcomes_;  // per exercise of the lesson under way (learnerwork.h)
     QString output_;
     QString error_;
     int errorLine_ = 0;

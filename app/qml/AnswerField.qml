@@ -7,6 +7,8 @@ TextField {
     id: field
     property bool monospace: false
     property color frame: Theme.border
+    // After checking: "right" or "wrong" shows a sign and colours the frame.
+    property string mark: ""
 
     implicitHeight: Theme.touch
     color: Theme.text
@@ -16,12 +18,23 @@ TextField {
     font.pixelSize: Theme.body
     font.family: monospace ? Theme.mono : font.family
     leftPadding: 12
-    rightPadding: 12
+    rightPadding: mark === "" ? 12 : 30
     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
     background: Rectangle {
         radius: 10
         color: Theme.codeBackground
-        border.width: field.activeFocus ? 2 : 1
-        border.color: field.activeFocus ? Theme.accent : field.frame
+        border.width: field.activeFocus || field.mark !== "" ? 2 : 1
+        border.color: field.mark === "right" ? Theme.good : field.mark === "wrong" ? Theme.bad
+                    : field.activeFocus ? Theme.accent : field.frame
+        Text {
+            visible: field.mark !== ""
+            anchors.right: parent.right
+            anchors.rightMargin: 9
+            anchors.verticalCenter: parent.verticalCenter
+            text: field.mark === "right" ? "✓" : "✗"
+            color: field.mark === "right" ? Theme.good : Theme.bad
+            font.pixelSize: 15
+            font.bold: true
+        }
     }
 }

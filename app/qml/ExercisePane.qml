@@ -13,7 +13,10 @@ ColumnLayout {
     readonly property var ex: course.exercise
     readonly property var lesson: course.lesson
     readonly property bool checked: ex.geprueft === true
-    property bool solutionShown: false
+    // The solution was looked at: a right answer after it does not count as solved.
+    readonly property bool solutionShown: ex.mitLoesung === true
+    property bool hintShown: false
+    readonly property bool hasHint: Theme.isText(ex.tipp)
 
     Layout.fillWidth: true
     spacing: Theme.gap
@@ -26,14 +29,27 @@ ColumnLayout {
             kind.item.saveDraft()
     }
 
-    // Unchecked input of the exercise on screen, kept across leaving the page.
-    function draft() {
-        var drafts = host && host.nav ? host.nav.drafts : null
-        return drafts ? drafts[key] : undefined
-    }
+    // Unchecked input of the exercise on screen, kept with the progress so
+    // that neither leaving the page nor closing the app loses it.
+    function draft() { return enteredDraft }
+    // Read once when the exercise is entered: later reads of the exercise must
+    // not put an older draft over what is being typed.
+    property var enteredDraft
+
     function keepDraft(value) {
-        if (host && host.nav && key.length > 0)
-            host.nav.drafts[key] = value
+        if (key.length > 0)
+            course.keepDraft(value)
+    }
+    // Called by the answer areas on every edit; the draft is kept after a pause.
+    function draftEdited() { draftTimer.restart() }
+    Timer {
+        id: draftTimer
+        interval: 800
+        onTriggered: if (kind.item && kind.item.saveDraft) kind.item.saveDraft()
+    }
+    Connections {
+        target: Qt.application
+        function onAboutToQuit() { pane.flush() }
     }
 
     function leaveRun() {
@@ -45,8 +61,10 @@ ColumnLayout {
     // typed answers survive checking and retrying.
     readonly property string key: active && !ex.leer ? String(lesson.id) + "/" + ex.nummer : ""
     onKeyChanged: {
-        solutionShown = false
+        hintShown = false
+        draftTimer.stop()
         kind.sourceComponent = undefined
+        enteredDraft = ex.entwurf
         if (key.length > 0)
             kind.sourceComponent = componentFor(ex.art)
     }
@@ -120,9 +138,18 @@ ColumnLayout {
         objectName: "feedback"
         visible: pane.checked
         correct: pane.ex.richtig === true
+        withSolution: pane.solutionShown
         why: pane.ex.warum || ""
         more: pane.more()
         onVisibleChanged: if (visible) Qt.callLater(function() { if (pane.host) pane.host.ensureVisible(feedback) })
+    }
+
+    // The hint: on request, and by itself after a wrong answer.
+    HintPanel {
+        id: hintPanel
+        objectName: "hint"
+        visible: pane.hasHint && (pane.hintShown || (pane.checked && pane.ex.richtig !== true))
+        text: pane.ex.tipp || ""
     }
 
     // The solution, once asked for.
@@ -160,6 +187,17 @@ ColumnLayout {
             }
         }
         AppButton {
+            objectName: "hintButton"
+            visible: pane.hasHint && !hintPanel.visible && !pane.solutionShown
+            kind: "secondary"
+            tint: Theme.orange
+            text: "Tipp"
+            onClicked: {
+                pane.hintShown = true
+                Qt.callLater(function() { if (pane.host) pane.host.ensureVisible(hintPanel) })
+            }
+        }
+        AppButton {
             objectName: "showSolutionButton"
             visible: pane.ex.loesungZeigen === true && !pane.solutionShown
             kind: "secondary"
@@ -167,7 +205,6 @@ ColumnLayout {
             text: "Lösung zeigen"
             onClicked: {
                 course.showSolution()
-                pane.solutionShown = true
                 Qt.callLater(function() { if (pane.host) pane.host.ensureVisible(solutionPanel) })
             }
         }
@@ -312,6 +349,7 @@ ColumnLayout {
                 wrapMode: TextEdit.Wrap
                 color: Theme.text
                 placeholderText: "Ausgabe eintippen"
+                onTextChanged: pane.draftEdited()
                 placeholderTextColor: Theme.faint
                 font.family: Theme.mono
                 font.pixelSize: 15
@@ -370,11 +408,17 @@ ColumnLayout {
                 return n
             }
             function setValue(i, text) {
-                if (i < values.length)
+                if (i < values.length && values[i] !== text) {
                     values[i] = text
+                    pane.draftEdited()
+                }
                 filled = values.every(function(s) { return String(s).trim().length > 0 })
             }
             property bool filled: count === 0
+            function markOf(gap) {
+                var marks = pane.checked ? (pane.ex.markierungen || []) : []
+                return gap < marks.length ? (marks[gap] ? "right" : "wrong") : ""
+            }
 
             Rectangle {
                 Layout.fillWidth: true
@@ -430,10 +474,12 @@ ColumnLayout {
                                                 monospace: true
                                                 font.pixelSize: 14
                                                 implicitHeight: 40
-                                                implicitWidth: Math.max(72, contentWidth + 28)
+                                                implicitWidth: Math.max(96, contentWidth + leftPadding + rightPadding + 4)
                                                 enabled: !pane.checked
                                                 frame: Theme.orange
-                                                placeholderText: String(piece.gapIndex + 1)
+                                                mark: blanks.markOf(piece.gapIndex)
+                                                placeholderText: "Lücke " + (piece.gapIndex + 1)
+                                                font.italic: text.length === 0
                                                 Component.onCompleted: text = blanks.values[piece.gapIndex] || ""
                                                 onTextChanged: blanks.setValue(piece.gapIndex, text)
                                             }
@@ -461,6 +507,8 @@ ColumnLayout {
                         objectName: "gap_" + (blanks.marked + index)
                         monospace: true
                         enabled: !pane.checked
+                        mark: blanks.markOf(blanks.marked + index)
+                        placeholderText: "Antwort für Lücke " + (blanks.marked + index + 1)
                         Component.onCompleted: text = blanks.values[blanks.marked + index] || ""
                         onTextChanged: blanks.setValue(blanks.marked + index, text)
                     }
@@ -485,7 +533,22 @@ ColumnLayout {
             id: parsons
             spacing: 8
 
-            ListModel { id: lineModel }
+            ListModel {
+                id: lineModel
+                onRowsMoved: pane.draftEdited()
+                onDataChanged: pane.draftEdited()
+            }
+            // Right or wrong per placed line after checking; left-out lines get no mark.
+            function markOf(row) {
+                var marks = pane.checked ? (pane.ex.markierungen || []) : []
+                if (row < 0 || row >= lineModel.count || !lineModel.get(row).used)
+                    return ""
+                var placed = 0
+                for (var i = 0; i < row; ++i)
+                    if (lineModel.get(i).used)
+                        ++placed
+                return placed < marks.length ? (marks[placed] ? "right" : "wrong") : ""
+            }
             Component.onCompleted: {
                 var kept = pane.draft()
                 var lines = pane.ex.gemischt || []
@@ -535,12 +598,16 @@ ColumnLayout {
                     required property string line
                     required property bool used
                     objectName: "parsonsLine_" + index
+                    // "right", "wrong" or "" (not checked, or left out).
+                    readonly property string mark: { lineModel.count; used; return parsons.markOf(index) }
                     width: lineList.width
                     height: 52
                     radius: 10
-                    color: dragArea.pressed ? Theme.raised : Theme.surface
-                    border.width: dragArea.pressed ? 2 : 1
-                    border.color: dragArea.pressed ? Theme.accent : Theme.border
+                    color: mark === "right" ? Theme.goodSoft : mark === "wrong" ? Theme.badSoft
+                         : dragArea.pressed ? Theme.raised : Theme.surface
+                    border.width: dragArea.pressed || mark !== "" ? 2 : 1
+                    border.color: mark === "right" ? Theme.good : mark === "wrong" ? Theme.bad
+                                : dragArea.pressed ? Theme.accent : Theme.border
                     opacity: used ? 1 : 0.5
 
                     RowLayout {
@@ -555,9 +622,10 @@ ColumnLayout {
                             Layout.fillHeight: true
                             Text {
                                 anchors.centerIn: parent
-                                text: "≡"
-                                color: Theme.dim
+                                text: lineItem.mark === "right" ? "✓" : lineItem.mark === "wrong" ? "✗" : "≡"
+                                color: lineItem.mark === "right" ? Theme.good : lineItem.mark === "wrong" ? Theme.bad : Theme.dim
                                 font.pixelSize: 22
+                                font.bold: lineItem.mark !== ""
                             }
                             MouseArea {
                                 id: dragArea
@@ -649,7 +717,10 @@ ColumnLayout {
                     placeholderText: "Zahl eingeben"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     frame: pane.checked ? (pane.ex.richtig ? Theme.good : Theme.bad) : Theme.border
-                    onTextChanged: numberArea.invalid = false
+                    onTextChanged: {
+                        numberArea.invalid = false
+                        pane.draftEdited()
+                    }
                     onAccepted: numberArea.check()
                 }
                 Text {
@@ -731,6 +802,18 @@ ColumnLayout {
 
             Component.onCompleted: editor.setText(String(pane.ex.vorlage || ""))
 
+            readonly property string starter: String(pane.ex.starter || "")
+            // The editor holds something other than the starter code.
+            readonly property bool changed: editor.text.replace(/\s+$/, "") !== starter.replace(/\s+$/, "")
+            property bool confirmingReset: false
+            function resetCode() {
+                confirmingReset = false
+                saveTimer.stop()
+                dirty = false
+                editor.setText(starter)
+                course.keepCode("")
+            }
+
             Timer {
                 id: saveTimer
                 interval: 800
@@ -758,6 +841,20 @@ ColumnLayout {
                 }
             }
 
+            // What the program is to print, every line break visible.
+            Text {
+                visible: (pane.ex.erwartetZeilen || []).length > 0
+                text: "So soll die Ausgabe aussehen"
+                color: Theme.dim
+                font.pixelSize: Theme.small
+                font.bold: true
+                font.capitalization: Font.AllUppercase
+            }
+            OutputLines {
+                objectName: "taskOutput"
+                visible: (pane.ex.erwartetZeilen || []).length > 0
+                lines: pane.ex.erwartetZeilen || []
+            }
             CodeEditor {
                 id: editor
                 objectName: "codeEditor"
@@ -810,20 +907,40 @@ ColumnLayout {
                 }
             }
             AppButton {
+                objectName: "resetCodeButton"
+                visible: codeArea.changed && !codeArea.confirmingReset
+                kind: "quiet"
+                tint: Theme.dim
+                text: "↺  Code zurücksetzen"
+                onClicked: codeArea.confirmingReset = true
+            }
+            ConfirmBar {
+                objectName: "resetConfirm"
+                visible: codeArea.confirmingReset
+                question: "Deinen Code durch die Vorlage ersetzen? Was du geschrieben hast, geht dabei verloren."
+                confirmText: "Zurücksetzen"
+                onConfirmed: codeArea.resetCode()
+                onCancelled: codeArea.confirmingReset = false
+            }
+            AppButton {
                 objectName: "solutionWithoutRunButton"
                 Layout.fillWidth: true
                 visible: !codeArea.runnable && !pane.solutionShown
                 kind: "secondary"
                 tint: Theme.good
                 text: "Lösung ansehen"
-                onClicked: {
-                    course.showSolution()
-                    pane.solutionShown = true
-                }
+                onClicked: course.showSolution()
             }
             RunPanel {
                 id: runPanel
                 objectName: "codeRun"
+            }
+            OutputComparison {
+                objectName: "outputComparison"
+                Layout.fillWidth: true
+                visible: pane.checked && pane.ex.richtig !== true && pane.ex.vergleich !== undefined
+                         && !course.running && course.error.length === 0
+                result: pane.ex.vergleich || ({})
             }
         }
     }

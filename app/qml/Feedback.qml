@@ -5,12 +5,15 @@ import QtQuick.Layouts
 Panel {
     id: box
     property bool correct: false
+    // The solution had been looked at: right, but not solved by the learner.
+    property bool withSolution: false
+    readonly property color tint: !correct ? Theme.bad : withSolution ? Theme.orange : Theme.good
     property string why
     // Further explanations as [title, text] pairs; empty texts are left out.
     property var more: []
 
-    accentColor: correct ? Theme.good : Theme.bad
-    color: correct ? Theme.goodSoft : Theme.badSoft
+    accentColor: tint
+    color: !correct ? Theme.badSoft : withSolution ? Theme.orangeSoft : Theme.goodSoft
 
     RowLayout {
         Layout.fillWidth: true
@@ -19,7 +22,7 @@ Panel {
             implicitWidth: 32
             implicitHeight: 32
             radius: 16
-            color: box.correct ? Theme.good : Theme.bad
+            color: box.tint
             Text {
                 anchors.centerIn: parent
                 text: box.correct ? "✓" : "✗"
@@ -31,12 +34,19 @@ Panel {
         Text {
             objectName: "verdict"
             Layout.fillWidth: true
-            text: box.correct ? "Richtig!" : "Leider falsch."
-            color: box.correct ? Theme.good : Theme.bad
+            text: !box.correct ? "Leider falsch." : box.withSolution ? "Stimmt – mit Blick auf die Lösung." : "Richtig!"
+            color: box.tint
             font.pixelSize: Theme.large
             font.bold: true
             wrapMode: Text.Wrap
         }
+    }
+    BodyText {
+        objectName: "notCounted"
+        visible: box.correct && box.withSolution
+        text: "Weil du die Lösung angesehen hast, zählt die Aufgabe nicht als gelöst."
+        color: Theme.dim
+        font.pixelSize: Theme.small + 1
     }
     BodyText {
         objectName: "why"

@@ -139,6 +139,18 @@ AppPage {
                 id: exampleRun
                 objectName: "exampleRun"
             }
+            AppButton {
+                objectName: "exampleToPlaygroundButton"
+                Layout.fillWidth: true
+                visible: course.canRunLanguage(page.lesson.sprache || "c")
+                kind: "secondary"
+                text: "✎  Im Editor ausprobieren"
+                onClicked: {
+                    if (course.running)
+                        course.stopRun()
+                    page.nav.openPlayground({ language: page.lesson.sprache || "c", code: String(page.lesson.beispiel) })
+                }
+            }
             // Without a runner the learner still sees what the program prints.
             Stack {
                 visible: !page.lesson.laeuft && Theme.isText(page.lesson.ausgabe)
@@ -197,11 +209,13 @@ AppPage {
         id: summary
         // Read again whenever the lesson ends (the progress has changed by then).
         readonly property var next: page.done ? course.nextLesson() : ({ leer: true })
+        readonly property int skipped: page.ex.uebersprungen || 0
+        readonly property int total: page.ex.gesamt || 0
 
         Item { implicitHeight: 24 }
         Text {
             horizontalAlignment: Text.AlignHCenter
-            text: "★"
+            text: summary.skipped > 0 ? "◐" : "★"
             color: Theme.orange
             font.pixelSize: 64
         }
@@ -209,7 +223,7 @@ AppPage {
             objectName: "summaryTitle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: "Lektion geschafft!"
+            text: summary.skipped > 0 ? "Fast geschafft" : "Lektion geschafft!"
             color: Theme.text
             font.pixelSize: Theme.title
             font.bold: true
@@ -219,27 +233,43 @@ AppPage {
             objectName: "summaryText"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: {
-                var n = page.ex.beantwortet || 0
-                if (n === 0)
-                    return "„" + (page.lesson.titel || "") + "“ ist jetzt abgeschlossen."
-                return (page.ex.richtigGesamt || 0) + " von " + n + " Antworten richtig"
-            }
+            text: summary.total === 0 ? "„" + (page.lesson.titel || "") + "“ ist jetzt abgeschlossen."
+                  : (page.ex.ersterVersuch || 0) + " von " + summary.total + " beim ersten Versuch"
             color: Theme.dim
             font.pixelSize: Theme.large
             wrapMode: Text.Wrap
         }
         Meter {
             Layout.topMargin: 4
-            Layout.bottomMargin: Theme.gap
-            visible: (page.ex.beantwortet || 0) > 0
-            value: (page.ex.beantwortet || 0) > 0 ? page.ex.richtigGesamt / page.ex.beantwortet : 0
+            visible: summary.total > 0
+            value: summary.total > 0 ? (page.ex.ersterVersuch || 0) / summary.total : 0
             barColor: Theme.good
+        }
+        Text {
+            objectName: "skippedText"
+            Layout.fillWidth: true
+            visible: summary.skipped > 0
+            horizontalAlignment: Text.AlignHCenter
+            text: (summary.skipped === 1 ? "Eine Aufgabe hast du übersprungen."
+                                         : summary.skipped + " Aufgaben hast du übersprungen.")
+                  + " Die Lektion ist fertig, sobald du sie bearbeitet hast."
+            color: Theme.orange
+            font.pixelSize: Theme.body
+            wrapMode: Text.Wrap
+        }
+        Item { implicitHeight: Theme.gap - 4 }
+        AppButton {
+            objectName: "toSkippedButton"
+            Layout.fillWidth: true
+            visible: summary.skipped > 0
+            text: summary.skipped === 1 ? "Zur übersprungenen Aufgabe" : "Zu den übersprungenen Aufgaben"
+            onClicked: course.toSkipped()
         }
         AppButton {
             objectName: "nextLessonButton"
             Layout.fillWidth: true
-            visible: !summary.next.leer
+            kind: summary.skipped > 0 ? "secondary" : "primary"
+            visible: !summary.next.leer && String(summary.next.id) !== String(page.lesson.id)
             text: "Weiter mit „" + (summary.next.titel || "") + "“"
             onClicked: page.nav.openLesson(summary.next.id)
         }

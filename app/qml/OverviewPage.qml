@@ -23,10 +23,15 @@ AppPage {
     StackView.onActivating: refresh()
 
     function stateColor(stand) {
-        return stand === "fertig" ? Theme.good : stand === "bekannt" ? Theme.orange : Theme.faint
+        return stand === "fertig" ? Theme.good : stand === "bekannt" ? Theme.orange
+             : stand === "begonnen" ? Theme.accent : Theme.faint
     }
     function stateIcon(stand) {
-        return stand === "fertig" ? "✓" : stand === "bekannt" ? "◐" : "○"
+        return stand === "fertig" ? "✓" : stand === "bekannt" ? "◐" : stand === "begonnen" ? "▸" : "○"
+    }
+    // A lesson under way shows as "begonnen" until it is finished.
+    function shownState(lesson) {
+        return lesson.stand !== "fertig" && lesson.begonnen === true ? "begonnen" : String(lesson.stand)
     }
 
     property bool showPlan: false
@@ -82,7 +87,7 @@ AppPage {
                     width: parent.width
                     spacing: 14
                     Repeater {
-                        model: [["neu", "neu"], ["bekannt", "bekannt"], ["fertig", "fertig"]]
+                        model: [["neu", "neu"], ["begonnen", "begonnen"], ["bekannt", "bekannt"], ["fertig", "fertig"]]
                         Row {
                             required property var modelData
                             spacing: 6
@@ -189,6 +194,7 @@ AppPage {
                     ItemDelegate {
                         id: row
                         required property var modelData
+                        readonly property string shown: page.shownState(modelData)
                         objectName: "lesson_" + modelData.id
                         Layout.fillWidth: true
                         implicitHeight: Math.max(Theme.touch + 8, rowContent.implicitHeight + 16)
@@ -208,18 +214,20 @@ AppPage {
                             Rectangle {
                                 objectName: "state_" + row.modelData.id
                                 property string stand: row.modelData.stand
+                                property string shown: row.shown
                                 Layout.leftMargin: 4
                                 implicitWidth: 30
                                 implicitHeight: 30
                                 radius: 15
-                                color: row.modelData.stand === "fertig" ? Theme.goodSoft
-                                     : row.modelData.stand === "bekannt" ? Theme.orangeSoft : "transparent"
+                                color: row.shown === "fertig" ? Theme.goodSoft
+                                     : row.shown === "bekannt" ? Theme.orangeSoft
+                                     : row.shown === "begonnen" ? Theme.accentSoft : "transparent"
                                 border.width: 1.5
-                                border.color: page.stateColor(row.modelData.stand)
+                                border.color: page.stateColor(row.shown)
                                 Text {
                                     anchors.centerIn: parent
-                                    text: page.stateIcon(row.modelData.stand)
-                                    color: page.stateColor(row.modelData.stand)
+                                    text: page.stateIcon(row.shown)
+                                    color: page.stateColor(row.shown)
                                     font.pixelSize: 15
                                     font.bold: true
                                 }
@@ -237,11 +245,11 @@ AppPage {
                                 }
                                 Text {
                                     Layout.fillWidth: true
-                                    text: row.modelData.stand
+                                    text: row.shown
                                           + (row.modelData.aufgaben > 0
                                              ? " · " + row.modelData.aufgaben + (row.modelData.aufgaben === 1 ? " Aufgabe" : " Aufgaben")
                                              : "")
-                                    color: page.stateColor(row.modelData.stand)
+                                    color: page.stateColor(row.shown)
                                     font.pixelSize: Theme.small
                                 }
                             }

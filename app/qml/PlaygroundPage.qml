@@ -18,33 +18,72 @@ AppPage {
     })
     readonly property var available: ["rust", "python", "c", "cpp"].filter(function(l) { return course.canRunLanguage(l) })
     property string language: available.length > 0 ? available[0] : "rust"
-    // The program per language, kept on the app while it runs.
+    // {language, code} to open instead of the kept program (a lesson's example).
+    property var example: null
+    // The kept program that an opened example took the place of, to get back.
+    property string replaced: ""
+    property bool dirty: false
+    property bool confirmingReset: false
+
+    // The program per language, kept with the progress.
     function programFor(lang) {
-        var kept = nav ? nav.programs[lang] : undefined
-        return kept !== undefined ? kept : (starters[lang] || "")
+        var kept = course.playground().programme[lang]
+        return kept !== undefined ? String(kept) : (starters[lang] || "")
     }
+    // An opened example becomes the kept program only once it is edited.
     function keep() {
-        if (nav)
-            nav.programs[language] = editor.text
+        saveTimer.stop()
+        if (dirty)
+            course.keepProgram(language, editor.text)
+        dirty = false
+    }
+    function show(lang, code) {
+        language = lang
+        confirmingReset = false
+        editor.setText(code)
     }
     function switchTo(lang) {
         if (lang === language)
             return
         keep()
-        language = lang
-        editor.setText(programFor(lang))
+        replaced = ""
+        show(lang, programFor(lang))
+    }
+    function resetCode() {
+        show(language, starters[language] || "")
+        dirty = true
+        keep()
+    }
+    function restoreReplaced() {
+        show(language, replaced)
+        replaced = ""
+        dirty = true
+        keep()
     }
     Component.onCompleted: {
-        if (nav && nav.programs.lastLanguage && available.indexOf(nav.programs.lastLanguage) >= 0)
-            language = nav.programs.lastLanguage
-        editor.setText(programFor(language))
+        if (example && example.language) {
+            var own = programFor(example.language)
+            if (own !== starters[example.language] && own !== example.code)
+                replaced = own
+            show(example.language, String(example.code || ""))
+            return
+        }
+        var last = String(course.playground().sprache || "")
+        show(available.indexOf(last) >= 0 ? last : language, programFor(available.indexOf(last) >= 0 ? last : language))
     }
     onLeaving: {
         keep()
-        if (nav)
-            nav.programs.lastLanguage = language
         if (course.running)
             course.stopRun()
+    }
+    Timer {
+        id: saveTimer
+        interval: 800
+        onTriggered: page.keep()
+    }
+    Connections {
+        target: Qt.application
+        function onAboutToQuit() { page.keep() }
     }
 
     BodyText {
@@ -71,12 +110,32 @@ AppPage {
         text: "Auf diesem Gerät ist keine Sprache zum Ausführen eingerichtet."
         color: Theme.orange
     }
+    Panel {
+        objectName: "replacedNote"
+        visible: page.replaced.length > 0
+        accentColor: Qt.rgba(0.35, 0.66, 1.0, 0.4)
+        BodyText {
+            text: "Hier steht jetzt das Beispiel der Lektion. Dein bisheriges Programm bleibt gespeichert, bis du das Beispiel änderst."
+            color: Theme.dim
+            font.pixelSize: Theme.small + 1
+        }
+        AppButton {
+            objectName: "restoreProgramButton"
+            kind: "secondary"
+            text: "Mein Programm zurückholen"
+            onClicked: page.restoreReplaced()
+        }
+    }
     CodeEditor {
         id: editor
         objectName: "playgroundEditor"
         language: page.language
         minLines: 10
         errorLine: run.armed && !course.running ? course.errorLine : 0
+        onEdited: {
+            page.dirty = true
+            saveTimer.restart()
+        }
     }
     RowLayout {
         Layout.fillWidth: true
@@ -101,6 +160,22 @@ AppPage {
             text: "■  Stopp"
             onClicked: course.stopRun()
         }
+        AppButton {
+            objectName: "playgroundResetButton"
+            visible: !page.confirmingReset && editor.text.replace(/\s+$/, "") !== String(page.starters[page.language] || "").replace(/\s+$/, "")
+            kind: "quiet"
+            tint: Theme.dim
+            text: "↺  Code zurücksetzen"
+            onClicked: page.confirmingReset = true
+        }
+    }
+    ConfirmBar {
+        objectName: "resetConfirm"
+        visible: page.confirmingReset
+        question: "Dein Programm durch das „Hallo, Welt“ ersetzen? Was du geschrieben hast, geht dabei verloren."
+        confirmText: "Zurücksetzen"
+        onConfirmed: page.resetCode()
+        onCancelled: page.confirmingReset = false
     }
     RunPanel {
         id: run

@@ -12,20 +12,8 @@ Item {
 
     readonly property alias stack: stack
 
-    // What the learner typed but has not checked yet, per exercise
-    // ("lesson/number"), and the free programs per language: kept while the
-    // app runs, so that going back loses nothing.
-    property var drafts: ({})
-    property var programs: ({})
-
     // Starts a lesson afresh, without the answers of an earlier pass.
-    function restartLesson(lessonId) {
-        var prefix = String(lessonId) + "/"
-        for (var key in drafts)
-            if (key.indexOf(prefix) === 0)
-                delete drafts[key]
-        course.startLesson(String(lessonId))
-    }
+    function restartLesson(lessonId) { course.startLesson(String(lessonId)) }
 
     // Pushes a screen; the view destroys it when it is left.
     function push(component, properties) {
@@ -57,19 +45,20 @@ Item {
     function openOverview() { return push(overviewPage) }
     function openPlacement() { return push(placementPage) }
     function openCards() { return push(cardsPage) }
-    function openPlayground() { return push(playgroundPage) }
+    // example: optional {language, code} to open in the editor.
+    function openPlayground(example) { return push(playgroundPage, example ? { example: example } : {}) }
     function openSettings() { return push(settingsPage) }
     function openSearch() { return push(searchPage) }
     function openHistory() { return push(historyPage) }
 
-    // Opens a lesson. A lesson left half-way is resumed where it was; a
-    // finished pass or another lesson starts afresh.
+    // Opens a lesson. A lesson left half-way, also before a restart, is
+    // resumed where it was; a finished pass starts afresh.
     function openLesson(lessonId) {
         var id = String(lessonId)
         var current = course.lesson
         var ex = course.exercise
-        if (current.leer || String(current.id) !== id || ex.fertig)
-            restartLesson(id)
+        if (current.leer || String(current.id) !== id || (ex.fertig && !(ex.uebersprungen > 0)))
+            course.resumeLesson(id)
         var top = stack.currentItem
         if (top && top.objectName === "lessonPage") {
             top.leaving()

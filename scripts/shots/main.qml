@@ -75,6 +75,18 @@ Item {
         return false
     }
     function home() { app().goHome() }
+    // Answers the exercise on screen right, through the course object.
+    function solve() {
+        var ex = course.exercise
+        switch (ex.art) {
+        case "mc": course.answerChoice(Number(ex.antwort)); break
+        case "predict": course.answerText(String(ex.antwort)); break
+        case "blank": course.answerBlanks(ex.antworten || []); break
+        case "parsons": course.answerParsons(ex.zeilen || []); break
+        case "zahl": course.answerNumber(Number(ex.antwort)); break
+        default: course.showSolution()
+        }
+    }
     function scrollTo(name) {
         page().ensureVisible(d.find(name, page()), 8)
     }
@@ -134,10 +146,45 @@ Item {
                 if (d.exists("gap_" + g, page()))
                     d.find("gap_" + g, page()).text = g === 0 ? String(gaps[g]) : ""
             yield* shot("exercise-blank")
+            // One gap right, one wrong, each marked; the hint comes with the verdict.
+            if (gaps.length > 1 && d.exists("gap_1", page())) {
+                d.find("gap_1", page()).text = "falsch"
+                d.click("checkButton", page())
+                yield 200
+                page().ensureVisible(d.find("feedback", page()), 8)
+                yield* shot("exercise-blank-marked")
+            }
+            home()
+        }
+        if (openExercise("blank", function(ex) { return String(ex.tipp || "").length > 0 })) {
+            yield settled()
+            d.click("hintButton", page())
+            yield 200
+            yield* shot("exercise-hint")
             home()
         }
         if (openExercise("parsons", function(ex) { return (ex.gemischt || []).length <= 7 })) {
             yield* shot("exercise-parsons")
+            d.click("checkButton", page())
+            yield 200
+            yield* shot("exercise-parsons-marked")
+            home()
+        }
+        // Right after a look at the solution: not counted as solved.
+        if (openExercise("predict")) {
+            yield settled()
+            d.find("predictField", page()).text = "?"
+            d.click("checkButton", page())
+            yield 100
+            d.click("showSolutionButton", page())
+            yield 100
+            d.click("retryButton", page())
+            yield 100
+            d.find("predictField", page()).text = String(course.exercise.antwort).trim()
+            d.click("checkButton", page())
+            yield 200
+            page().ensureVisible(d.find("feedback", page()), 8)
+            yield* shot("exercise-with-solution")
             home()
         }
         if (openExercise("zahl")) {
@@ -162,6 +209,27 @@ Item {
             yield* shot("exercise-code")
             home()
         }
+        // A wrong output beside the expected one, the first differing line marked.
+        if (openExercise("code", function(ex) { return course.lesson.laeuft && (ex.erwartetZeilen || []).length >= 2
+                                                       && (ex.erwartetZeilen || []).length <= 6 && !ex.zeichnet })) {
+            yield settled()
+            var wanted = course.exercise.erwartetZeilen
+            var wrong = String(course.exercise.loesung).replace(String(wanted[1]).trim().split(/\s+/).pop(), "0")
+            d.find("codeEditor", page()).editor.text = wrong
+            yield* shot("exercise-code-task")
+            d.click("checkButton", page())
+            yield d.until("run", function() { return !course.running && course.exercise.geprueft })
+            yield 300
+            if (d.exists("outputComparison", page())) {
+                page().ensureVisible(d.find("outputComparison", page()), 8)
+                yield* shot("exercise-code-compare")
+            }
+            d.click("resetCodeButton", page())
+            yield 100
+            page().ensureVisible(d.find("resetConfirm", page()), 8)
+            yield* shot("exercise-code-reset")
+            home()
+        }
         // An error marked in the editor.
         app().openPlayground()
         yield settled()
@@ -176,17 +244,44 @@ Item {
         }
         home()
 
-        // The summary of a finished lesson.
+        // The summary of a finished lesson, one exercise wrong at first.
         var first = String(chapters[0].lektionen[0].id)
         course.startLesson(first)
         course.toExercises()
         for (var i = 0; i < 50 && !course.exercise.leer; ++i) {
-            if (course.exercise.art === "mc")
-                course.answerChoice(Number(course.exercise.antwort))
+            if (i === 1)
+                course.answerNumber(NaN)
+            solve()
             course.nextExercise()
         }
         app().showLesson()
         yield* shot("lesson-done")
+        home()
+
+        // A lesson with a skipped exercise is not finished, and shows as begun.
+        var second = String(chapters[0].lektionen[Math.min(1, chapters[0].lektionen.length - 1)].id)
+        course.startLesson(second)
+        course.toExercises()
+        for (var k = 0; k < 50 && !course.exercise.leer; ++k) {
+            if (k !== 1)
+                solve()
+            course.nextExercise()
+        }
+        app().showLesson()
+        yield* shot("lesson-skipped")
+        home()
+        app().openOverview()
+        yield* shot("overview-begun")
+        home()
+
+        // The lesson's example in the free editor.
+        app().restartLesson(lessonId)
+        app().showLesson()
+        yield settled()
+        if (d.exists("exampleToPlaygroundButton", page())) {
+            d.click("exampleToPlaygroundButton", page())
+            yield* shot("playground-example")
+        }
         home()
 
         // Placement test: a question, then the result.

@@ -54,8 +54,14 @@ private slots:
     void parsonsShuffleIsStable();
     void textMatching_data();
     void textMatching();
+    void exactTextMatching_data();
+    void exactTextMatching();
     void gapMatching_data();
     void gapMatching();
+    void gapMarking();
+    void parsonsJudging_data();
+    void parsonsJudging();
+    void exactAndOrderKeys();
     void numberMatching_data();
     void numberMatching();
     void answerOperations();
@@ -133,7 +139,7 @@ void AnswersTest::exerciseMapDefaults()
     const QVariantMap e = o.course.exercise();
     QCOMPARE(e.value("art"), QVariant(""));
     QCOMPARE(e.value("frage"), QVariant("ohne Art"));
-    QCOMPARE(e.size(), 18);  // only the common keys
+    QCOMPARE(e.size(), 23);  // only the common keys
 }
 
 void AnswersTest::parsonsShuffleIsStable()
@@ -191,18 +197,55 @@ void AnswersTest::textMatching()
     QCOMPARE(textMatches(given, expected), matches);
 }
 
+void AnswersTest::exactTextMatching_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("final newline or none") << "3.500\n\n" << "3.500" << true;
+    QTest::newRow("white space at line ends") << "a  \nb\t\n" << "a\nb" << true;
+    QTest::newRow("windows line breaks") << "a\r\nb\r\n" << "a\nb" << true;
+    QTest::newRow("number format counts") << "3.5" << "3.500" << false;
+    QTest::newRow("2 is not 2.0") << "2" << "2.0" << false;
+    QTest::newRow("case counts") << "guten Morgen" << "Guten Morgen" << false;
+    QTest::newRow("inner spacing counts") << "Summe:  10" << "Summe: 10" << false;
+    QTest::newRow("leading spacing counts") << "   7" << "7" << false;
+    QTest::newRow("line break counts") << "Guten\nMorgen, C!" << "Guten Morgen,\nC!" << false;
+    QTest::newRow("inner empty line counts") << "a\n\nb" << "a\nb" << false;
+    QTest::newRow("leading empty line counts") << "\na" << "a" << false;
+    QTest::newRow("both empty") << "\n  \n" << "" << true;
+}
+
+void AnswersTest::exactTextMatching()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    QFETCH(bool, matches);
+    QCOMPARE(textMatches(given, expected, true), matches);
+    QCOMPARE(exactTextMatches(given, expected), matches);
+    // What is exact-equal is always tolerant-equal as well.
+    if (matches)
+        QVERIFY(textMatches(given, expected));
+}
+
 void AnswersTest::gapMatching_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("alternatives");
+    QTest::addColumn<bool>("exact");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("case") << "Int" << "int" << QStringList() << true;
-    QTest::newRow("inner blank") << "in t" << "int" << QStringList() << true;
-    QTest::newRow("spaces in expected") << "I<N" << "i < n" << QStringList() << true;
-    QTest::newRow("alternative") << "Y" << "z" << QStringList{"x", "y"} << true;
-    QTest::newRow("wrong") << "q" << "z" << QStringList{"x", "y"} << false;
-    QTest::newRow("empty matches empty") << " " << "" << QStringList() << true;
+    QTest::newRow("case") << "Int" << "int" << QStringList() << false << true;
+    QTest::newRow("inner blank") << "in t" << "int" << QStringList() << false << true;
+    QTest::newRow("spaces in expected") << "I<N" << "i < n" << QStringList() << false << true;
+    QTest::newRow("alternative") << "Y" << "z" << QStringList{"x", "y"} << false << true;
+    QTest::newRow("wrong") << "q" << "z" << QStringList{"x", "y"} << false << false;
+    QTest::newRow("empty matches empty") << " " << "" << QStringList() << false << true;
+    QTest::newRow("exact: case counts") << "Printf" << "printf" << QStringList() << true << false;
+    QTest::newRow("exact: header case") << "Math.h" << "math.h" << QStringList() << true << false;
+    QTest::newRow("exact: spacing still free") << "i<n" << "i < n" << QStringList() << true << true;
+    QTest::newRow("exact: alternative case") << "LONG" << "int" << QStringList{"long"} << true << false;
+    QTest::newRow("exact: alternative") << "long" << "int" << QStringList{"long"} << true << true;
 }
 
 void AnswersTest::gapMatching()
@@ -210,8 +253,91 @@ void AnswersTest::gapMatching()
     QFETCH(QString, given);
     QFETCH(QString, expected);
     QFETCH(QStringList, alternatives);
+    QFETCH(bool, exact);
     QFETCH(bool, matches);
-    QCOMPARE(gapMatches(given, expected, alternatives), matches);
+    QCOMPARE(gapMatches(given, expected, alternatives, exact), matches);
+}
+
+void AnswersTest::gapMarking()
+{
+    const QVariantList answers{"int", "i < n", "printf"};
+    const QVariantList alternatives{QVariantList{"long"}, "keine Liste"};
+    QCOMPARE(gapMarks({"LONG", "i<=n", "printf"}, answers, alternatives), (QVariantList{true, false, true}));
+    QCOMPARE(gapMarks({"LONG", "i<n", "Printf"}, answers, alternatives, true), (QVariantList{false, true, false}));
+    // Missing values are wrong; surplus values are not marked.
+    QCOMPARE(gapMarks({"int"}, answers, {}), (QVariantList{true, false, false}));
+    QCOMPARE(gapMarks({"int", "i<n", "printf", "x"}, answers, {}), (QVariantList{true, true, true}));
+    QCOMPARE(gapMarks({}, {}, {}), QVariantList());
+}
+
+void AnswersTest::parsonsJudging_data()
+{
+    // Lines A B C D; C and B may swap: the alternative order 0 2 1 3.
+    QTest::addColumn<QVariantList>("placed");
+    QTest::addColumn<QVariantList>("orders");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QVariantList>("marks");
+    const QVariantList swap{QVariantList{0, 2, 1, 3}};
+    QTest::newRow("the lines' own order") << QVariantList{"A", " B", "C\t", "D"} << swap << true
+                                          << QVariantList{true, true, true, true};
+    QTest::newRow("the alternative") << QVariantList{"A", "C", "B", "D"} << swap << true
+                                     << QVariantList{true, true, true, true};
+    QTest::newRow("no alternative listed") << QVariantList{"A", "C", "B", "D"} << QVariantList() << false
+                                           << QVariantList{true, false, false, true};
+    QTest::newRow("marks follow the closer order") << QVariantList{"A", "C", "D", "B"} << swap << false
+                                                   << QVariantList{true, true, false, false};
+    QTest::newRow("tie: the lines' own order") << QVariantList{"D", "B", "C", "A"} << swap << false
+                                               << QVariantList{false, true, true, false};
+    QTest::newRow("a line too many") << QVariantList{"A", "B", "C", "D", "x"} << swap << false
+                                     << QVariantList{true, true, true, true, false};
+    QTest::newRow("a line too few") << QVariantList{"A", "B", "C"} << swap << false
+                                    << QVariantList{true, true, true};
+    QTest::newRow("case counts") << QVariantList{"a", "B", "C", "D"} << swap << false
+                                 << QVariantList{false, true, true, true};
+    // Orders that are no permutation of 0..3 are ignored, not trusted.
+    QTest::newRow("bad orders skipped") << QVariantList{"A", "A", "A", "A"}
+                                        << QVariantList{QVariantList{0, 0, 0, 0}, QVariantList{0, 1, 2},
+                                                        QVariantList{0, 1, 2, 4}, QVariantList{-1, 1, 2, 3},
+                                                        QVariantList{0.5, 1, 2, 3}, "0123"}
+                                        << false << QVariantList{true, false, false, false};
+}
+
+void AnswersTest::parsonsJudging()
+{
+    QFETCH(QVariantList, placed);
+    QFETCH(QVariantList, orders);
+    QFETCH(bool, right);
+    QFETCH(QVariantList, marks);
+    const QVariantList lines{"A", "B", "C", "D"};
+    QCOMPARE(parsonsMatches(placed, lines, orders), right);
+    QCOMPARE(parsonsMarks(placed, lines, orders), marks);
+}
+
+void AnswersTest::exactAndOrderKeys()
+{
+    // The keys reach the judging of a lesson's exercises; without them nothing changes.
+    CourseFixture f(R"({"kapitel": [{"lektionen": [{"id": "g", "aufgaben": [
+      {"kind": "predict", "answer": "3.500", "genau": true},
+      {"kind": "predict", "answer": "3.500"},
+      {"kind": "blank", "answers": ["printf"], "genau": true},
+      {"kind": "parsons", "lines": ["a", "b", "c"], "reihenfolgen": [[1, 0, 2]]},
+      {"kind": "code", "expect": "2.0", "genau": true}]}]}]})");
+    Course& course = f.start();
+    course.startLesson("g");
+    course.toExercises();
+    QVERIFY(!course.answerText("3.5"));
+    QVERIFY(course.answerText("3.500\n"));
+    course.nextExercise();
+    QVERIFY(course.answerText("3.5"));
+    course.nextExercise();
+    QVERIFY(!course.answerBlanks({"Printf"}));
+    QVERIFY(course.answerBlanks({" printf "}));
+    course.nextExercise();
+    QVERIFY(course.answerParsons({"b", "a", "c"}));
+    QVERIFY(course.answerParsons({"a", "b", "c"}));
+    QVERIFY(!course.answerParsons({"a", "c", "b"}));
+    course.nextExercise();
+    QVERIFY(!course.checkRun());  // no run: empty output is not "2.0"
 }
 
 void AnswersTest::numberMatching_data()
@@ -286,11 +412,11 @@ void AnswersTest::answerStateMachine_data()
     QTest::addColumn<bool>("solution");
     QTest::addColumn<int>("answered");
     QTest::addColumn<int>("right");
-    QTest::newRow("first wrong") << "w" << 1 << true << false << false << 1 << 0;
+    QTest::newRow("first wrong offers the solution") << "w" << 1 << true << false << true << 1 << 0;
     QTest::newRow("wrong twice") << "ww" << 2 << true << false << true << 1 << 0;
-    QTest::newRow("wrong, retry, right") << "wtr" << 2 << true << true << false << 2 << 1;
+    QTest::newRow("wrong, retry, right") << "wtr" << 2 << true << true << true << 2 << 1;
     QTest::newRow("right, retry, wrong") << "rtw" << 2 << true << false << true << 2 << 1;
-    QTest::newRow("wrong then right without retry") << "wr" << 2 << true << true << false << 1 << 0;
+    QTest::newRow("wrong then right without retry") << "wr" << 2 << true << true << true << 1 << 0;
     QTest::newRow("offered stays after retry") << "wwt" << 2 << false << false << true << 1 << 0;
     QTest::newRow("show at once") << "s" << 0 << false << false << true << 0 << 0;
     QTest::newRow("right once") << "r" << 1 << true << true << false << 1 << 1;
@@ -392,7 +518,8 @@ void AnswersTest::wrongTypesNeverCrash()
         } else if (i == 6) {
             // A list is no exercise: the empty form, not yet finished (every first
             // evaluation was answerChoice(0) against an answer that reads as 0).
-            QCOMPARE(e, (QVariantMap{{"leer", true}, {"fertig", false}, {"richtigGesamt", 6}, {"beantwortet", 6}}));
+            QCOMPARE(e, (QVariantMap{{"leer", true}, {"fertig", false}, {"richtigGesamt", 6}, {"beantwortet", 6},
+                                     {"gesamt", 8}, {"ersterVersuch", 6}, {"uebersprungen", 2}}));
         }
         course.nextExercise();
     }

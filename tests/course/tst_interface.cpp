@@ -66,6 +66,9 @@ void InterfaceTest::methodsInOrder()
         {"stopRun()", "", "void", M}, {"checkRun()", "", "bool", M}, {"keepCode(QString)", "text", "void", M},
         {"startCards()", "", "void", M}, {"answerCard(int)", "chosen", "bool", M},
         {"answerCardNumber(double)", "value", "bool", M}, {"nextCard()", "", "void", M},
+        {"resumeLesson(QString)", "lessonId", "void", M}, {"toSkipped()", "", "void", M},
+        {"keepDraft(QVariant)", "value", "void", M}, {"playground()", "", "QVariantMap", M},
+        {"keepProgram(QString,QString)", "language,code", "void", M},
         {"setSetting(QString,QVariant)", "key,value", "bool", M}, {"resetProgress()", "", "QVariantMap", M},
         {"search(QString)", "query", "QVariantList", M},
     };

@@ -81,7 +81,8 @@ void LessonsTest::freshStartWritesNothing()
                                           {"hoechstesKapitel", 3}, {"planStufen", 2}}));
     QVERIFY(course.weakTopics().isEmpty());
     QCOMPARE(course.lesson(), (QVariantMap{{"leer", true}}));
-    QCOMPARE(course.exercise(), (QVariantMap{{"leer", true}, {"fertig", false}, {"richtigGesamt", 0}, {"beantwortet", 0}}));
+    QCOMPARE(course.exercise(), (QVariantMap{{"leer", true}, {"fertig", false}, {"richtigGesamt", 0}, {"beantwortet", 0},
+                                            {"gesamt", 0}, {"ersterVersuch", 0}, {"uebersprungen", 0}}));
     course.chapters();
     course.nextLesson();
     QVERIFY(!QFileInfo::exists(QFileInfo(CourseFixture::progressPath()).absolutePath()));
@@ -151,7 +152,8 @@ void LessonsTest::chaptersAndPlan()
     QCOMPARE(first.value("stufe"), QVariant(1.0));
     const QVariantList lessons = first.value("lektionen").toList();
     QCOMPARE(ids(lessons), (QStringList{"l1", "l2"}));
-    QCOMPARE(asMap(lessons.at(0)), (QVariantMap{{"id", "l1"}, {"titel", "Hallo"}, {"aufgaben", 3}, {"stand", "neu"}}));
+    QCOMPARE(asMap(lessons.at(0)), (QVariantMap{{"id", "l1"}, {"titel", "Hallo"}, {"aufgaben", 3}, {"stand", "neu"},
+                                               {"begonnen", false}}));
     QCOMPARE(asMap(lessons.at(1)).value("stand"), QVariant("fertig"));
     QCOMPARE(asMap(chapters.at(1)).value("text"), QVariant(""));
 
@@ -229,15 +231,16 @@ void LessonsTest::walkThroughALesson()
     QVERIFY(course.answerText("42"));
     course.nextExercise();
     QVERIFY(course.answerNumber(3.2));
-    QCOMPARE(changed.count(), 0);
-    QVERIFY(!CourseFixture::savedProgress().contains("letzte"));  // nothing saved before the end
+    QCOMPARE(changed.count(), 1);  // the lesson was begun
+    QVERIFY(!CourseFixture::savedProgress().contains("letzte"));  // only the position before the end
 
     f.clock = 1800000000;
     order.clear();
     course.nextExercise();
     QCOMPARE(order, (QList<QByteArray>{"run", "changed", "lesson"}));
     const QVariantMap done = course.exercise();
-    QCOMPARE(done, (QVariantMap{{"leer", true}, {"fertig", true}, {"richtigGesamt", 2}, {"beantwortet", 3}}));
+    QCOMPARE(done, (QVariantMap{{"leer", true}, {"fertig", true}, {"richtigGesamt", 2}, {"beantwortet", 3},
+                                {"gesamt", 3}, {"ersterVersuch", 2}, {"uebersprungen", 0}}));
 
     const QVariantMap saved = CourseFixture::savedProgress();
     QCOMPARE(saved.value("lektionen").toMap().value("l1").toMap(),
@@ -265,7 +268,7 @@ void LessonsTest::lessonWithoutExercises()
     course.startLesson("l2");
     course.toExercises();
     QCOMPARE(course.exercise().value("fertig"), QVariant(false));  // index 0 of 0: not yet finished
-    QVERIFY(!QFile::exists(CourseFixture::progressPath()));
+    QVERIFY(!CourseFixture::savedProgress().contains("lektionen"));
     course.nextExercise();
     QCOMPARE(course.exercise().value("fertig"), QVariant(true));
     const QVariantMap record = CourseFixture::savedProgress().value("lektionen").toMap().value("l2").toMap();
@@ -279,8 +282,8 @@ void LessonsTest::termsFollowTheLessonScore_data()
     QTest::addColumn<int>("streak");
     QTest::newRow("5 of 5") << QList<bool>{true, true, true, true, true} << 1;
     QTest::newRow("3 of 5 is 0.6") << QList<bool>{true, false, true, false, true} << 1;
-    QTest::newRow("2 of 4 answered is 0.5") << QList<bool>{true, false, true, false} << 0;
-    QTest::newRow("none answered") << QList<bool>{} << 0;
+    QTest::newRow("2 of 5 is 0.4") << QList<bool>{true, false, true, false, false} << 0;
+    QTest::newRow("none right") << QList<bool>{false, false, false, false, false} << 0;
 }
 
 void LessonsTest::termsFollowTheLessonScore()
@@ -406,6 +409,7 @@ void LessonsTest::saveFailuresAreSilentAndRetried()
     course.toExercises();
     course.keepCode("erster Stand");
     QCOMPARE(course.exercise().value("vorlage"), QVariant("erster Stand"));  // kept in memory
+    course.checkRun();
     course.nextExercise();
     QCOMPARE(course.stats().value("fertig"), QVariant(1));
 

@@ -1,6 +1,7 @@
 #include "courseprograms.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include "course/coursedocument.h"
 #include "shell/variants.h"
@@ -39,21 +40,55 @@ QList<CourseProgram> courseProgramsOf(const CourseDocument& course)
                 const QVariantMap exercise = asMap(exercises.at(i));
                 const QString kind = asString(exercise.value(QStringLiteral("kind")));
                 const QString where = QStringLiteral("%1#%2/").arg(id).arg(i);
+                const bool exact = asBool(exercise.value(QStringLiteral("genau")));
                 if (kind == QLatin1String("code")) {
                     programs.append({where + QStringLiteral("solution"), language,
                                      asString(exercise.value(QStringLiteral("solution"))),
                                      asString(exercise.value(QStringLiteral("expect"))), true,
-                                     asBool(exercise.value(QStringLiteral("plot"))) ? 1 : 0});
+                                     asBool(exercise.value(QStringLiteral("plot"))) ? 1 : 0, exact});
                 } else if (kind == QLatin1String("predict")) {
                     const QString code = asString(exercise.value(QStringLiteral("code")));
                     if (isWholeProgram(code, language))
                         programs.append({where + QStringLiteral("predict"), language, code,
-                                         asString(exercise.value(QStringLiteral("answer"))), true});
+                                         asString(exercise.value(QStringLiteral("answer"))), true, -1, exact});
                 }
             }
         }
     }
     return programs;
+}
+
+QList<CourseProgram> wrongProgramsOf(const CourseDocument& course, const QVariantMap& table, QStringList* problems)
+{
+    QList<CourseProgram> wrong;
+    QSet<QString> used;
+    for (const CourseProgram& program : courseProgramsOf(course)) {
+        if (!program.tag.endsWith(QLatin1String("/solution")))
+            continue;
+        const QString id = program.tag.section(QLatin1Char('/'), 0, 0);
+        used.insert(id);
+        const QVariantMap change = asMap(table.value(id));
+        const QString from = asString(change.value(QStringLiteral("ersetze")));
+        if (change.isEmpty() || from.isEmpty()) {
+            problems->append(QStringLiteral("%1: no wrong program").arg(id));
+            continue;
+        }
+        if (program.code.count(from) != 1) {
+            problems->append(QStringLiteral("%1: \"%2\" is not in the solution exactly once").arg(id, from));
+            continue;
+        }
+        CourseProgram changed = program;
+        changed.tag = id + QStringLiteral("/falsch");
+        changed.code.replace(from, asString(change.value(QStringLiteral("durch"))));
+        changed.drawsFlag = -1;
+        changed.mustDiffer = true;
+        wrong.append(changed);
+    }
+    for (const QString& id : table.keys()) {
+        if (!used.contains(id))
+            problems->append(QStringLiteral("%1: a wrong program for no code exercise").arg(id));
+    }
+    return wrong;
 }
 
 QString courseFile()

@@ -14,6 +14,8 @@ struct CourseProgram {
     QString expected;   // the output the course shows or expects
     bool hasExpected = false;
     int drawsFlag = -1;  // a code exercise's "plot" flag: 1 true, 0 false; -1 for other programs
+    bool exact = false;      // the exercise's "genau": compared as written
+    bool mustDiffer = false;  // a wrong program: its output must not pass
 };
 
 /// The chapter's "sprache", "c" when missing or empty.
@@ -25,6 +27,12 @@ bool isWholeProgram(const QString& code, const QString& language);
 /// Every lesson example, every code exercise's solution and every predict
 /// exercise whose code is a whole program, in course order.
 QList<CourseProgram> courseProgramsOf(const CourseDocument& course);
+
+/// For every code exercise, its solution changed into a wrong but plausible
+/// program by the table's entry ("lessonId#index" -> {"ersetze", "durch"}),
+/// to be rejected by the exercise's expectation. problems lists code
+/// exercises without an entry and entries that do not apply exactly once.
+QList<CourseProgram> wrongProgramsOf(const CourseDocument& course, const QVariantMap& table, QStringList* problems);
 
 /// The course file under test: $KURS_DATEI when set (to check a draft), else the bundled one.
 QString courseFile();

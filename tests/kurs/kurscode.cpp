@@ -1,6 +1,8 @@
 // Runs every program of the course in one language through the runner the
 // app uses for it and compares the output with what the course claims, by
-// the app's own rule for program output.
+// the app's own rule for program output. A wrong but plausible version of
+// each code exercise's solution (kept in falsche-programme.json) must fail
+// that comparison: every exercise's check is able to fail.
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +14,8 @@
 #include "courseprograms.h"
 #include "programrun.h"
 #include "run/processoutput.h"
+#include "shell/json.h"
+#include "shell/variants.h"
 
 namespace {
 
@@ -48,6 +52,7 @@ private slots:
     void initTestCase();
     void programOutput_data();
     void programOutput();
+    void everyCodeExerciseHasAWrongProgram();
 
 private:
     CourseDocument course_;
@@ -56,6 +61,8 @@ private:
     int seconds_ = 60;
     QString missing_;      // why this language cannot run here; empty when it can
     bool hasNumpy_ = false;
+    QList<CourseProgram> wrongPrograms_;
+    QStringList wrongProgramProblems_;
 };
 
 void KursCode::initTestCase()
@@ -81,6 +88,13 @@ void KursCode::initTestCase()
         extension_ = QStringLiteral(".py");
         seconds_ = 30;
     }
+    const QVariantMap table = readJsonFile(QStringLiteral(QB_FALSCHE_PROGRAMME), &error).toMap();
+    QVERIFY2(!table.isEmpty(), qPrintable(error));
+    for (const CourseProgram& program : wrongProgramsOf(course_, table, &wrongProgramProblems_)) {
+        if (program.language == kLanguage)
+            wrongPrograms_.append(program);
+    }
+
     if (missing_.isEmpty() && !isExecutable(runner_))
         missing_ = QStringLiteral("runner %1 is missing; the %2 programs cannot be checked").arg(runner_, kLanguage);
     if (missing_.isEmpty() && kLanguage == QLatin1String("python")) {
@@ -96,15 +110,18 @@ void KursCode::programOutput_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("hasExpected");
     QTest::addColumn<int>("drawsFlag");
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<bool>("mustDiffer");
     int rows = 0;
-    for (const CourseProgram& program : courseProgramsOf(course_)) {
+    for (const CourseProgram& program : courseProgramsOf(course_) + wrongPrograms_) {
         if (program.language != kLanguage)
             continue;
-        QTest::newRow(qPrintable(program.tag)) << program.code << program.expected << program.hasExpected << program.drawsFlag;
+        QTest::newRow(qPrintable(program.tag)) << program.code << program.expected << program.hasExpected
+                                               << program.drawsFlag << program.exact << program.mustDiffer;
         ++rows;
     }
     if (rows == 0)
-        QTest::newRow("none") << QString() << QString() << false << -1;
+        QTest::newRow("none") << QString() << QString() << false << -1 << false << false;
 }
 
 void KursCode::programOutput()
@@ -113,6 +130,8 @@ void KursCode::programOutput()
     QFETCH(QString, expected);
     QFETCH(bool, hasExpected);
     QFETCH(int, drawsFlag);
+    QFETCH(bool, exact);
+    QFETCH(bool, mustDiffer);
     if (qstrcmp(QTest::currentDataTag(), "none") == 0)
         QSKIP("the course has no programs in this language");
     if (!missing_.isEmpty())
@@ -128,6 +147,13 @@ void KursCode::programOutput()
     end.language = kLanguage;
     end.exitCode = run.exitCode;
     const RunResult result = processOutput(run.output, end);
+    const QString want = shownOutput(expected.toUtf8());
+    if (mustDiffer) {
+        // A failing run (say, a borrow error) is rejected as well.
+        QVERIFY2(run.exitCode != 0 || !textMatches(result.output, want, exact),
+                 qPrintable(QStringLiteral("\nthe wrong program passes the check; it printed\n%1").arg(excerpt(result.output))));
+        return;
+    }
     QVERIFY2(run.exitCode == 0,
              qPrintable(QStringLiteral("exit code %1, line %2: %3\n--- output ---\n%4")
                             .arg(run.exitCode).arg(result.errorLine).arg(result.error, excerpt(result.output))));
@@ -138,10 +164,14 @@ void KursCode::programOutput()
                                 : "the solution prints plot lines, but the exercise lacks \"plot\": true");
     if (!hasExpected)
         return;
-    const QString want = shownOutput(expected.toUtf8());
-    QVERIFY2(textMatches(result.output, want),
+    QVERIFY2(textMatches(result.output, want, exact),
              qPrintable(QStringLiteral("\n--- the course says ---\n%1\n--- the program printed ---\n%2")
                             .arg(excerpt(want), excerpt(result.output))));
+}
+
+void KursCode::everyCodeExerciseHasAWrongProgram()
+{
+    QVERIFY2(wrongProgramProblems_.isEmpty(), qPrintable(QLatin1Char('\n') + wrongProgramProblems_.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(KursCode)

@@ -1,7 +1,10 @@
 // Format rules for the course file that the app does not enforce itself but
 // that a learner would trip over: ids, answer indexes, gaps, Parsons lines,
-// chapter languages and the keys each exercise kind needs.
+// chapter languages, the keys each exercise kind needs, choices that cannot
+// be guessed from their place or length, code that fits a phone's width and
+// cross-references that name what they point at.
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -121,6 +124,33 @@ QStringList shortParsons(const CourseDocument& course)
     return problems;
 }
 
+// Accepted orders must be permutations of the lines, or the app skips them.
+QStringList badParsonsOrders(const CourseDocument& course)
+{
+    QStringList problems;
+    forEachExercise(course, [&](const QString& where, const QVariantMap& e) {
+        const QVariant genau = e.value(QStringLiteral("genau"));
+        if (genau.isValid() && genau.typeId() != QMetaType::Bool)
+            problems << QStringLiteral("%1: genau is no bool").arg(where);
+        const QVariant orders = e.value(QStringLiteral("reihenfolgen"));
+        if (!orders.isValid())
+            return;
+        if (asString(e.value(QStringLiteral("kind"))) != QLatin1String("parsons"))
+            problems << QStringLiteral("%1: reihenfolgen outside a parsons exercise").arg(where);
+        const int count = asList(e.value(QStringLiteral("lines"))).size();
+        for (const QVariant& order : asList(orders)) {
+            QSet<int> seen;
+            for (const QVariant& index : asList(order)) {
+                if (isIndexInto(index, count))
+                    seen.insert(index.toInt());
+            }
+            if (asList(order).size() != count || seen.size() != count)
+                problems << QStringLiteral("%1: order is no permutation of the %2 lines").arg(where).arg(count);
+        }
+    });
+    return problems;
+}
+
 QStringList unknownLanguages(const CourseDocument& course)
 {
     static const QStringList known{QStringLiteral("c"), QStringLiteral("cpp"), QStringLiteral("rust"), QStringLiteral("python")};
@@ -137,13 +167,15 @@ QStringList unknownLanguages(const CourseDocument& course)
 QStringList incompleteExercises(const CourseDocument& course)
 {
     static const QHash<QString, QStringList> needed{
-        {QStringLiteral("mc"), {QStringLiteral("q"), QStringLiteral("options"), QStringLiteral("warum")}},
+        {QStringLiteral("mc"), {QStringLiteral("q"), QStringLiteral("options")}},
         {QStringLiteral("predict"), {QStringLiteral("q"), QStringLiteral("code"), QStringLiteral("answer")}},
         {QStringLiteral("blank"), {QStringLiteral("q"), QStringLiteral("answers")}},
         {QStringLiteral("parsons"), {QStringLiteral("q"), QStringLiteral("lines")}},
-        {QStringLiteral("zahl"), {QStringLiteral("q"), QStringLiteral("antwort"), QStringLiteral("warum")}},
+        {QStringLiteral("zahl"), {QStringLiteral("q"), QStringLiteral("antwort")}},
         {QStringLiteral("code"), {QStringLiteral("q"), QStringLiteral("starter"), QStringLiteral("expect"), QStringLiteral("solution")}},
     };
+    // Every exercise explains its answer and offers a hint before the solution.
+    static const QStringList everyKind{QStringLiteral("warum"), QStringLiteral("tipp")};
     QStringList problems;
     forEachExercise(course, [&](const QString& where, const QVariantMap& e) {
         const QString kind = asString(e.value(QStringLiteral("kind")));
@@ -151,11 +183,200 @@ QStringList incompleteExercises(const CourseDocument& course)
             problems << QStringLiteral("%1: unknown kind \"%2\"").arg(where, kind);
             return;
         }
-        for (const QString& key : needed.value(kind))
+        for (const QString& key : needed.value(kind) + everyKind)
             if (asString(e.value(key)).trimmed().isEmpty() && asList(e.value(key)).isEmpty())
                 problems << QStringLiteral("%1: %2 without \"%3\"").arg(where, kind, key);
         if (kind == QLatin1String("zahl") && e.value(QStringLiteral("antwort")).typeId() == QMetaType::QString)
             problems << QStringLiteral("%1: antwort is text, not a number").arg(where);
+    });
+    return problems;
+}
+
+// ---- choices: neither the place nor the length of an option gives the answer away
+
+struct Choice {
+    QString where;
+    QStringList options;
+    int answer;
+};
+
+QList<Choice> lessonChoices(const CourseDocument& course)
+{
+    QList<Choice> choices;
+    forEachExercise(course, [&](const QString& where, const QVariantMap& e) {
+        if (asString(e.value(QStringLiteral("kind"))) == QLatin1String("mc")) {
+            QStringList options;
+            for (const QVariant& o : course.localizedList(e.value(QStringLiteral("options"))))
+                options << o.toString();
+            choices.append({where, options, asInt(e.value(QStringLiteral("answer")))});
+        }
+    });
+    return choices;
+}
+
+QList<Choice> placementChoices(const CourseDocument& course)
+{
+    QList<Choice> choices;
+    for (const QVariant& value : course.placementQuestions()) {
+        const QVariantMap q = asMap(value);
+        QStringList options;
+        for (const QVariant& o : course.localizedList(q.value(QStringLiteral("optionen"))))
+            options << o.toString();
+        choices.append({QStringLiteral("placement ") + asString(q.value(QStringLiteral("id"))), options,
+                        asInt(q.value(QStringLiteral("antwort")))});
+    }
+    return choices;
+}
+
+// Four options each; the right one at every place 0.6 to 1.4 times as often as
+// chance would put it (15-35 %); strictly the longest in at most a third of
+// the questions, and never much longer than the longest wrong one.
+QStringList unbalancedChoices(const QString& group, const QList<Choice>& choices)
+{
+    constexpr int kOptions = 4;
+    QStringList problems;
+    QVector<int> atPlace(kOptions, 0);
+    int longest = 0;
+    for (const Choice& c : choices) {
+        if (c.options.size() != kOptions) {
+            problems << QStringLiteral("%1: %2 options, not %3").arg(c.where).arg(c.options.size()).arg(kOptions);
+            continue;
+        }
+        if (c.answer < 0 || c.answer >= kOptions)
+            continue;
+        ++atPlace[c.answer];
+        const int right = int(c.options.at(c.answer).size());
+        int longestWrong = 0;
+        for (int i = 0; i < kOptions; ++i) {
+            if (i != c.answer)
+                longestWrong = qMax(longestWrong, int(c.options.at(i).size()));
+        }
+        if (right > longestWrong)
+            ++longest;
+        if (right > longestWrong * 3 / 2 + 4)
+            problems << QStringLiteral("%1: the right option (%2 characters) stands out against %3")
+                            .arg(c.where).arg(right).arg(longestWrong);
+    }
+    const double n = double(choices.size());
+    for (int i = 0; i < kOptions && n > 0; ++i) {
+        const double share = atPlace.at(i) / n;
+        if (share < 0.6 / kOptions || share > 1.4 / kOptions)
+            problems << QStringLiteral("%1: the right option is at place %2 in %3 of %4 questions")
+                            .arg(group).arg(i).arg(atPlace.at(i)).arg(int(n));
+    }
+    if (3 * longest > int(n))
+        problems << QStringLiteral("%1: the right option is strictly the longest in %2 of %3 questions")
+                        .arg(group).arg(longest).arg(int(n));
+    return problems;
+}
+
+QStringList unbalancedLessonChoices(const CourseDocument& course)
+{
+    return unbalancedChoices(QStringLiteral("lessons"), lessonChoices(course));
+}
+
+QStringList unbalancedPlacementChoices(const CourseDocument& course)
+{
+    return unbalancedChoices(QStringLiteral("placement"), placementChoices(course));
+}
+
+// ---- code lines that fit a phone: about 48 monospace columns at 480 px
+
+constexpr int kLineWidth = 46;
+
+struct WideLine {
+    const char* where;   // e.g. "c-hallo/beispiel", "c-hallo#2/code" or "placement e-c-printf"
+    const char* reason;  // why the language allows no shorter form
+};
+
+// Lines allowed above the width, each with its reason; at most 3 % of all lines.
+const QList<WideLine> kWideLines{};
+
+QStringList tooWideLines(const CourseDocument& course)
+{
+    QList<QPair<QString, QString>> blocks;  // where, code
+    for (const QVariant& entry : course.allLessons()) {
+        const QVariantMap lesson = asMap(asMap(entry).value(QStringLiteral("lektion")));
+        const QString id = asString(lesson.value(QStringLiteral("id")));
+        blocks.append({id + QStringLiteral("/beispiel"), asString(lesson.value(QStringLiteral("beispiel")))});
+    }
+    forEachExercise(course, [&](const QString& where, const QVariantMap& e) {
+        for (const char* key : {"code", "starter", "solution"})
+            blocks.append({where + QLatin1Char('/') + QLatin1String(key), asString(e.value(QLatin1String(key)))});
+        for (const char* key : {"lines", "distractors"}) {
+            QStringList lines;
+            for (const QVariant& line : asList(e.value(QLatin1String(key))))
+                lines << asString(line);
+            blocks.append({where + QLatin1Char('/') + QLatin1String(key), lines.join(QLatin1Char('\n'))});
+        }
+    });
+    for (const QVariant& value : course.placementQuestions()) {
+        const QVariantMap q = asMap(value);
+        blocks.append({QStringLiteral("placement ") + asString(q.value(QStringLiteral("id"))), asString(q.value(QStringLiteral("code")))});
+    }
+    QSet<QString> allowed;
+    for (const WideLine& w : kWideLines)
+        allowed.insert(QLatin1String(w.where));
+    QStringList problems;
+    int lines = 0;
+    int wide = 0;
+    for (const auto& [where, code] : blocks) {
+        if (code.isEmpty())
+            continue;
+        for (const QString& line : code.split(QLatin1Char('\n'))) {
+            ++lines;
+            if (line.size() <= kLineWidth)
+                continue;
+            ++wide;
+            if (!allowed.contains(where))
+                problems << QStringLiteral("%1: %2 characters: %3").arg(where).arg(line.size()).arg(line);
+        }
+    }
+    if (100 * wide > 3 * lines)
+        problems << QStringLiteral("%1 of %2 code lines are wider than %3 characters").arg(wide).arg(lines).arg(kLineWidth);
+    return problems;
+}
+
+// ---- cross-references name their target, so they stay true when lessons move
+
+QStringList brokenReferences(const CourseDocument& course)
+{
+    QSet<QString> chapters;
+    QSet<QString> lessons;
+    for (const QVariant& value : course.chapters())
+        chapters.insert(course.localizedText(asMap(value).value(QStringLiteral("titel"))));
+    for (const QVariant& entry : course.allLessons())
+        lessons.insert(course.localizedText(asMap(asMap(entry).value(QStringLiteral("lektion"))).value(QStringLiteral("titel"))));
+
+    static const QRegularExpression relative(
+        QStringLiteral("\\b(nächsten|nächste|letzten|letzte|vorigen|vorige|vorherigen|folgenden|kommenden)\\s+(Kapitel|Lektion)"));
+    static const QRegularExpression named(QStringLiteral("\\b(Kapitel|Lektion)\\s+„([^“]+)“"));
+    QStringList problems;
+    const auto check = [&](const QString& where, const QString& text) {
+        for (auto it = relative.globalMatch(text); it.hasNext();) {
+            const QString phrase = it.next().captured();
+            if (!text.contains(phrase + QStringLiteral(" des Kurses")))
+                problems << QStringLiteral("%1: \"%2\" points by position; name the target").arg(where, phrase);
+        }
+        for (auto it = named.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            const bool chapter = m.captured(1) == QLatin1String("Kapitel");
+            if (!(chapter ? chapters : lessons).contains(m.captured(2)))
+                problems << QStringLiteral("%1: no %2 \"%3\"").arg(where, m.captured(1), m.captured(2));
+        }
+    };
+    for (const QVariant& value : course.chapters()) {
+        const QVariantMap chapter = asMap(value);
+        check(QStringLiteral("chapter ") + asString(chapter.value(QStringLiteral("id"))),
+              course.localizedText(chapter.value(QStringLiteral("text"))));
+    }
+    for (const QVariant& entry : course.allLessons()) {
+        const QVariantMap lesson = asMap(asMap(entry).value(QStringLiteral("lektion")));
+        check(asString(lesson.value(QStringLiteral("id"))), course.localizedText(lesson.value(QStringLiteral("text"))));
+    }
+    forEachExercise(course, [&](const QString& where, const QVariantMap& e) {
+        for (const char* key : {"q", "warum", "tipp"})
+            check(where, course.localizedText(e.value(QLatin1String(key))));
     });
     return problems;
 }
@@ -172,6 +393,11 @@ const Rule kRules[] = {
     {"parsons lines", shortParsons},
     {"chapter languages", unknownLanguages},
     {"exercise keys", incompleteExercises},
+    {"parsons orders and genau", badParsonsOrders},
+    {"lesson choices balanced", unbalancedLessonChoices},
+    {"placement choices balanced", unbalancedPlacementChoices},
+    {"code line width", tooWideLines},
+    {"cross-references", brokenReferences},
 };
 
 // A small course with one fault of each kind.
@@ -185,11 +411,18 @@ const char kFaultyCourse[] = R"({
      {"kind": "blank", "q": "?", "code": "int ___ = ___;", "answers": ["x", "1"], "alts": [["y"]]},
      {"kind": "blank", "q": "?", "code": "int ___ = 1;", "answers": ["x", "1"]},
      {"kind": "parsons", "q": "?", "lines": ["a", "b"]},
-     {"kind": "parsons", "q": "?", "lines": ["a", "b", "c"], "distractors": [" b"]},
-     {"kind": "zahl", "q": "?", "antwort": "3", "warum": "w"},
+     {"kind": "parsons", "q": "?", "lines": ["a", "b", "c"], "distractors": [" b"], "reihenfolgen": [[0, 0, 1]]},
+     {"kind": "zahl", "q": "?", "antwort": "3", "warum": "w", "genau": "ja"},
      {"kind": "code", "q": "?", "starter": "", "solution": "x"},
      {"kind": "quiz", "q": "?"}]},
-   {"id": "l1", "aufgaben": []}]}]
+   {"id": "l1", "aufgaben": []},
+   {"id": "l2", "titel": "Zwei", "text": "Wie im nächsten Kapitel, siehe Lektion „Gibt es nicht“ und Lektion „Zwei“.",
+    "beispiel": "int main(void) { return 0; } /* 47 Zeichen!! */",
+    "aufgaben": [
+     {"kind": "mc", "q": "?", "options": ["die richtige und viel längere Antwort", "a", "b", "c"], "answer": 0},
+     {"kind": "mc", "q": "?", "options": ["lang", "a", "b", "c"], "answer": 0},
+     {"kind": "mc", "q": "?", "options": ["lang", "a", "b", "c"], "answer": 0},
+     {"kind": "mc", "q": "?", "options": ["lang", "a", "b", "c"], "answer": 0}]}]}]
 })";
 
 }  // namespace
@@ -254,6 +487,20 @@ void KursFormat::faultsAreFound_data()
     QTest::newRow("code without expect") << 5 << "l1#6: code without \"expect\"";
     QTest::newRow("code with empty starter") << 5 << "l1#6: code without \"starter\"";
     QTest::newRow("unknown kind") << 5 << "l1#7: unknown kind \"quiz\"";
+    QTest::newRow("no hint") << 5 << "l1#0: mc without \"tipp\"";
+    QTest::newRow("no reason") << 5 << "l1#1: blank without \"warum\"";
+    QTest::newRow("order no permutation") << 6 << "l1#4: order is no permutation of the 3 lines";
+    QTest::newRow("genau as text") << 6 << "l1#5: genau is no bool";
+    QTest::newRow("three options") << 7 << "l1#0: 3 options, not 4";
+    QTest::newRow("right option always first") << 7 << "lessons: the right option is at place 0 in 4 of 5 questions";
+    QTest::newRow("right option never second") << 7 << "lessons: the right option is at place 1 in 0 of 5 questions";
+    QTest::newRow("right option the longest") << 7 << "lessons: the right option is strictly the longest in 4 of 5 questions";
+    QTest::newRow("right option stands out") << 7 << "l2#0: the right option (37 characters) stands out against 1";
+    QTest::newRow("placement with two options") << 8 << "placement q1: 2 options, not 4";
+    QTest::newRow("wide line") << 9 << "l2/beispiel: 47 characters: int main(void) { return 0; } /* 47 Zeichen!! */";
+    QTest::newRow("too many wide lines") << 9 << "1 of 10 code lines are wider than 46 characters";
+    QTest::newRow("reference by position") << 10 << "l2: \"nächsten Kapitel\" points by position; name the target";
+    QTest::newRow("reference to nothing") << 10 << "l2: no Lektion \"Gibt es nicht\"";
 }
 
 void KursFormat::faultsAreFound()

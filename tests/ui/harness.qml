@@ -1,4 +1,6 @@
-// Loads the real interface and walks a learner through it.
+// Loads the real interface and walks a learner through it. The run-e2e
+// script starts the app several times on one home directory; the argument
+// --e2e=<phase> names the walk of each start.
 import QtQuick
 
 Item {
@@ -21,12 +23,19 @@ Item {
             Qt.exit(0)
         }
         onFailed: (message) => {
-            d.log("FAIL " + message)
+            d.log("FAIL after " + d.checks + " checks: " + message)
             Qt.exit(1)
         }
     }
 
-    Component.onCompleted: d.start(walk())
+    readonly property string phase: {
+        var args = Qt.application.arguments
+        for (var i = 0; i < args.length; ++i)
+            if (String(args[i]).indexOf("--e2e=") === 0)
+                return String(args[i]).substring(6)
+        return "walk"
+    }
+    Component.onCompleted: d.start(phase === "restart" ? afterRestart() : phase === "old" ? olderProgress() : walk())
 
     function app() { return ui.item }
     function page() { return ui.item.stack.currentItem }
@@ -40,11 +49,14 @@ Item {
             return d.exists("verdict", page()) && d.find("verdict", page()).text === text
         })
     }
-    function counterIs(n) {
-        return d.until("exercise " + n, function() {
-            return d.exists("exerciseCounter", page()) && d.find("exerciseCounter", page()).text === "Aufgabe " + n + " von 6"
+    function counterIs(n, of) {
+        var text = "Aufgabe " + n + " von " + (of || 6)
+        return d.until(text, function() {
+            return d.exists("exerciseCounter", page()) && d.find("exerciseCounter", page()).text === text
         })
     }
+    // A typed answer is kept after a pause of typing; waiting for it and a bit.
+    function draftKept() { return 1000 }
     function idle() {
         return d.until("run to end", function() { return !course.running })
     }
@@ -99,24 +111,31 @@ Item {
         yield d.until("example output", function() { return course.output.indexOf("Hallo 42") >= 0 })
         d.expect(d.find("runOutput", page()).text.indexOf("Hallo 42") >= 0, "the example's output on screen")
 
+        // The example opens in the free editor with one tap; nothing of the
+        // learner's is replaced until it is edited.
+        d.click("exampleToPlaygroundButton", page())
+        yield onPage("playgroundPage")
+        d.expectEqual(d.find("playgroundEditor", page()).text, course.lesson.beispiel, "the example in the editor")
+        d.expect(d.find("lang_rust", page()).kind === "primary", "the lesson's language chosen")
+        d.expect(!d.exists("replacedNote", page()), "no own program to get back")
+        d.click("backButton", page())
+        yield onPage("lessonPage")
+
         d.click("toExercisesButton", page())
         yield counterIs(1)
 
-        // 1: multiple choice.
-        yield* wrongThenRight(function*() { d.click("option_0", page()); yield 10 },
-                              function*() { d.click("option_1", page()); yield 10 })
+        // 1: multiple choice; the solution is offered after the first wrong answer.
+        yield* wrongThenRight(function*() {
+            d.click("option_0", page())
+            yield verdictIs("Leider falsch.")
+            d.expect(d.exists("showSolutionButton", page()), "the solution offered after one wrong answer")
+        }, function*() { d.click("option_1", page()); yield 10 })
         d.expectEqual(d.find("option_1", page()).mark, "right", "the chosen right option is marked")
         yield* next()
         yield counterIs(2)
 
-        // 2: predict; wrong twice offers the solution.
+        // 2: predict; right after a look at the solution does not count as solved.
         yield* setText("predictField", "6")
-        d.click("checkButton", page())
-        yield verdictIs("Leider falsch.")
-        d.expect(!d.exists("showSolutionButton", page()), "no solution after the first wrong answer")
-        d.click("retryButton", page())
-        yield 20
-        yield* setText("predictField", "4")
         d.click("checkButton", page())
         yield verdictIs("Leider falsch.")
         d.click("showSolutionButton", page())
@@ -125,7 +144,9 @@ Item {
         yield 20
         yield* setText("predictField", " 5\n")
         d.click("checkButton", page())
-        yield verdictIs("Richtig!")
+        yield verdictIs("Stimmt – mit Blick auf die Lösung.")
+        d.expect(d.exists("notCounted", page()), "told that it does not count")
+        d.expectEqual(course.exercise.ergebnis, "loesung", "booked as solved with the solution")
         yield* next()
         yield counterIs(3)
 
@@ -139,9 +160,21 @@ Item {
         yield counterIs(3)
         d.expectEqual(d.find("gap_1", page()).text, "halb", "typed gap after coming back")
 
-        // 3: gaps.
-        yield* wrongThenRight(function*() { yield* setText("gap_0", "var"); yield* setText("gap_1", "x"); d.click("checkButton", page()) },
-                              function*() { yield* setText("gap_0", " LET "); d.click("checkButton", page()) })
+        // 3: gaps, with a hint before any answer and each gap marked.
+        d.expectEqual(d.find("gap_0", page()).placeholderText, "Lücke 1", "a gap's placeholder is no answer")
+        d.expect(!d.exists("hint", page()), "the hint waits to be asked for")
+        d.click("hintButton", page())
+        yield d.until("hint", function() { return d.exists("hint", page()) })
+        d.expect(d.find("hintText", page()).text.indexOf("Lektionstext") >= 0, "the hint's text")
+        yield* wrongThenRight(function*() {
+            yield* setText("gap_0", "var")
+            yield* setText("gap_1", "x")
+            d.click("checkButton", page())
+            yield verdictIs("Leider falsch.")
+            d.expectEqual(d.find("gap_0", page()).mark, "wrong", "the wrong gap marked")
+            d.expectEqual(d.find("gap_1", page()).mark, "right", "the right gap marked")
+        }, function*() { yield* setText("gap_0", " LET "); d.click("checkButton", page()) })
+        d.expectEqual(d.find("gap_0", page()).mark, "right", "the corrected gap marked")
         yield* next()
         yield counterIs(4)
 
@@ -155,8 +188,22 @@ Item {
             return out
         }
         d.expectEqual(lines().length, 5, "lines and distractor")
-        yield* wrongThenRight(function*() { d.click("checkButton", page()); yield 10 },
-                              function*() {
+        function marks() {
+            var out = []
+            for (var i = 0; i < 5; ++i)
+                out.push(d.find("parsonsLine_" + i, page()).mark)
+            return out
+        }
+        yield* wrongThenRight(function*() {
+            d.click("checkButton", page())
+            yield verdictIs("Leider falsch.")
+            // As shuffled, every line is placed: each gets its mark, at least one wrong.
+            var m = marks()
+            d.expect(m.every(function(x) { return x === "right" || x === "wrong" }), "every placed line marked: " + m)
+            d.expect(m.indexOf("wrong") >= 0, "a wrong line among them")
+            for (var i = 0; i < 5; ++i)
+                d.expectEqual(m[i] === "right", lines()[i] === wanted[i], "mark of line " + (i + 1))
+        }, function*() {
             for (var t = 0; t < wanted.length; ++t) {
                 var j = lines().indexOf(wanted[t])
                 while (j > t) {
@@ -171,44 +218,88 @@ Item {
             d.expectEqual(JSON.stringify(lines().slice(0, 4)), JSON.stringify(wanted), "arranged lines")
             d.click("checkButton", page())
         })
+        d.expectEqual(JSON.stringify(marks()), JSON.stringify(["right", "right", "right", "right", ""]), "marks of the right order, the left-out line unmarked")
         yield* next()
         yield counterIs(5)
 
-        // 5: number with a decimal comma.
-        yield* wrongThenRight(function*() { yield* setText("numberField", "3"); d.click("checkButton", page()) },
-                              function*() { yield* setText("numberField", "3,1416"); d.click("checkButton", page()) })
+        // 5: number with a decimal comma, right at once.
+        yield* setText("numberField", "3,1416")
+        d.click("checkButton", page())
+        yield verdictIs("Richtig!")
         d.expect(d.find("toleranceText", page()).text.indexOf("1 %") >= 0, "tolerance shown after checking")
         yield* next()
         yield counterIs(6)
 
         // 6: code, run by oxlet and compared with the expected output. What the
         // learner types is kept after a short pause.
+        d.expectEqual(d.findAll("outputLine", d.find("taskOutput", page())).length, 2, "the expected output's two lines in the task")
+        d.expect(!d.exists("resetCodeButton", page()), "nothing to reset in the starter")
         d.find("codeEditor", page()).editor.text = "fn main() {\n    // erst denken\n}\n"
         yield d.until("code kept after a pause", function() { return String(course.exercise.vorlage).indexOf("erst denken") >= 0 })
+        // Resetting asks first; keeping the code changes nothing.
+        d.click("resetCodeButton", page())
+        yield d.until("asked", function() { return d.exists("resetConfirm", page()) })
+        d.click("cancelButton", d.find("resetConfirm", page()))
+        yield 20
+        d.expect(d.find("codeEditor", page()).text.indexOf("erst denken") >= 0, "the code kept after cancelling")
+        d.click("resetCodeButton", page())
+        yield 20
+        d.click("confirmButton", d.find("resetConfirm", page()))
+        yield 20
+        d.expectEqual(d.find("codeEditor", page()).text, course.exercise.starter, "the starter back")
+        d.expect(!d.exists("resetCodeButton", page()), "nothing more to reset")
         yield* wrongThenRight(function*() {
-            d.find("codeEditor", page()).editor.text = "fn main() {\n    println!(\"{}\", 8);\n}\n"
+            d.find("codeEditor", page()).editor.text = "fn main() {\n    println!(\"{}\", 7);\n    println!(\"{}\", 9);\n}\n"
             d.click("checkButton", page())
             yield idle()
+            yield verdictIs("Leider falsch.")
+            var comparison = d.find("outputComparison", page())
+            d.expectEqual(d.find("markedLine", d.find("expectedLines", comparison)).index, 1, "the first differing expected line")
+            d.expectEqual(d.find("markedLine", d.find("givenLines", comparison)).index, 1, "the first differing line of the output")
         }, function*() {
             d.find("codeEditor", page()).editor.text = "fn main() {\n    let x = 7;\n    println!(\"{}\", y);\n}\n"
             d.click("runButton", page())
             yield idle()
             d.expect(course.errorLine > 0, "a syntax error with its line")
             d.expect(d.find("codeEditor", page()).errorLine === course.errorLine, "error line marked in the editor")
-            d.find("codeEditor", page()).editor.text = "fn main() {\n    let x = 7;\n    println!(\"{}\", x);\n}\n"
+            d.find("codeEditor", page()).editor.text = "fn main() {\n    let x = 7;\n    println!(\"{}\n{}\", x, x + 1);\n}\n"
             d.click("checkButton", page())
             yield idle()
         })
-        d.expect(d.find("runOutput", page()).text.trim() === "7", "the program's output")
+        d.expectEqual(d.find("runOutput", page()).text.trim(), "7\n8", "the program's output")
+        d.expect(!d.exists("outputComparison", page()), "no comparison for a right output")
         // The learner's code was kept.
         yield d.until("kept code", function() { return String(course.exercise.vorlage).indexOf("let x = 7;") >= 0 })
         yield* next()
         yield d.until("summary", function() { return d.exists("summaryTitle", page()) })
-        d.expect(d.find("summaryText", page()).text.indexOf(" von ") > 0, "the summary counts")
+        d.expectEqual(d.find("summaryTitle", page()).text, "Lektion geschafft!", "a lesson with every exercise worked on")
+        d.expectEqual(d.find("summaryText", page()).text, "1 von 6 beim ersten Versuch", "the summary counts first tries")
 
         d.click("backToOverviewButton", page())
         yield onPage("overviewPage")
         d.expectEqual(d.find("state_r-eins").stand, "fertig", "state of the finished lesson")
+
+        // Skipping leaves a lesson unfinished, shown as begun.
+        d.click("lesson_r-zwei")
+        yield onPage("lessonPage")
+        d.click("toExercisesButton", page())
+        yield counterIs(1, 2)
+        d.click("option_0", page())
+        yield verdictIs("Richtig!")
+        yield* next()
+        yield counterIs(2, 2)
+        d.click("skipButton", page())
+        yield d.until("summary", function() { return d.exists("summaryTitle", page()) })
+        d.expectEqual(d.find("summaryTitle", page()).text, "Fast geschafft", "no success after a skip")
+        d.expect(d.exists("skippedText", page()), "the skip told")
+        d.click("toSkippedButton", page())
+        yield counterIs(2, 2)
+        yield* setText("numberField", "31")
+        yield draftKept()
+        d.click("backButton", page())
+        yield onPage("overviewPage")
+        d.expectEqual(d.find("state_r-zwei").stand, "neu", "the stored state of a begun lesson")
+        d.expectEqual(d.find("state_r-zwei").shown, "begonnen", "a begun lesson shown as such")
 
         // A lesson without exercises is finished from its text.
         d.click("lesson_p-eins")
@@ -222,6 +313,26 @@ Item {
         d.click("backButton", page())
         yield onPage("startPage")
         d.expectEqual(d.find("progressText").text, "2 von 3 fertig", "progress after two lessons")
+
+        // Free programs in two languages, kept for the next start.
+        d.click("playgroundButton")
+        yield onPage("playgroundPage")
+        d.click("lang_python", page())
+        yield 20
+        d.find("playgroundEditor", page()).editor.text = "print('mein Python')\n"
+        d.click("lang_rust", page())
+        yield 20
+        d.find("playgroundEditor", page()).editor.text = "fn main() {\n    println!(\"mein Rust\");\n}\n"
+        d.click("lang_python", page())
+        yield 20
+        d.expectEqual(d.find("playgroundEditor", page()).text, "print('mein Python')\n", "the Python program kept on switching")
+        d.click("playgroundResetButton", page())
+        yield d.until("asked", function() { return d.exists("resetConfirm", page()) })
+        d.click("cancelButton", d.find("resetConfirm", page()))
+        yield 20
+        d.expectEqual(d.find("playgroundEditor", page()).text, "print('mein Python')\n", "the program kept when the reset is called off")
+        d.click("backButton", page())
+        yield onPage("startPage")
 
         // Placement test.
         d.click("startPlacementButton")
@@ -271,5 +382,63 @@ Item {
         d.click("cardsBackButton", page())
         yield onPage("startPage")
         yield 50
+    }
+
+    // The second start on the same home: what was typed and where the learner was.
+    function* afterRestart() {
+        yield d.until("interface", function() { return ui.item && page() })
+        yield onPage("startPage")
+        d.click("overviewButton")
+        yield onPage("overviewPage")
+        d.expectEqual(d.find("state_r-zwei").shown, "begonnen", "a begun lesson after a restart")
+        d.expectEqual(d.find("state_r-eins").shown, "fertig", "a finished lesson after a restart")
+        d.click("lesson_r-zwei")
+        yield onPage("lessonPage")
+        yield counterIs(2, 2)
+        d.expectEqual(d.find("numberField", page()).text, "31", "the typed answer after a restart")
+        yield* setText("numberField", "32")
+        d.click("checkButton", page())
+        yield verdictIs("Richtig!")
+        yield* next()
+        yield d.until("summary", function() { return d.exists("summaryTitle", page()) })
+        d.expectEqual(d.find("summaryTitle", page()).text, "Lektion geschafft!", "finished once the skipped exercise is done")
+        d.expectEqual(d.find("summaryText", page()).text, "2 von 2 beim ersten Versuch", "first tries across the restart")
+        d.click("backToOverviewButton", page())
+        yield onPage("overviewPage")
+        d.expectEqual(d.find("state_r-zwei").shown, "fertig", "the lesson finished")
+        d.click("backButton", page())
+        yield onPage("startPage")
+
+        d.click("playgroundButton")
+        yield onPage("playgroundPage")
+        d.expectEqual(d.find("playgroundEditor", page()).text, "print('mein Python')\n", "the language last used and its program")
+        d.click("lang_rust", page())
+        yield 20
+        d.expect(d.find("playgroundEditor", page()).text.indexOf("mein Rust") >= 0, "the Rust program after a restart")
+        d.click("backButton", page())
+        yield onPage("startPage")
+    }
+
+    // A progress file written before drafts and passes were kept.
+    function* olderProgress() {
+        yield d.until("interface", function() { return ui.item && page() })
+        yield onPage("startPage")
+        d.expectEqual(d.find("progressText").text, "1 von 3 fertig", "finished lessons of the older file")
+        d.expect(!d.exists("startPlacementButton"), "the older file's level")
+        d.click("overviewButton")
+        yield onPage("overviewPage")
+        d.expectEqual(d.find("state_r-eins").shown, "fertig", "a finished lesson of the older file")
+        d.expectEqual(d.find("state_r-zwei").shown, "bekannt", "a known lesson of the older file")
+        d.click("lesson_r-eins")
+        yield onPage("lessonPage")
+        d.click("toExercisesButton", page())
+        for (var i = 1; i < 6; ++i) {
+            yield counterIs(i)
+            d.click("skipButton", page())
+        }
+        yield counterIs(6)
+        d.expect(d.find("codeEditor", page()).text.indexOf("// aus der alten Datei") >= 0, "the older file's code")
+        d.click("backButton", page())
+        yield onPage("overviewPage")
     }
 }
