@@ -67,6 +67,65 @@ ColumnLayout {
         enteredDraft = ex.entwurf
         if (key.length > 0)
             kind.sourceComponent = componentFor(ex.art)
+        // With a hardware keyboard the learner can type at once; on a touch
+        // screen the on-screen keyboard would cover the question.
+        if (key.length > 0 && !Theme.touchScreen)
+            Qt.callLater(focusAnswer)
+    }
+
+    // The first field of the answer area that takes text.
+    function firstField(item) {
+        if (!item || !item.visible || !item.enabled)
+            return null
+        if ((item instanceof TextInput || item instanceof TextEdit) && !item.readOnly)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = firstField(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+    function focusAnswer() {
+        var field = firstField(kind.item)
+        if (field)
+            field.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    // A named, visible and enabled item of the answer area; null when none.
+    function findNamed(item, name) {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === name && item.enabled)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findNamed(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Keys: Ctrl+Enter or F5 run code (and check the other kinds); Return on
+    // a checked exercise goes on, unless a focused button takes it itself or
+    // the code editor needs it for a new line.
+    Shortcut {
+        sequences: Theme.runKeys
+        enabled: pane.active && pane.visible && !pane.ex.leer
+        onActivated: {
+            if (kind.item && kind.item.run) {
+                if (!course.running && kind.item.runnable)
+                    kind.item.run(false)
+                return
+            }
+            var check = pane.findNamed(kind.item, "checkButton")
+            if (check && !pane.checked)
+                check.clicked()
+        }
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: pane.active && pane.visible && pane.checked && !(pane.Window.activeFocusItem instanceof AbstractButton)
+        onActivated: pane.next()
     }
     function componentFor(art) {
         switch (art) {
@@ -184,6 +243,8 @@ ColumnLayout {
             onClicked: {
                 pane.leaveRun()
                 course.retryExercise()
+                // Straight back to typing: the answer field gets the focus.
+                Qt.callLater(pane.focusAnswer)
             }
         }
         AppButton {
@@ -319,6 +380,11 @@ ColumnLayout {
                     onClicked: course.answerChoice(index)
                 }
             }
+            OptionKeys {
+                count: (pane.ex.optionen || []).length
+                active: pane.active && pane.visible && !pane.checked
+                onPicked: (index) => course.answerChoice(index)
+            }
         }
     }
 
@@ -407,6 +473,13 @@ ColumnLayout {
                     n += lines[i].parts.length - 1
                 return n
             }
+            // Return in a gap checks once all are filled, else goes to the next field.
+            function submit() {
+                if (blanks.filled)
+                    course.answerBlanks(blanks.values)
+                else
+                    nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            }
             function setValue(i, text) {
                 if (i < values.length && values[i] !== text) {
                     values[i] = text
@@ -482,6 +555,7 @@ ColumnLayout {
                                                 font.italic: text.length === 0
                                                 Component.onCompleted: text = blanks.values[piece.gapIndex] || ""
                                                 onTextChanged: blanks.setValue(piece.gapIndex, text)
+                                                onAccepted: blanks.submit()
                                             }
                                         }
                                     }
@@ -511,6 +585,7 @@ ColumnLayout {
                         placeholderText: "Antwort für Lücke " + (blanks.marked + index + 1)
                         Component.onCompleted: text = blanks.values[blanks.marked + index] || ""
                         onTextChanged: blanks.setValue(blanks.marked + index, text)
+                        onAccepted: blanks.submit()
                     }
                 }
             }

@@ -39,6 +39,9 @@ QtObject {
     readonly property color badSoft: Qt.rgba(bad.r, bad.g, bad.b, 0.14)
     readonly property color orangeSoft: Qt.rgba(orange.r, orange.g, orange.b, 0.14)
 
+    // Keys that run the program in the editor on screen.
+    readonly property var runKeys: ["Ctrl+Return", "Ctrl+Enter", "F5"]
+
     readonly property string mono: "DejaVu Sans Mono"
 
     readonly property int small: Math.round(13 * scale)
