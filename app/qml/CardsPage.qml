@@ -22,8 +22,11 @@ AppPage {
         numberField.text = ""
         invalid = false
         scrollToTop()
+        // A hidden field keeps its focus and would swallow the option keys.
         if (card.art === "zahl")
             numberField.forceActiveFocus()
+        else if (numberField.activeFocus)
+            page.forceActiveFocus()
     }
 
     function choose(index) {

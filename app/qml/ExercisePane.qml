@@ -475,10 +475,17 @@ ColumnLayout {
             }
             // Return in a gap checks once all are filled, else goes to the next field.
             function submit() {
-                if (blanks.filled)
+                if (blanks.filled) {
                     course.answerBlanks(blanks.values)
-                else
-                    nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    return
+                }
+                for (var i = 0; i < blanks.count; ++i) {
+                    var gap = pane.findNamed(blanks, "gap_" + i)
+                    if (gap && String(gap.text).trim().length === 0) {
+                        gap.forceActiveFocus(Qt.TabFocusReason)
+                        return
+                    }
+                }
             }
             function setValue(i, text) {
                 if (i < values.length && values[i] !== text) {

@@ -381,6 +381,37 @@ Item {
         yield d.until("finished cards", function() { return d.exists("cardsDoneTitle", page()) })
         d.click("cardsBackButton", page())
         yield onPage("startPage")
+
+        // Search finds a lesson by a word of its text and opens it.
+        d.click("searchButton")
+        yield onPage("searchPage")
+        d.find("searchField", page()).text = "Rechnen"
+        yield d.until("hits", function() { return d.exists("hit_0", page()) })
+        d.click("hit_0", page())
+        yield onPage("lessonPage")
+        d.click("backButton", page())
+        yield onPage("searchPage")
+        d.click("backButton", page())
+        yield onPage("startPage")
+
+        // Today's lessons and cards in the history, a streak of one day.
+        d.click("historyButton")
+        yield onPage("historyPage")
+        d.expectEqual(d.find("streakText", page()).text, "1 Tag in Folge gelernt", "the streak")
+        d.expectEqual(d.find("historyList", page()).count, 1, "one day of learning")
+        d.click("backButton", page())
+        yield onPage("startPage")
+
+        // Settings: the light theme, and back.
+        d.click("settingsButton")
+        yield onPage("settingsPage")
+        d.click("theme_1", page())
+        yield 20
+        d.expect(course.settings.hell === true, "light theme stored")
+        d.click("theme_0", page())
+        yield 20
+        d.click("backButton", page())
+        yield onPage("startPage")
         yield 50
     }
 
