@@ -16,7 +16,9 @@ AppPage {
     Component.onCompleted: course.startCards()
 
     // A new card starts with nothing typed or chosen.
-    property string cardKey: card.leer ? "" : String(card.frage) + "#" + (card.offen || 0)
+    // (Not the count of open cards: a missed card put back raises it while the
+    // answer is still on screen.)
+    property string cardKey: card.leer ? "" : String(card.frage) + "#" + (card.erledigt || 0) + "#" + (card.uebung === true)
     onCardKeyChanged: {
         chosen = -1
         numberField.text = ""

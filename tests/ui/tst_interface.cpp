@@ -302,6 +302,8 @@ private slots:
         const QString missed = card().value(QStringLiteral("frage")).toString();
         QTest::keyClick(&ui.view, Qt::Key_C);  // "const": wrong
         QTRY_VERIFY(card().value(QStringLiteral("geprueft")).toBool());
+        // The chosen option stays marked although the missed card joined the queue.
+        QTRY_COMPARE(visibleChild(ui.stack(), QStringLiteral("cardOption_2"))->property("mark").toString(), QString("wrong"));
         QQuickItem* days = visibleChild(ui.stack(), QStringLiteral("cardDays"));
         QVERIFY(days);
         QVERIFY2(days->property("text").toString().contains(QStringLiteral("am Ende dieser Runde noch einmal")),
