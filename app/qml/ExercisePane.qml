@@ -683,7 +683,7 @@ ColumnLayout {
                     // "right", "wrong" or "" (not checked, or left out).
                     readonly property string mark: { lineModel.count; used; return parsons.markOf(index) }
                     width: lineList.width
-                    height: 52
+                    height: Math.max(52, lineText.implicitHeight + 16)
                     radius: 10
                     color: mark === "right" ? Theme.goodSoft : mark === "wrong" ? Theme.badSoft
                          : dragArea.pressed ? Theme.raised : Theme.surface
@@ -724,25 +724,19 @@ ColumnLayout {
                                 }
                             }
                         }
-                        Flickable {
+                        // Long lines wrap inside their row: nothing hides
+                        // off to the side on a narrow screen.
+                        Text {
+                            id: lineText
                             Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            contentWidth: lineText.implicitWidth
-                            contentHeight: height
-                            flickableDirection: Flickable.HorizontalFlick
-                            boundsBehavior: Flickable.StopAtBounds
-                            interactive: contentWidth > width
-                            clip: true
-                            Text {
-                                id: lineText
-                                height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                text: lineItem.line
-                                color: Theme.text
-                                font.family: Theme.mono
-                                font.pixelSize: 14
-                                font.strikeout: !lineItem.used
-                            }
+                            verticalAlignment: Text.AlignVCenter
+                            text: lineItem.line
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            color: Theme.text
+                            font.family: Theme.mono
+                            font.pixelSize: 14
+                            font.strikeout: !lineItem.used
                         }
                         IconButton {
                             objectName: "moveUp"
