@@ -12,10 +12,13 @@
 #include <limits>
 
 #include "course/answercheck.h"
+#include "course/carddeck.h"
 #include "course/cardreview.h"
 #include "course/coursedocument.h"
+#include "course/learninghistory.h"
 #include "course/learnerwork.h"
 #include "course/outputdiff.h"
+#include "course/placementrecord.h"
 #include "course/termschedule.h"
 #include "run/runner.h"
 #include "shell/variants.h"
@@ -119,9 +122,9 @@ QStringList Course::weakTopics() const
     const QVariantMap& names = document_->topics();
     QList<QPair<double, QString>> weak;
     for (auto it = profile.constBegin(); it != profile.constEnd(); ++it) {
-        const double score = asDouble(it.value());
-        if (score >= 0.75)
+        if (!topicIsWeak(profile, it.key()))
             continue;
+        const double score = asDouble(it.value());
         const QVariant name = names.value(it.key());
         weak.append({score, document_->localizedText(name.isValid() ? name : QVariant(it.key()))});
     }
@@ -308,6 +311,10 @@ void Course::resetExerciseState()
 
 void Course::startLesson(QString lessonId)
 {
+    // Its cards join the reviews. Opening alone writes nothing: the mark is
+    // saved with the next answer or kept code.
+    if (!document_->lessonById(lessonId).isEmpty())
+        markLessonOpened(progress_.root(), lessonId, now());
     currentLessonId_ = lessonId;
     exerciseIndex_ = -1;
     correctCount_ = 0;
@@ -440,6 +447,7 @@ void Course::recordLessonResult(const QString& lessonId, int correct, int total)
     for (const QVariant& term : asList(document_->lessonById(lessonId).value(kBegriffe)))
         scheduleTerm(root, asString(term), ratio >= 0.6, time);
     root.insert(QStringLiteral("letzte"), lessonId);
+    countActivity(root, QStringLiteral("lektionen"), time);
     progress_.save();
 }
 

@@ -28,6 +28,8 @@ class Course : public QObject {
     Q_PROPERTY(QVariantMap stats READ stats NOTIFY changed)
     /// Names of the weak topics, weakest first.
     Q_PROPERTY(QStringList weakTopics READ weakTopics NOTIFY changed)
+    /// The weak topics, weakest first, each with the lesson to practise it in.
+    Q_PROPERTY(QVariantList weakTopicLessons READ weakTopicLessons NOTIFY changed)
     /// The course's current text language.
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY changed)
     /// The course's text languages.
@@ -70,6 +72,10 @@ class Course : public QObject {
     Q_PROPERTY(double seconds READ seconds NOTIFY runChanged)
     /// The progress file's save status: failures, notices and "Nochmal".
     Q_PROPERTY(ProgressStore* storage READ storage CONSTANT)
+    /// The learner's settings: "schrift", "hell", "neueKarten".
+    Q_PROPERTY(QVariantMap settings READ settings NOTIFY settingsChanged)
+    /// Lessons and cards per day, newest first, and the current streak.
+    Q_PROPERTY(QVariantMap history READ history NOTIFY changed)
 
 public:
     Course(CourseDocument* document, Plotter* plotter, QObject* parent = nullptr);
@@ -83,6 +89,8 @@ public:
     bool needsPlacement() const;
     QVariantMap stats() const;
     QStringList weakTopics() const;
+    /// {"id", "name", "lektion": where to practise it} per weak topic, weakest first.
+    QVariantList weakTopicLessons() const;
     QString language() const;
     void setLanguage(const QString& language);
     QStringList languages() const;
@@ -105,6 +113,8 @@ public:
     bool hasPlot() const;
     double seconds() const;
     ProgressStore* storage() const { return progress_.store(); }
+    QVariantMap settings() const;
+    QVariantMap history() const;
 
     /// Chapters in order, each with its lessons and their states.
     Q_INVOKABLE QVariantList chapters();
@@ -166,6 +176,14 @@ public:
     Q_INVOKABLE QVariantMap playground();
     /// Keeps the free program of a language.
     Q_INVOKABLE void keepProgram(QString language, QString code);
+    /// Changes one setting and saves; false for an unknown key or bad value.
+    Q_INVOKABLE bool setSetting(QString key, QVariant value);
+    /// Starts afresh: copies the old progress file aside, then empties all but
+    /// the settings and the text language; {"ok", "sicherung": the copy's path}
+    /// ("ok" false and nothing reset when no copy could be written).
+    Q_INVOKABLE QVariantMap resetProgress();
+    /// Lessons and terms whose title, text or terms contain every word of the query.
+    Q_INVOKABLE QVariantList search(QString query);
 
 signals:
     void changed();
@@ -173,6 +191,7 @@ signals:
     void lessonChanged();
     void runChanged();
     void cardChanged();
+    void settingsChanged();
 
 private slots:
     void onRunFinished();
@@ -203,8 +222,11 @@ private:
     bool numpyPresent();  // tests once whether Python can import numpy
 
     // Placement test and flash cards.
-    void storePlacement(const QVariantMap& result);  // writes a finished test and saves
+    // Writes a finished test and saves; the weak topics whose lessons stayed open.
+    QStringList storePlacement(const QVariantMap& result);
+
     bool settleCard(bool right);  // books the answer to the card on screen
+    QStringList reviewableCards() const;  // this review's queue, before it starts
 
     Clock clock_;
     CourseDocument* document_;
@@ -215,10 +237,12 @@ private:
     PlacementState placement_;
     QVariantMap placementResult_;
     QStringList cardQueue_;
+    QStringList retriedCards_;  // missed cards already put back into this review
     QString currentCardId_;
     bool cardsStarted_ = false;
     bool cardAnswered_ = false;
     bool cardCorrect_ = false;
+    bool cardPractice_ = false;  // the card on screen is a missed one asked again
     int cardsDoneCount_ = 0;
     QString currentLessonId_;
     int exerciseIndex_ = -1;

@@ -1,16 +1,37 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Flash-card review: due cards first, then unseen ones, one at a time.
+// Flash-card review: due cards first, then unseen ones, one at a time. A
+// missed card comes once more at the end of the review; that second answer
+// is practice and leaves the schedule as the first answer set it.
 #include "course/course.h"
 
 #include "course/answercheck.h"
+#include "course/carddeck.h"
 #include "course/cardreview.h"
 #include "course/coursedocument.h"
+#include "course/learninghistory.h"
+#include "course/learnersettings.h"
 #include "shell/variants.h"
+
+namespace {
+const QString kNewCardsToday = QStringLiteral("neueKarten");
+}
+
+QStringList Course::reviewableCards() const
+{
+    const QVariantMap& root = progress_.root();
+    const qint64 time = now();
+    const int newAllowed = asInt(learnerSettings(root).value(QStringLiteral("neueKarten"))) -
+                           activityOn(root, kNewCardsToday, time);
+    return limitNewCards(reviewQueue(root, availableCards(root, document_->cardIds()), time), root, newAllowed);
+}
 
 QVariantMap Course::cardStats() const
 {
-    return cardStatistics(progress_.root(), document_->cardIds(), now());
+    QVariantMap stats = cardStatistics(progress_.root(), availableCards(progress_.root(), document_->cardIds()), now());
+    // What a review started now would ask: the daily limit holds back new cards.
+    stats.insert(QStringLiteral("faellig"), int(reviewableCards().size()));
+    return stats;
 }
 
 QVariantMap Course::card() const
@@ -49,6 +70,9 @@ QVariantMap Course::card() const
     m.insert(QStringLiteral("neu"), record.isEmpty());
     m.insert(QStringLiteral("tage"), record.contains(QStringLiteral("tage")) ? record.value(QStringLiteral("tage"))
                                                                            : QVariant(0));
+    m.insert(QStringLiteral("faelligAm"), record.value(QStringLiteral("faellig")));
+    m.insert(QStringLiteral("uebung"), cardPractice_);
+    m.insert(QStringLiteral("nochmal"), cardAnswered_ && !cardCorrect_ && !cardPractice_);
     return m;
 }
 
@@ -56,7 +80,9 @@ bool Course::cardsDone() const { return cardsStarted_ && cardQueue_.isEmpty(); }
 
 void Course::startCards()
 {
-    cardQueue_ = reviewQueue(progress_.root(), document_->cardIds(), now());
+    cardQueue_ = reviewableCards();
+    retriedCards_.clear();
+    cardPractice_ = false;
     cardsStarted_ = true;
     cardAnswered_ = false;
     cardCorrect_ = false;
@@ -88,8 +114,19 @@ bool Course::settleCard(bool right)
 {
     cardAnswered_ = true;
     cardCorrect_ = right;
-    scheduleCard(progress_.root(), currentCardId_, right, now());
-    progress_.save();
+    if (!cardPractice_) {
+        QVariantMap& root = progress_.root();
+        const qint64 time = now();
+        if (cardRecord(root, currentCardId_).isEmpty())
+            countActivity(root, kNewCardsToday, time);
+        scheduleCard(root, currentCardId_, right, time);
+        countActivity(root, QStringLiteral("karten"), time);
+        progress_.save();
+        if (!right && !retriedCards_.contains(currentCardId_)) {
+            retriedCards_ << currentCardId_;
+            cardQueue_.append(currentCardId_);
+        }
+    }
     emit cardChanged();
     return right;
 }
@@ -103,6 +140,7 @@ void Course::nextCard()
     cardAnswered_ = false;
     cardCorrect_ = false;
     currentCardId_ = cardQueue_.value(0);
+    cardPractice_ = retriedCards_.contains(currentCardId_);
     emit cardChanged();
     emit changed();
 }

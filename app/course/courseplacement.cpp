@@ -4,6 +4,8 @@
 // the result; the end of a test is written to the progress document.
 #include "course/course.h"
 
+#include <algorithm>
+
 #include "course/coursedocument.h"
 #include "course/placementrecord.h"
 #include "shell/variants.h"
@@ -18,7 +20,8 @@ QVariantMap Course::placementQuestion() const
                        {QStringLiteral("code"), q.value(QStringLiteral("code"))},
                        {QStringLiteral("bild"), q.value(QStringLiteral("bild"))},
                        {QStringLiteral("optionen"), document_->localizedList(q.value(QStringLiteral("optionen")))},
-                       {QStringLiteral("nummer"), int(placement_.answers.size()) + 1}};
+                       {QStringLiteral("nummer"), int(placement_.answers.size()) + 1},
+                       {QStringLiteral("hoechstens"), placement_.maxQuestions()}};
 }
 
 bool Course::placementDone() const { return !placementResult_.isEmpty(); }
@@ -59,12 +62,17 @@ void Course::answerPlacement(int chosen)
     placement_.chooseNext();
     if (placement_.current.isEmpty()) {
         QVariantMap result = placement_.evaluate();
-        storePlacement(result);
+        const QStringList keptOpen = storePlacement(result);
         const QVariantMap next = nextOpenLesson();
         const QVariantMap chapter = asMap(next.value(QStringLiteral("kapitel")));
         const QVariantMap lesson = asMap(next.value(QStringLiteral("lektion")));
         result.insert(QStringLiteral("leer"), false);
         result.insert(QStringLiteral("schwach"), weakTopics());
+        result.insert(QStringLiteral("schwachThemen"), weakTopicLessons());
+        QStringList keptOpenNames;
+        for (const QString& topic : keptOpen)
+            keptOpenNames << document_->localizedText(document_->topics().value(topic, topic));
+        result.insert(QStringLiteral("offenGelassen"), keptOpenNames);
         result.insert(QStringLiteral("weiterKapitel"), chapter.value(QStringLiteral("titel")));
         result.insert(QStringLiteral("weiterLektion"), lesson.value(QStringLiteral("titel")));
         result.insert(QStringLiteral("weiterId"), lesson.value(QStringLiteral("id")));
@@ -77,11 +85,46 @@ void Course::answerPlacement(int chosen)
     emit placementChanged();
 }
 
-void Course::storePlacement(const QVariantMap& result)
+QVariantList Course::weakTopicLessons() const
+{
+    const QVariantMap profile = asMap(progress_.root().value(QStringLiteral("profil")));
+    const QVariantMap records = progress_.lessonRecords();
+    const QStringList names = weakTopics();
+    QVariantList result;
+    for (auto it = profile.constBegin(); it != profile.constEnd(); ++it) {
+        if (!topicIsWeak(profile, it.key()))
+            continue;
+        // The topic's first lesson not yet finished, else its first lesson.
+        QString first;
+        QString open;
+        for (const CourseDocument::LessonRef& ref : document_->lessons()) {
+            if (asString(document_->chapterAt(ref.chapter).value(QStringLiteral("thema"))) != it.key())
+                continue;
+            if (first.isEmpty())
+                first = ref.id;
+            if (Progress::lessonState(records, ref.id) != QLatin1String("fertig")) {
+                open = ref.id;
+                break;
+            }
+        }
+        const QString name = document_->localizedText(document_->topics().value(it.key(), it.key()));
+        result << QVariantMap{{QStringLiteral("id"), it.key()},
+                              {QStringLiteral("name"), name},
+                              {QStringLiteral("lektion"), open.isEmpty() ? first : open},
+                              {QStringLiteral("rang"), int(names.indexOf(name))}};
+    }
+    std::sort(result.begin(), result.end(), [](const QVariant& a, const QVariant& b) {
+        return asInt(asMap(a).value(QStringLiteral("rang"))) < asInt(asMap(b).value(QStringLiteral("rang")));
+    });
+    return result;
+}
+
+QStringList Course::storePlacement(const QVariantMap& result)
 {
     QVariantMap& root = progress_.root();
-    recordPlacement(root, *document_, result, now());
+    const QStringList keptOpen = recordPlacement(root, *document_, result, now());
     root.insert(QStringLiteral("letzte"),
                 asString(asMap(nextOpenLesson().value(QStringLiteral("lektion"))).value(QStringLiteral("id"))));
     progress_.save();
+    return keptOpen;
 }

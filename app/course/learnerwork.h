@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's unfinished work in the progress document: typed answers per
 // exercise ("entwuerfe"), the pass through a lesson that is under way
 // ("unterwegs") and the free programs per language ("spielwiese"). These keys

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a program's output first departs from the expected one, for showing
 // the two side by side. Lines are compared by the answer rule (textMatches):
 // blank lines are passed over as that rule passes over them, except where the

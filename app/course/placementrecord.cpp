@@ -5,7 +5,13 @@
 #include "course/coursedocument.h"
 #include "shell/variants.h"
 
-void recordPlacement(QVariantMap& progressRoot, const CourseDocument& document, const QVariantMap& result,
+bool topicIsWeak(const QVariantMap& profile, const QString& topic)
+{
+    const auto it = profile.constFind(topic);
+    return it != profile.constEnd() && !(asDouble(it.value()) >= 0.75);
+}
+
+QStringList recordPlacement(QVariantMap& progressRoot, const CourseDocument& document, const QVariantMap& result,
                      qint64 now)
 {
     const QVariant level = result.value(QStringLiteral("level"));
@@ -19,11 +25,20 @@ void recordPlacement(QVariantMap& progressRoot, const CourseDocument& document, 
                                     {QStringLiteral("rueckblick"), result.value(QStringLiteral("rueckblick"))}});
 
     const int newLevel = asInt(level);
+    const QVariantMap profile = asMap(result.value(QStringLiteral("profil")));
+    QStringList keptOpen;
     QVariantMap lessons = asMap(progressRoot.value(QStringLiteral("lektionen")));
     for (const QVariant& entryValue : document.allLessons()) {
         const QVariantMap entry = asMap(entryValue);
-        if (asInt(asMap(entry.value(QStringLiteral("kapitel"))).value(QStringLiteral("stufe"))) >= newLevel)
+        const QVariantMap chapter = asMap(entry.value(QStringLiteral("kapitel")));
+        if (asInt(chapter.value(QStringLiteral("stufe"))) >= newLevel)
             continue;
+        const QString topic = asString(chapter.value(QStringLiteral("thema")));
+        if (topicIsWeak(profile, topic)) {
+            if (!keptOpen.contains(topic))
+                keptOpen << topic;
+            continue;
+        }
         const QString id = asString(asMap(entry.value(QStringLiteral("lektion"))).value(QStringLiteral("id")));
         QVariantMap record = asMap(lessons.value(id));
         if (asString(record.value(QStringLiteral("stand"))) != QLatin1String("fertig"))
@@ -31,6 +46,7 @@ void recordPlacement(QVariantMap& progressRoot, const CourseDocument& document, 
         lessons.insert(id, record);
     }
     progressRoot.insert(QStringLiteral("lektionen"), lessons);
+    return keptOpen;
 }
 
 QVariantList placementReviewEntries(const QVariantMap& progressRoot)

@@ -53,6 +53,14 @@ int PlacementState::targetLevel() const
     return static_cast<int>(std::floor(estimate + 0.5));
 }
 
+int PlacementState::maxQuestions() const
+{
+    const int asked = int(answers.size()) + (current.isEmpty() ? 0 : 1);
+    if (breadthPhase)
+        return asked + std::max(breadthLeft, 0);
+    return std::min(kMaxAnswers + kBreadthQuestions, int(questions.size()));
+}
+
 QVariantMap PlacementState::nearestQuestion(int level, int maxDistance) const
 {
     QVariantMap best;

@@ -45,6 +45,10 @@ struct PlacementState {
     // Level, counts, per-topic scores and the review of the answers so far.
     QVariantMap evaluate() const;
 
+    // The most questions this test can still come to, the one on screen and
+    // those answered included.
+    int maxQuestions() const;
+
     // The estimate rounded to a whole level, halves up.
     int targetLevel() const;
     // Fixed topics of the breadth phase, in the order they are tried.

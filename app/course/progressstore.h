@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress file on disk: read once at start, a damaged one kept aside, an
 // unreadable one never replaced, one writing instance at a time, and every
 // failed save reported to the interface.

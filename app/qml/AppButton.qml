@@ -15,6 +15,9 @@ Button {
     font.pixelSize: Theme.body
     font.bold: kind === "primary"
     hoverEnabled: true
+    // Return works like Space on a button reached with Tab.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Text {
         id: label
@@ -37,7 +40,9 @@ Button {
                      : control.hovered ? Qt.lighter(control.tint, 1.08) : control.tint
             return control.down ? Theme.raised : control.hovered ? Theme.surface : "transparent"
         }
-        border.width: control.kind === "secondary" ? 1 : 0
-        border.color: control.enabled ? Qt.rgba(control.tint.r, control.tint.g, control.tint.b, 0.6) : Theme.border
+        // A ring shows the button that keys would press.
+        border.width: control.visualFocus ? 2 : control.kind === "secondary" ? 1 : 0
+        border.color: control.visualFocus ? Theme.text
+                    : control.enabled ? Qt.rgba(control.tint.r, control.tint.g, control.tint.b, 0.6) : Theme.border
     }
 }

@@ -19,6 +19,47 @@ Item {
     default property alias content: column.data
     property alias flickable: flick
     property alias headerExtra: extra.data
+    // A view that scrolls by itself (a ListView) fills the page below the
+    // header in place of the scrolling column.
+    property alias fill: fillArea.data
+    property bool fills: false
+
+    // Height of the on-screen keyboard over this page, 0 when none is shown.
+    readonly property real keyboardHeight: {
+        var kb = Qt.inputMethod.keyboardRectangle
+        if (!Qt.inputMethod.visible || kb.height <= 0)
+            return 0
+        var top = page.mapFromItem(null, 0, kb.y).y
+        return Math.max(0, page.height - top)
+    }
+    onKeyboardHeightChanged: keepCursorVisible()
+
+    // Scrolls so that the text cursor of the focused field stays between the
+    // header and the on-screen keyboard.
+    function keepCursorVisible() {
+        var focused = page.Window.activeFocusItem
+        if (!focused || fills || !page.visible)
+            return
+        for (var p = focused; p && p !== flick.contentItem; p = p.parent) {}
+        if (!p)
+            return
+        var r = Qt.inputMethod.cursorRectangle
+        if (r.height <= 0)
+            return
+        var top = flick.mapFromItem(null, r.x, r.y).y
+        var bottom = top + r.height
+        var visibleBottom = flick.height - Math.max(0, keyboardHeight - (page.height - flick.y - flick.height))
+        var m = Theme.margin
+        if (bottom + m > visibleBottom)
+            flick.contentY = Math.min(flick.contentY + bottom + m - visibleBottom,
+                                      Math.max(0, flick.contentHeight - flick.height))
+        else if (top - m < 0)
+            flick.contentY = Math.max(0, flick.contentY + top - m)
+    }
+    Connections {
+        target: Qt.inputMethod
+        function onCursorRectangleChanged() { page.keepCursorVisible() }
+    }
 
     // Scrolls the page so that the item (a descendant of the column) is visible.
     function ensureVisible(item, margin) {
@@ -108,7 +149,9 @@ Item {
         id: flick
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         contentWidth: width
-        contentHeight: column.height + 2 * Theme.margin + 24
+        visible: !page.fills
+        // Room to scroll the last field above an on-screen keyboard.
+        contentHeight: column.height + 2 * Theme.margin + 24 + page.keyboardHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -128,5 +171,12 @@ Item {
                     children[i].width = Qt.binding(function() { return column.width })
             }
         }
+    }
+
+    Item {
+        id: fillArea
+        visible: page.fills
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        anchors.bottomMargin: page.keyboardHeight
     }
 }

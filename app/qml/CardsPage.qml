@@ -18,12 +18,54 @@ AppPage {
     Component.onCompleted: course.startCards()
 
     // A new card starts with nothing typed or chosen.
-    property string cardKey: card.leer ? "" : String(card.frage) + "#" + (card.offen || 0)
+    // (Not the count of open cards: a missed card put back raises it while the
+    // answer is still on screen.)
+    property string cardKey: card.leer ? "" : String(card.frage) + "#" + (card.erledigt || 0) + "#" + (card.uebung === true)
     onCardKeyChanged: {
         chosen = -1
         numberField.text = ""
         invalid = false
         scrollToTop()
+        // A hidden field keeps its focus and would swallow the option keys.
+        if (card.art === "zahl")
+            numberField.forceActiveFocus()
+        else if (numberField.activeFocus)
+            page.forceActiveFocus()
+    }
+
+    function choose(index) {
+        if (answered || card.art !== "mc" || index >= (card.optionen || []).length)
+            return
+        chosen = index
+        course.answerCard(index)
+    }
+
+    // When the card comes again: "morgen", "in 3 Tagen (Fr, 18.12.)".
+    function nextTimeText() {
+        var due = Number(card.faelligAm)
+        if (!isFinite(due) || due <= 0)
+            return ""
+        var when = new Date(due * 1000)
+        var today = new Date()
+        today.setHours(0, 0, 0, 0)
+        var day = new Date(when.getFullYear(), when.getMonth(), when.getDate())
+        var days = Math.round((day - today) / 86400000)
+        var names = ["So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"]
+        function two(n) { return n < 10 ? "0" + n : String(n) }
+        var date = names[when.getDay()] + ", " + two(when.getDate()) + "." + two(when.getMonth() + 1) + "."
+        return days <= 0 ? "heute" : days === 1 ? "morgen (" + date + ")" : "in " + days + " Tagen (" + date + ")"
+    }
+
+    // 1–4 or A–D pick an option; Return goes on once the card is answered.
+    OptionKeys {
+        count: (page.card.optionen || []).length
+        active: page.StackView.status === StackView.Active && !page.answered && page.card.art === "mc"
+        onPicked: (index) => page.choose(index)
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: page.StackView.status === StackView.Active && page.answered
+        onActivated: course.nextCard()
     }
     property bool invalid: false
 
@@ -38,7 +80,7 @@ AppPage {
 
     headerExtra: Text {
         visible: !page.card.leer
-        text: (page.card.offen || 0) + " offen · " + (page.card.erledigt || 0) + " erledigt"
+        text: "noch " + (page.card.offen || 0) + " · " + (page.card.erledigt || 0) + " geschafft"
         color: Theme.dim
         font.pixelSize: Theme.small
         objectName: "cardCounters"
@@ -72,8 +114,14 @@ AppPage {
             }
             Chip {
                 visible: page.card.neu === true
-                text: "neu"
+                text: "neue Karte"
                 tint: Theme.accent
+            }
+            Chip {
+                objectName: "practiceChip"
+                visible: page.card.uebung === true
+                text: "noch einmal"
+                tint: Theme.orange
             }
         }
         Panel {
@@ -104,10 +152,7 @@ AppPage {
                 mark: !page.answered ? ""
                     : index === page.chosen ? (page.card.richtig ? "right" : "wrong")
                     : Number(page.card.antwort) === index ? "solution" : ""
-                onClicked: {
-                    page.chosen = index
-                    course.answerCard(index)
-                }
+                onClicked: page.choose(index)
             }
         }
 
@@ -173,8 +218,12 @@ AppPage {
             Layout.fillWidth: true
             visible: page.answered
             text: {
-                var d = page.card.tage || 0
-                return d === 1 ? "Diese Karte kommt morgen wieder." : "Diese Karte kommt in " + d + " Tagen wieder."
+                var when = page.nextTimeText()
+                if (page.card.uebung)
+                    return "Diese Runde war zum Üben und zählt nicht für den Plan. Die Karte kommt " + when + " wieder."
+                if (page.card.nochmal)
+                    return "Du bekommst diese Karte am Ende dieser Runde noch einmal. Danach kommt sie " + when + " wieder."
+                return "Diese Karte kommt " + when + " wieder."
             }
             color: Theme.dim
             font.pixelSize: Theme.small
@@ -216,7 +265,7 @@ AppPage {
             objectName: "cardsDoneTitle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: (page.card.erledigt || 0) > 0 ? "Für heute geschafft!" : "Gerade ist nichts fällig."
+            text: (page.card.erledigt || 0) > 0 ? "Für heute geschafft!" : "Gerade sind keine Karten dran."
             color: Theme.text
             font.pixelSize: Theme.title
             font.bold: true
@@ -228,7 +277,7 @@ AppPage {
             horizontalAlignment: Text.AlignHCenter
             text: {
                 var n = page.card.erledigt || 0
-                return n === 0 ? "Neue Karten kommen mit jeder Lektion dazu."
+                return n === 0 ? "Neue Karten kommen mit jeder Lektion dazu, die du öffnest."
                      : n === 1 ? "Du hast 1 Karte wiederholt." : "Du hast " + n + " Karten wiederholt."
             }
             color: Theme.dim

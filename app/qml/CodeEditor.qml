@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program text with line numbers and syntax colouring; editable unless
 // readOnly. It grows with its text, so the page scrolls it vertically; long
-// lines scroll sideways. errorLine (1-based) marks a line in red.
+// lines scroll sideways. errorLine (1-based) marks a line in red. A tap
+// anywhere in it places the cursor; on touch screens a row of symbols sits
+// under the text while it has the focus.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -27,8 +29,11 @@ Rectangle {
     readonly property real lineHeight: edit.lineCount > 0 ? edit.contentHeight / edit.lineCount : 18
     readonly property Item errorMarker: marker
 
+    readonly property int indentStep: 4
+    readonly property bool symbolsShown: !readOnly && edit.activeFocus && (Theme.touchScreen || Qt.inputMethod.visible)
+
     Layout.fillWidth: true
-    implicitHeight: Math.max(edit.contentHeight, minLines * lineHeight) + 2 * 10
+    implicitHeight: Math.max(edit.contentHeight, minLines * lineHeight) + 2 * 10 + (symbolsShown ? symbols.height : 0)
     radius: 10
     color: Theme.codeBackground
     border.width: 1
@@ -46,6 +51,35 @@ Rectangle {
         return highlighter.lineStart(edit.text, line)
     }
 
+    // Spaces of indentation before the cursor when nothing else precedes it
+    // on its line; -1 otherwise.
+    function indentBeforeCursor() {
+        var before = edit.text.substring(0, edit.cursorPosition)
+        var line = before.substring(before.lastIndexOf("\n") + 1)
+        return /^ *$/.test(line) ? line.length : -1
+    }
+
+    // Puts the cursor where the learner tapped, also below the last line.
+    TapHandler {
+        enabled: !box.readOnly
+        onTapped: (point) => {
+            var p = edit.mapFromItem(box, point.position.x, point.position.y)
+            edit.forceActiveFocus()
+            edit.cursorPosition = edit.positionAt(Math.max(0, p.x), Math.max(0, p.y))
+            Qt.inputMethod.show()
+        }
+    }
+
+    SymbolRow {
+        id: symbols
+        objectName: "symbolRow"
+        visible: box.symbolsShown
+        z: 1
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
+        target: edit
+        onTab: function() { edit.indent() }
+    }
+
     CodeHighlighter {
         id: highlighter
         document: edit.textDocument
@@ -58,9 +92,9 @@ Rectangle {
         x: 1; y: 1
         visible: box.lineNumbers
         width: box.lineNumbers ? numbers.width + 12 : 0
-        height: parent.height - 2
+        height: parent.height - 2 - (box.symbolsShown ? symbols.height : 0)
         radius: 10
-        color: Theme.surface
+        color: "#15151b"
         Rectangle { anchors.right: parent.right; width: 10; height: parent.height; color: parent.color }
 
         Column {
@@ -76,7 +110,7 @@ Rectangle {
                     text: index + 1
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
-                    color: index + 1 === box.errorLine ? Theme.bad : Theme.faint
+                    color: index + 1 === box.errorLine ? "#ff7b7b" : Theme.codeFaint
                     font.family: Theme.mono
                     font.pixelSize: 12
                     font.bold: index + 1 === box.errorLine
@@ -88,7 +122,8 @@ Rectangle {
 
     Flickable {
         id: flick
-        anchors { left: gutter.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+        anchors { left: gutter.right; right: parent.right; top: parent.top }
+        anchors.bottom: box.symbolsShown ? symbols.top : parent.bottom
         anchors.margins: 1
         clip: true
         contentWidth: Math.max(width, edit.contentWidth + 24)
@@ -131,9 +166,9 @@ Rectangle {
             persistentSelection: false
             wrapMode: TextEdit.NoWrap
             textFormat: TextEdit.PlainText
-            color: Theme.text
+            color: Theme.codeText
             selectionColor: Qt.rgba(0.35, 0.66, 1.0, 0.35)
-            selectedTextColor: Theme.text
+            selectedTextColor: Theme.codeText
             font.family: Theme.mono
             font.pixelSize: 14
             tabStopDistance: 4 * fm.averageCharacterWidth
@@ -144,15 +179,39 @@ Rectangle {
 
             FontMetrics { id: fm; font: edit.font }
 
-            // Tab indents by four spaces; Return keeps the indentation and adds
-            // a level after an opening brace or a colon.
+            // Tab indents to the next step; Return keeps the indentation and
+            // adds a level after an opening brace or a colon; a "}" typed on an
+            // empty line goes one level back; Backspace in the indentation
+            // removes a whole level. Ctrl+Enter never breaks the line: the page runs the program.
+            function indent() {
+                var column = edit.cursorPosition - (edit.text.lastIndexOf("\n", edit.cursorPosition - 1) + 1)
+                edit.insert(edit.cursorPosition, " ".repeat(box.indentStep - column % box.indentStep))
+            }
             Keys.onTabPressed: (event) => {
-                edit.insert(edit.cursorPosition, "    ")
+                indent()
                 event.accepted = true
+            }
+            Keys.onPressed: (event) => {
+                if (event.text === "}" && box.indentBeforeCursor() > 0 && edit.selectedText.length === 0) {
+                    var n = box.indentBeforeCursor()
+                    var cut = n % box.indentStep || box.indentStep
+                    edit.remove(edit.cursorPosition - cut, edit.cursorPosition)
+                    edit.insert(edit.cursorPosition, "}")
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Backspace && event.modifiers === Qt.NoModifier
+                           && edit.selectedText.length === 0 && box.indentBeforeCursor() > 0) {
+                    var m = box.indentBeforeCursor()
+                    edit.remove(edit.cursorPosition - (m % box.indentStep || box.indentStep), edit.cursorPosition)
+                    event.accepted = true
+                }
             }
             Keys.onReturnPressed: (event) => newLine(event)
             Keys.onEnterPressed: (event) => newLine(event)
             function newLine(event) {
+                if (event.modifiers & Qt.ControlModifier) {
+                    event.accepted = true  // a Shortcut of the page runs the program
+                    return
+                }
                 var before = edit.text.substring(0, edit.cursorPosition)
                 var lineStart = before.lastIndexOf("\n") + 1
                 var line = before.substring(lineStart)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks in place before something is thrown away: a question, a button that
 // does it and one that keeps things as they are.
 import QtQuick

@@ -69,6 +69,65 @@ ColumnLayout {
         enteredDraft = ex.entwurf
         if (key.length > 0)
             kind.sourceComponent = componentFor(ex.art)
+        // With a hardware keyboard the learner can type at once; on a touch
+        // screen the on-screen keyboard would cover the question.
+        if (key.length > 0 && !Theme.touchScreen)
+            Qt.callLater(focusAnswer)
+    }
+
+    // The first field of the answer area that takes text.
+    function firstField(item) {
+        if (!item || !item.visible || !item.enabled)
+            return null
+        if ((item instanceof TextInput || item instanceof TextEdit) && !item.readOnly)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = firstField(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+    function focusAnswer() {
+        var field = firstField(kind.item)
+        if (field)
+            field.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    // A named, visible and enabled item of the answer area; null when none.
+    function findNamed(item, name) {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === name && item.enabled)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findNamed(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Keys: Ctrl+Enter or F5 run code (and check the other kinds); Return on
+    // a checked exercise goes on, unless a focused button takes it itself or
+    // the code editor needs it for a new line.
+    Shortcut {
+        sequences: Theme.runKeys
+        enabled: pane.active && pane.visible && !pane.ex.leer
+        onActivated: {
+            if (kind.item && kind.item.run) {
+                if (!course.running && kind.item.runnable)
+                    kind.item.run(false)
+                return
+            }
+            var check = pane.findNamed(kind.item, "checkButton")
+            if (check && !pane.checked)
+                check.clicked()
+        }
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: pane.active && pane.visible && pane.checked && !(pane.Window.activeFocusItem instanceof AbstractButton)
+        onActivated: pane.next()
     }
     function componentFor(art) {
         switch (art) {
@@ -186,6 +245,8 @@ ColumnLayout {
             onClicked: {
                 pane.leaveRun()
                 course.retryExercise()
+                // Straight back to typing: the answer field gets the focus.
+                Qt.callLater(pane.focusAnswer)
             }
         }
         AppButton {
@@ -321,6 +382,11 @@ ColumnLayout {
                     onClicked: course.answerChoice(index)
                 }
             }
+            OptionKeys {
+                count: (pane.ex.optionen || []).length
+                active: pane.active && pane.visible && !pane.checked
+                onPicked: (index) => course.answerChoice(index)
+            }
         }
     }
 
@@ -409,6 +475,20 @@ ColumnLayout {
                     n += lines[i].parts.length - 1
                 return n
             }
+            // Return in a gap checks once all are filled, else goes to the next field.
+            function submit() {
+                if (blanks.filled) {
+                    course.answerBlanks(blanks.values)
+                    return
+                }
+                for (var i = 0; i < blanks.count; ++i) {
+                    var gap = pane.findNamed(blanks, "gap_" + i)
+                    if (gap && String(gap.text).trim().length === 0) {
+                        gap.forceActiveFocus(Qt.TabFocusReason)
+                        return
+                    }
+                }
+            }
             function setValue(i, text) {
                 if (i < values.length && values[i] !== text) {
                     values[i] = text
@@ -484,6 +564,7 @@ ColumnLayout {
                                                 font.italic: text.length === 0
                                                 Component.onCompleted: text = blanks.values[piece.gapIndex] || ""
                                                 onTextChanged: blanks.setValue(piece.gapIndex, text)
+                                                onAccepted: blanks.submit()
                                             }
                                         }
                                     }
@@ -513,6 +594,7 @@ ColumnLayout {
                         placeholderText: "Antwort für Lücke " + (blanks.marked + index + 1)
                         Component.onCompleted: text = blanks.values[blanks.marked + index] || ""
                         onTextChanged: blanks.setValue(blanks.marked + index, text)
+                        onAccepted: blanks.submit()
                     }
                 }
             }
@@ -603,7 +685,7 @@ ColumnLayout {
                     // "right", "wrong" or "" (not checked, or left out).
                     readonly property string mark: { lineModel.count; used; return parsons.markOf(index) }
                     width: lineList.width
-                    height: 52
+                    height: Math.max(52, lineText.implicitHeight + 16)
                     radius: 10
                     color: mark === "right" ? Theme.goodSoft : mark === "wrong" ? Theme.badSoft
                          : dragArea.pressed ? Theme.raised : Theme.surface
@@ -644,25 +726,19 @@ ColumnLayout {
                                 }
                             }
                         }
-                        Flickable {
+                        // Long lines wrap inside their row: nothing hides
+                        // off to the side on a narrow screen.
+                        Text {
+                            id: lineText
                             Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            contentWidth: lineText.implicitWidth
-                            contentHeight: height
-                            flickableDirection: Flickable.HorizontalFlick
-                            boundsBehavior: Flickable.StopAtBounds
-                            interactive: contentWidth > width
-                            clip: true
-                            Text {
-                                id: lineText
-                                height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                text: lineItem.line
-                                color: Theme.text
-                                font.family: Theme.mono
-                                font.pixelSize: 14
-                                font.strikeout: !lineItem.used
-                            }
+                            verticalAlignment: Text.AlignVCenter
+                            text: lineItem.line
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            color: Theme.text
+                            font.family: Theme.mono
+                            font.pixelSize: 14
+                            font.strikeout: !lineItem.used
                         }
                         IconButton {
                             objectName: "moveUp"

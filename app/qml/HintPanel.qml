@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise's hint ("tipp"): a nudge that stops short of the solution.
 import QtQuick
 

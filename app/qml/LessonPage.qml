@@ -46,6 +46,7 @@ AppPage {
                 text: Theme.languageName(page.lesson.sprache)
                 tint: Theme.violet
             }
+            Item { Layout.fillWidth: true }  // the chips stay beside each other
         }
         BodyText {
             objectName: "lessonText"
@@ -118,7 +119,13 @@ AppPage {
                 Layout.fillWidth: true
                 visible: !!page.lesson.laeuft
                 spacing: 8
+                Shortcut {
+                    sequences: Theme.runKeys
+                    enabled: page.reading && page.visible && !!page.lesson.laeuft && !course.running
+                    onActivated: runExample.clicked()
+                }
                 AppButton {
+                    id: runExample
                     objectName: "runExampleButton"
                     Layout.fillWidth: true
                     text: "▶  Ausführen"

@@ -16,6 +16,8 @@ AbstractButton {
     Layout.fillWidth: true
     implicitHeight: Math.max(Theme.touch + 4, content.implicitHeight + 24)
     hoverEnabled: true
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     readonly property color tint: mark === "right" || mark === "solution" ? Theme.good
                                 : mark === "wrong" ? Theme.bad : Theme.accent
@@ -24,9 +26,9 @@ AbstractButton {
         radius: Theme.radius
         color: control.mark === "right" ? Theme.goodSoft
              : control.mark === "wrong" ? Theme.badSoft
-             : control.down ? Theme.raised : control.hovered && control.enabled ? "#202029" : Theme.surface
-        border.width: control.mark === "" ? 1 : 2
-        border.color: control.mark === "" ? Theme.border : control.tint
+             : control.down ? Theme.raised : control.hovered && control.enabled ? Theme.hover : Theme.surface
+        border.width: control.mark === "" && !control.visualFocus ? 1 : 2
+        border.color: control.mark !== "" ? control.tint : control.visualFocus ? Theme.text : Theme.border
     }
 
     contentItem: RowLayout {

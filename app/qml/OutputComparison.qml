@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A wrong program output beside the expected one ("vergleich" of a checked
 // code exercise), the first line where they part marked in both.
 import QtQuick

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program output shown line by line, each line break drawn as ↵ so that a
 // two-line output never reads as one line. markedLine (0-based) is tinted;
 // a marked line at the end stands for a line that is missing.

@@ -50,6 +50,12 @@ AppPage {
         return order.map(function(n) { return byName[n] })
     }
 
+    OptionKeys {
+        count: (page.question.optionen || []).length
+        active: page.StackView.status === StackView.Active && page.asking
+        onPicked: (index) => course.answerPlacement(index)
+    }
+
     // ---- Invitation -------------------------------------------------------
     ColumnLayout {
         Layout.fillWidth: true
@@ -103,6 +109,7 @@ AppPage {
         Text {
             objectName: "placementNumber"
             text: "Frage " + (page.question.nummer || 1)
+                  + (page.question.hoechstens ? " von höchstens " + page.question.hoechstens : "")
             color: Theme.dim
             font.pixelSize: Theme.small
             font.bold: true
@@ -129,6 +136,14 @@ AppPage {
                 text: modelData
                 onClicked: course.answerPlacement(index)
             }
+        }
+        AppButton {
+            objectName: "dontKnowButton"
+            Layout.fillWidth: true
+            kind: "secondary"
+            tint: Theme.dim
+            text: "Weiß ich nicht"
+            onClicked: course.answerPlacement(-1)
         }
         AppButton {
             objectName: "cancelPlacementButton"
@@ -210,23 +225,36 @@ AppPage {
         }
 
         Panel {
-            visible: (page.result.schwach || []).length > 0
+            visible: (page.result.schwachThemen || []).length > 0
             Text {
                 text: "Daran lohnt sich Üben"
                 color: Theme.dim
                 font.pixelSize: Theme.small
             }
             Flow {
+                objectName: "placementWeakTopics"
                 Layout.fillWidth: true
                 spacing: 8
                 Repeater {
-                    model: page.result.schwach || []
+                    model: page.result.schwachThemen || []
                     Chip {
                         required property var modelData
-                        text: String(modelData)
+                        required property int index
+                        objectName: "placementWeak_" + index
+                        text: String(modelData.name)
                         tint: Theme.orange
+                        clickable: String(modelData.lektion || "").length > 0
+                        onClicked: page.nav.openLesson(modelData.lektion)
                     }
                 }
+            }
+            BodyText {
+                objectName: "keptOpenNote"
+                visible: (page.result.offenGelassen || []).length > 0
+                text: "Die Lektionen zu " + (page.result.offenGelassen || []).join(", ")
+                      + " bleiben offen, obwohl sie unter deiner Stufe liegen: Bei diesen Fragen warst du noch unsicher."
+                color: Theme.dim
+                font.pixelSize: Theme.small + 1
             }
         }
 

@@ -142,7 +142,13 @@ AppPage {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
+        Shortcut {
+            sequences: Theme.runKeys
+            enabled: page.visible && playgroundRun.visible && playgroundRun.enabled
+            onActivated: playgroundRun.clicked()
+        }
         AppButton {
+            id: playgroundRun
             objectName: "playgroundRunButton"
             Layout.fillWidth: true
             visible: !course.running

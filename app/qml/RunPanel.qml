@@ -57,28 +57,44 @@ Stack {
             }
         }
 
+        // Long output scrolls inside its own box, so the editor and the run
+        // button stay a short way up the page.
         Rectangle {
+            id: outputBox
+            objectName: "outputBox"
             Layout.fillWidth: true
-            implicitHeight: outputText.implicitHeight + 20
+            readonly property real maxHeight: 16 * 18 + 20
+            implicitHeight: Math.min(outputText.implicitHeight + 20, maxHeight)
             radius: 10
             color: Theme.codeBackground
             border.width: 1
             border.color: Theme.border
             visible: course.output.length > 0 || course.error.length === 0
 
-            TextEdit {
-                id: outputText
-                objectName: "runOutput"
-                x: 10; y: 10
-                width: parent.width - 20
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.WrapAnywhere
-                textFormat: TextEdit.PlainText
-                text: course.output.length > 0 ? course.output : "(keine Ausgabe)"
-                color: course.output.length > 0 ? Theme.text : Theme.faint
-                font.family: Theme.mono
-                font.pixelSize: 14
+            Flickable {
+                id: outputFlick
+                anchors.fill: parent
+                anchors.margins: 10
+                clip: true
+                contentWidth: width
+                contentHeight: outputText.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
+                ScrollBar.vertical: ScrollBar { policy: outputFlick.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+
+                TextEdit {
+                    id: outputText
+                    objectName: "runOutput"
+                    width: outputFlick.width - (outputFlick.interactive ? 10 : 0)
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                    textFormat: TextEdit.PlainText
+                    text: course.output.length > 0 ? course.output : "(keine Ausgabe)"
+                    color: course.output.length > 0 ? Theme.codeText : Theme.codeFaint
+                    font.family: Theme.mono
+                    font.pixelSize: 14
+                }
             }
         }
 

@@ -15,14 +15,35 @@ AppPage {
     // Method results carry no change signal: refresh them on every change.
     property var next: course.nextLesson()
     readonly property var stats: course.stats
-    readonly property var cards: course.cardStats
-    function refresh() { next = course.nextLesson() }
+    // Which cards a review offers also changes with the lessons opened.
+    property var cards: course.cardStats
+    function refresh() {
+        next = course.nextLesson()
+        cards = course.cardStats
+    }
     Connections {
         target: course
         function onChanged() { page.refresh() }
         function onLessonChanged() { page.refresh() }
+        function onCardChanged() { page.refresh() }
     }
     StackView.onActivating: refresh()
+
+    headerExtra: Row {
+        spacing: 2
+        IconButton {
+            objectName: "searchButton"
+            text: "⚲"
+            Accessible.name: "Suchen"
+            onClicked: page.nav.openSearch()
+        }
+        IconButton {
+            objectName: "settingsButton"
+            text: "⚙"
+            Accessible.name: "Einstellungen"
+            onClicked: page.nav.openSettings()
+        }
+    }
 
     Heading {
         objectName: "courseTitle"
@@ -169,7 +190,7 @@ AppPage {
                     Layout.fillWidth: true
                     text: {
                         var n = page.cards.faellig || 0
-                        return n === 0 ? "Heute nichts fällig" : n === 1 ? "1 Karte fällig" : n + " Karten fällig"
+                        return n === 0 ? "Heute keine Karten" : n === 1 ? "1 Karte für heute" : n + " Karten für heute"
                     }
                     color: Theme.text
                     font.pixelSize: Theme.large
@@ -187,10 +208,12 @@ AppPage {
                     wrapMode: Text.Wrap
                 }
                 Text {
+                    objectName: "cardsSummary"
                     Layout.fillWidth: true
-                    visible: (page.cards.gesamt || 0) > 0
-                    text: (page.cards.gesehen || 0) + " von " + (page.cards.gesamt || 0) + " gesehen · "
-                          + (page.cards.sitzt || 0) + " sitzen"
+                    text: (page.cards.gesamt || 0) === 0
+                          ? "Mit jeder Lektion, die du öffnest, kommen Karten dazu."
+                          : (page.cards.gesehen || 0) + " von " + (page.cards.gesamt || 0) + " Karten schon geübt · "
+                            + (page.cards.sitzt || 0) + " dreimal in Folge richtig"
                     color: Theme.dim
                     font.pixelSize: Theme.small
                     wrapMode: Text.Wrap
@@ -221,11 +244,15 @@ AppPage {
             Layout.fillWidth: true
             spacing: 8
             Repeater {
-                model: course.weakTopics
+                model: course.weakTopicLessons
                 Chip {
-                    required property string modelData
-                    text: modelData
+                    required property var modelData
+                    required property int index
+                    objectName: "weakTopic_" + index
+                    text: modelData.name
                     tint: Theme.orange
+                    clickable: String(modelData.lektion || "").length > 0
+                    onClicked: page.nav.openLesson(modelData.lektion)
                 }
             }
         }
@@ -233,7 +260,6 @@ AppPage {
 
     // More.
     Panel {
-        visible: !course.needsPlacement || course.canRun || course.languages.length > 1
         AppButton {
             objectName: "placementButton"
             Layout.fillWidth: true
@@ -241,6 +267,14 @@ AppPage {
             kind: "secondary"
             text: "Einstufungstest"
             onClicked: page.nav.openPlacement()
+        }
+        AppButton {
+            objectName: "historyButton"
+            Layout.fillWidth: true
+            kind: "secondary"
+            readonly property int streak: course.history.serie || 0
+            text: "Lernverlauf" + (streak > 0 ? " · " + streak + (streak === 1 ? " Tag" : " Tage") + " in Folge" : "")
+            onClicked: page.nav.openHistory()
         }
         AppButton {
             objectName: "playgroundButton"

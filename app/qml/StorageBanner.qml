@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happened to the progress file, above every screen: a failed save with
 // "Nochmal", or a one-time notice (a damaged file kept aside, a session that
 // does not save). Hidden while there is nothing to say.

@@ -5,36 +5,52 @@ pragma Singleton
 import QtQuick
 
 QtObject {
-    // Surfaces, darkest first; the background matches the plot images.
-    readonly property color background: "#101014"
-    readonly property color surface: "#1a1a21"
-    readonly property color raised: "#24242d"
-    readonly property color border: "#33333f"
-    readonly property color codeBackground: "#0b0b0e"
+    // Chosen in the settings; main.qml binds them to the learner's choice.
+    property bool light: false
+    property real scale: 1.0
+    // Set at start from the device; shows the symbol row under code editors.
+    property bool touchScreen: false
 
-    readonly property color text: "#ececf1"
-    readonly property color dim: "#a7a7b3"
-    readonly property color faint: "#6f6f7c"
+    // Every text colour below reads at 4.5:1 or more on background, surface
+    // and raised, in both themes (WCAG AA).
+    readonly property color background: light ? "#f5f5f7" : "#101014"
+    readonly property color surface: light ? "#ffffff" : "#1a1a21"
+    readonly property color raised: light ? "#e9e9ee" : "#24242d"
+    readonly property color hover: light ? "#f0f0f4" : "#202029"
+    readonly property color border: light ? "#cfcfd8" : "#33333f"
+
+    readonly property color text: light ? "#17171c" : "#ececf1"
+    readonly property color dim: light ? "#4b4b57" : "#a7a7b3"
+    readonly property color faint: light ? "#5f5f6b" : "#8c8c99"
+
+    // Code stays light on dark in both themes, as the highlighter's colours
+    // and the plot images expect.
+    readonly property color codeBackground: "#0b0b0e"
+    readonly property color codeText: "#ececf1"
+    readonly property color codeFaint: "#8c8c99"
 
     // The plot palette, reused for accents and states.
-    readonly property color accent: "#5aa9ff"
-    readonly property color orange: "#ffb14e"
-    readonly property color good: "#7ee787"
-    readonly property color bad: "#ff6b6b"
-    readonly property color violet: "#c792ea"
+    readonly property color accent: light ? "#1d5fb8" : "#5aa9ff"
+    readonly property color orange: light ? "#8f5000" : "#ffb14e"
+    readonly property color good: light ? "#1b6e2e" : "#7ee787"
+    readonly property color bad: light ? "#b3232b" : "#ff7b7b"
+    readonly property color violet: light ? "#7237a0" : "#c792ea"
 
-    readonly property color accentSoft: Qt.rgba(0.35, 0.66, 1.0, 0.16)
-    readonly property color goodSoft: Qt.rgba(0.49, 0.91, 0.53, 0.14)
-    readonly property color badSoft: Qt.rgba(1.0, 0.42, 0.42, 0.14)
-    readonly property color orangeSoft: Qt.rgba(1.0, 0.69, 0.31, 0.14)
+    readonly property color accentSoft: Qt.rgba(accent.r, accent.g, accent.b, 0.16)
+    readonly property color goodSoft: Qt.rgba(good.r, good.g, good.b, 0.14)
+    readonly property color badSoft: Qt.rgba(bad.r, bad.g, bad.b, 0.14)
+    readonly property color orangeSoft: Qt.rgba(orange.r, orange.g, orange.b, 0.14)
+
+    // Keys that run the program in the editor on screen.
+    readonly property var runKeys: ["Ctrl+Return", "Ctrl+Enter", "F5"]
 
     readonly property string mono: "DejaVu Sans Mono"
 
-    readonly property int small: 13
-    readonly property int body: 16
-    readonly property int large: 19
-    readonly property int title: 24
-    readonly property int huge: 32
+    readonly property int small: Math.round(13 * scale)
+    readonly property int body: Math.round(16 * scale)
+    readonly property int large: Math.round(19 * scale)
+    readonly property int title: Math.round(24 * scale)
+    readonly property int huge: Math.round(32 * scale)
 
     readonly property int gap: 12
     readonly property int margin: 16

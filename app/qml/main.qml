@@ -3,6 +3,7 @@
 // The learner's interface: a stack of screens over the one `course` object.
 import QtQuick
 import QtQuick.Controls.Basic
+import Quellbrett
 
 Item {
     id: app
@@ -48,6 +49,9 @@ Item {
     function openCards() { return push(cardsPage) }
     // example: optional {language, code} to open in the editor.
     function openPlayground(example) { return push(playgroundPage, example ? { example: example } : {}) }
+    function openSettings() { return push(settingsPage) }
+    function openSearch() { return push(searchPage) }
+    function openHistory() { return push(historyPage) }
 
     // Opens a lesson. A lesson left half-way, also before a restart, is
     // resumed where it was; a finished pass starts afresh.
@@ -67,6 +71,11 @@ Item {
 
     // Shows the current lesson as it stands.
     function showLesson() { return push(lessonPage) }
+
+    // The learner's settings reach every screen through the theme.
+    Binding { target: Theme; property: "light"; value: course.settings.hell === true }
+    Binding { target: Theme; property: "scale"; value: Number(course.settings.schrift) || 1 }
+    Component.onCompleted: Theme.touchScreen = Device.touchScreen
 
     Rectangle {
         anchors.fill: parent
@@ -96,4 +105,7 @@ Item {
     Component { id: placementPage; PlacementPage {} }
     Component { id: cardsPage; CardsPage {} }
     Component { id: playgroundPage; PlaygroundPage {} }
+    Component { id: settingsPage; SettingsPage {} }
+    Component { id: searchPage; SearchPage {} }
+    Component { id: historyPage; HistoryPage {} }
 }

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,6 +23,7 @@ constexpr int kDefaultHeight = 380;
 constexpr double kLeft = 64;
 constexpr double kRightMargin = 14;
 constexpr double kTop = 14;
+constexpr double kLegendRow = 20;  // the legend sits in rows above the plot area
 constexpr double kBottomMargin = 34;
 // Far more than niceStep() ever yields; only reached when adding the step no
 // longer moves a huge coordinate.
@@ -71,6 +74,16 @@ PlotList Plotter::plots() const {
 int Plotter::revision() const {
     QMutexLocker lock(&mutex_);
     return revision_;
+}
+
+QString Plotter::axisNumber(double value) {
+    static const QLocale german = [] {
+        QLocale l(QLocale::German, QLocale::Germany);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    // A grid value that is zero but for rounding (0.1 + 0.2 - 0.3) reads 0.
+    return german.toString(std::fabs(value) < 1e-12 ? 0.0 : value, 'g', 4);
 }
 
 double Plotter::niceStep(double span) {
@@ -131,15 +144,36 @@ QImage Plotter::requestImage(const QString& /*id*/, QSize* size, const QSize& re
     ymin -= pad;
     ymax += pad;
 
+    // Legend entries (a line sample and the name), laid out in rows above the
+    // plot area so that they never cover a curve.
+    const QFontMetricsF metrics(painter.font());
+    struct LegendEntry { int series; QPointF at; };
+    QList<LegendEntry> legend;
+    {
+        double x = kLeft;
+        int row = 0;
+        for (int i = 0; i < plots.size(); ++i) {
+            if (plots.at(i).name.isEmpty()) continue;
+            const double width = 22 + metrics.horizontalAdvance(plots.at(i).name) + 16;
+            if (x > kLeft && x + width > w - kRightMargin) {
+                x = kLeft;
+                ++row;
+            }
+            legend.append({i, QPointF(x, 4 + row * kLegendRow)});
+            x += width;
+        }
+    }
+    const double top = legend.isEmpty() ? kTop : legend.last().at.y() + kLegendRow + 10;
+
     const double right = w - kRightMargin;
     const double bottom = h - kBottomMargin;
     const double pw = w - (kLeft + kRightMargin);
-    const double ph = h - (kTop + kBottomMargin);
+    const double ph = bottom - top;
     auto px = [&](double x) { return kLeft + (x - xmin) / (xmax - xmin) * pw; };
     auto py = [&](double y) {
         return bottom - (std::min(std::max(y, ymin), ymax) - ymin) / (ymax - ymin) * ph;
     };
-    auto label = [](double t) { return QString::number(t, 'g', 4); };
+    auto label = [](double t) { return axisNumber(t); };
 
     const double ySpan = ymax - ymin;
     eachGridValue(ymin, ymax, ySpan > 0 ? niceStep(ySpan) : 1.0, [&](double t) {
@@ -151,15 +185,20 @@ QImage Plotter::requestImage(const QString& /*id*/, QSize* size, const QSize& re
     const double xSpan = xmax - xmin;
     eachGridValue(xmin, xmax, xSpan > 0 ? niceStep(xSpan) : 1.0, [&](double t) {
         painter.setPen(pen(kGrid));
-        painter.drawLine(QPointF(px(t), kTop), QPointF(px(t), bottom));
+        painter.drawLine(QPointF(px(t), top), QPointF(px(t), bottom));
         painter.setPen(pen(kLabel));
         painter.drawText(QRectF(px(t) - 40, bottom + 4, 80, 18), Qt::AlignHCenter | Qt::AlignTop,
                          label(t));
     });
 
     painter.setPen(pen(kAxis));
-    painter.drawLine(QPointF(kLeft, kTop), QPointF(kLeft, bottom));
+    painter.drawLine(QPointF(kLeft, top), QPointF(kLeft, bottom));
     painter.drawLine(QPointF(kLeft, bottom), QPointF(right, bottom));
+    // Axis names where the axes end: y above the left axis, x right of the bottom one.
+    painter.setPen(pen(kLabel));
+    painter.drawText(QRectF(kLeft - 30, top - 18, 24, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("y"));
+    painter.drawText(QRectF(right + 2, bottom - 9, kRightMargin, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("x"));
 
     for (int i = 0; i < plots.size(); ++i) {
         const PlotSeries& series = plots.at(i);
@@ -182,10 +221,15 @@ QImage Plotter::requestImage(const QString& /*id*/, QSize* size, const QSize& re
             previousCounted = true;
         }
         painter.drawPath(path);
-        if (!series.name.isEmpty()) {
-            painter.setPen(pen(colour));
-            painter.drawText(QPointF(76, 32 + 18 * i), series.name);
-        }
+    }
+    for (const LegendEntry& entry : legend) {
+        const QColor& colour = kSeriesColours[entry.series % 5];
+        const double mid = entry.at.y() + kLegendRow / 2;
+        painter.setPen(pen(colour, 3));
+        painter.drawLine(QPointF(entry.at.x(), mid), QPointF(entry.at.x() + 16, mid));
+        painter.setPen(pen(kLabel));
+        painter.drawText(QRectF(entry.at.x() + 22, entry.at.y(), w, kLegendRow), Qt::AlignLeft | Qt::AlignVCenter,
+                         plots.at(entry.series).name);
     }
     return image;
 }

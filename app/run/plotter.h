@@ -26,6 +26,10 @@ public:
     /// not used.
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
+    /// A number at an axis, as the app writes numbers: decimal comma, no
+    /// grouping, four significant digits.
+    static QString axisNumber(double value);
+
     /// Distance of grid lines that cuts `span` into about five intervals.
     static double niceStep(double span);
 

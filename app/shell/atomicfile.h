@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file so that it holds either the old or the new content, at
 // every moment and after any crash.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving a damaged file out of the way without losing it or an earlier one.
 #pragma once
 

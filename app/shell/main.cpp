@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -18,6 +19,7 @@
 #include "run/plotter.h"
 #include "shell/appdirs.h"
 #include "shell/quitonsignal.h"
+#include "ui/deviceinfo.h"
 #include "ui/uitypes.h"
 
 int main(int argc, char** argv)
@@ -93,7 +95,18 @@ int main(int argc, char** argv)
                         qPrintable(languages.join(QLatin1Char(' '))));
             return 0;
         }
-        view.showFullScreen();
+        // Phones fill their screen; on a desktop the window fits the free
+        // part of the screen (a 854-px window overflows an 800-px screen).
+        if (DeviceInfo().touchScreen() || !view.screen()) {
+            view.showFullScreen();
+        } else {
+            const QRect free = view.screen()->availableGeometry();
+            const QSize size(qMin(1100, free.width()), qMin(900, free.height() - 40));
+            view.setGeometry(QRect(free.topLeft() + QPoint((free.width() - size.width()) / 2,
+                                                              (free.height() - size.height()) / 2),
+                                   size));
+            view.show();
+        }
         result = app.exec();
     }
     return result;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/privatedir.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include <QtQml>
 
 #include "ui/codehighlighter.h"
+#include "ui/deviceinfo.h"
 #include "ui/markdowntext.h"
 
 void registerUiTypes()
@@ -12,4 +13,6 @@ void registerUiTypes()
     qmlRegisterType<CodeHighlighter>("Quellbrett", 1, 0, "CodeHighlighter");
     qmlRegisterSingletonType<MarkdownText>("Quellbrett", 1, 0, "Markdown",
                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new MarkdownText; });
+    qmlRegisterSingletonType<DeviceInfo>("Quellbrett", 1, 0, "Device",
+                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new DeviceInfo; });
 }

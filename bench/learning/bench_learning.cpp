@@ -21,7 +21,11 @@ private slots:
         QVERIFY2(document_.load(stage + "/data/kurs.json", &error), qPrintable(error));
         course_ = new Course(&document_, nullptr, this);
         course_->setClock([this] { return now_; });
-        // Give every card a record, as after a first full review.
+        // Every lesson opened, and room for all new cards in one day; then
+        // give every card a record, as after a first full review.
+        for (const CourseDocument::LessonRef& ref : document_.lessons())
+            course_->startLesson(ref.id);
+        course_->setSetting(QStringLiteral("neueKarten"), 200);
         course_->startCards();
         while (!course_->cardsDone()) {
             course_->answerCard(0);

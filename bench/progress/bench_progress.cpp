@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the progress document under stress.
 //   bench_progress kills ROUNDS   a writer saving without pause is killed (SIGKILL)
 //                                 ROUNDS times; counts saves and losses

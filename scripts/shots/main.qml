@@ -4,6 +4,7 @@
 // working directory.
 import QtQuick
 import QtQuick.Window
+import "ui"
 
 Item {
     id: shots
@@ -325,6 +326,38 @@ Item {
         app().openOverview()
         yield 100
         yield* shot("overview-after")
+        home()
+
+        // The new screens: search, history, settings in both themes.
+        app().openSearch()
+        yield settled()
+        d.find("searchField", page()).text = "Schleife"
+        yield 400
+        yield* shot("search")
+        home()
+        app().openHistory()
+        yield* shot("history")
+        home()
+        app().openSettings()
+        yield* shot("settings")
+        course.setSetting("hell", true)
+        yield 100
+        yield* shot("settings-light")
+        home()
+        yield* shot("start-light")
+        course.setSetting("hell", false)
+
+        // The symbol row of a touch screen under the playground's editor.
+        Theme.touchScreen = true
+        app().openPlayground()
+        yield settled()
+        var ed = d.find("playgroundEditor", page())
+        ed.editor.text = "fn main() {\n    let x = 1;\n"
+        ed.editor.forceActiveFocus()
+        ed.editor.cursorPosition = ed.editor.text.length
+        yield 200
+        yield* shot("editor-symbols")
+        home()
         yield 100
     }
 }

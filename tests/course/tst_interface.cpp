@@ -20,7 +20,8 @@ void InterfaceTest::properties()
     struct Row { const char* name; const char* type; const char* notify; };
     const Row rows[] = {
         {"level", "int", "changed"}, {"needsPlacement", "bool", "changed"}, {"stats", "QVariantMap", "changed"},
-        {"weakTopics", "QStringList", "changed"}, {"language", "QString", "changed"},
+        {"weakTopics", "QStringList", "changed"}, {"weakTopicLessons", "QVariantList", "changed"},
+        {"language", "QString", "changed"},
         {"languages", "QStringList", "changed"}, {"courseTitle", "QString", "changed"},
         {"courseSubtitle", "QString", "changed"}, {"canRun", "bool", "changed"},
         {"cardStats", "QVariantMap", "cardChanged"}, {"card", "QVariantMap", "cardChanged"},
@@ -30,6 +31,7 @@ void InterfaceTest::properties()
         {"running", "bool", "runChanged"}, {"output", "QString", "runChanged"}, {"error", "QString", "runChanged"},
         {"errorLine", "int", "runChanged"}, {"plotRevision", "int", "runChanged"}, {"hasPlot", "bool", "runChanged"},
         {"seconds", "double", "runChanged"}, {"storage", "ProgressStore*", nullptr},
+        {"settings", "QVariantMap", "settingsChanged"}, {"history", "QVariantMap", "changed"},
     };
     const QMetaObject& meta = Course::staticMetaObject;
     QCOMPARE(QByteArray(meta.className()), QByteArray("Course"));
@@ -53,7 +55,7 @@ void InterfaceTest::methodsInOrder()
     const auto M = QMetaMethod::Method;
     const Row rows[] = {
         {"changed()", "", "void", S}, {"placementChanged()", "", "void", S}, {"lessonChanged()", "", "void", S},
-        {"runChanged()", "", "void", S}, {"cardChanged()", "", "void", S},
+        {"runChanged()", "", "void", S}, {"cardChanged()", "", "void", S}, {"settingsChanged()", "", "void", S},
         {"onRunFinished()", "", "void", QMetaMethod::Slot},
         {"chapters()", "", "QVariantList", M}, {"plan()", "", "QVariantList", M}, {"nextLesson()", "", "QVariantMap", M},
         {"placementReview()", "", "QVariantList", M}, {"startPlacement()", "", "void", M},
@@ -70,6 +72,8 @@ void InterfaceTest::methodsInOrder()
         {"resumeLesson(QString)", "lessonId", "void", M}, {"toSkipped()", "", "void", M},
         {"keepDraft(QVariant)", "value", "void", M}, {"playground()", "", "QVariantMap", M},
         {"keepProgram(QString,QString)", "language,code", "void", M},
+        {"setSetting(QString,QVariant)", "key,value", "bool", M}, {"resetProgress()", "", "QVariantMap", M},
+        {"search(QString)", "query", "QVariantList", M},
     };
     const QMetaObject& meta = Course::staticMetaObject;
     QCOMPARE(meta.methodCount() - meta.methodOffset(), int(std::size(rows)));

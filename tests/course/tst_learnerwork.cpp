@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Honest lesson results (first tries, shown solutions, skipped exercises),
 // marks per gap and line, the output comparison, and the learner's unfinished
 // work surviving a restart beside an older progress file.
@@ -335,6 +337,7 @@ void LearnerWorkTest::olderProgressFileLoadsUnchanged()
     QVariantMap saved = CourseFixture::savedProgress();
     QVERIFY(saved.contains("unterwegs"));
     saved.remove("unterwegs");
+    QCOMPARE(saved.take("geoeffnet").toMap().keys(), QStringList{"l2"});  // its cards join the reviews
     QCOMPARE(saved, parseJson(QString::fromUtf8(before)).toMap());
 }
 

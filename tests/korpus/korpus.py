@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quellbrett authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the corpus: its programs and the verdicts recorded beside them.
 
 A verdict file NAME.urteil holds one of three forms (see README.md):

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner who worked through the first edition of the course keeps every
 // finished lesson, card schedule, term and saved program: the records are
 // keyed by lesson id and exercise index, so each must still name the same

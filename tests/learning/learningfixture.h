@@ -107,6 +107,29 @@ inline QVariantMap learningCourse()
         {"einstufung", QVariantMap{{"fragen", placementQuestions()}, {"themen", topicNames()}}}};
 }
 
+// The progress document with every lesson of the course marked as opened,
+// so that all its cards take part in reviews.
+inline QVariantMap allLessonsOpened(const QVariantMap& courseMap, QVariantMap progress = {})
+{
+    QVariantMap opened;
+    for (const QVariant& chapter : courseMap.value("kapitel").toList())
+        for (const QVariant& lesson : chapter.toMap().value("lektionen").toList())
+            opened.insert(lesson.toMap().value("id").toString(), 1.0);
+    progress.insert("geoeffnet", opened);
+    return progress;
+}
+
+// The questions of the review, read card by card with nextCard.
+QStringList walkReview(Course& course)
+{
+    QStringList questions;
+    while (!course.card().value("leer").toBool() && questions.size() < 20) {
+        questions << course.card().value("frage").toString();
+        course.nextCard();
+    }
+    return questions;
+}
+
 class LearningFixture {
 public:
     static constexpr qint64 kStart = 1700000000;  // a Tuesday in November 2023

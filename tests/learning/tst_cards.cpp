@@ -18,16 +18,6 @@ QVariantMap storedCard(const QString& id)
     return LearningFixture::storedProgress().value("karten").toMap().value(id).toMap();
 }
 
-// The questions of the review, read card by card with nextCard.
-QStringList walkReview(Course& course)
-{
-    QStringList questions;
-    while (!course.card().value("leer").toBool() && questions.size() < 20) {
-        questions << course.card().value("frage").toString();
-        course.nextCard();
-    }
-    return questions;
-}
 
 }  // namespace
 
@@ -73,7 +63,7 @@ private slots:
         QVariantMap progress;
         if (!before.isEmpty())
             progress.insert("karten", QVariantMap{{"l1#0", before}});
-        LearningFixture f(learningCourse(), progress);
+        LearningFixture f(learningCourse(), allLessonsOpened(learningCourse(), progress));
         Course& course = f.course();
         course.startCards();
         QCOMPARE(course.card().value("frage").toString(), QString("Welche Zahl?"));
@@ -90,7 +80,7 @@ private slots:
 
     void rightFourTimesOverFourReviews()
     {
-        LearningFixture f;
+        LearningFixture f(learningCourse(), allLessonsOpened(learningCourse()));
         Course& course = f.course();
         QList<int> days;
         QList<double> eases;
@@ -127,7 +117,7 @@ private slots:
             {"l2#1", QVariantMap{{"faellig", double(now + 1)}, {"wdh", 7}}},  // seen, not yet due
             {"weg#0", QVariantMap{{"faellig", 0}, {"wdh", 9}}},                // no longer in the course
         };
-        LearningFixture f(learningCourse(), {{"karten", cards}});
+        LearningFixture f(learningCourse(), allLessonsOpened(learningCourse(), {{"karten", cards}}));
         Course& course = f.course();
 
         const QVariantMap stats = course.cardStats();
@@ -160,7 +150,7 @@ private slots:
         // the card puts a proper record in its place.
         QFETCH(QVariant, cards);
         QFETCH(int, seen);
-        LearningFixture f(learningCourse(), {{"karten", cards}});
+        LearningFixture f(learningCourse(), allLessonsOpened(learningCourse(), {{"karten", cards}}));
         Course& course = f.course();
         QCOMPARE(course.cardStats(), (QVariantMap{{"gesamt", 5}, {"gesehen", seen}, {"faellig", 5}, {"sitzt", 0}}));
         course.startCards();
@@ -177,7 +167,7 @@ private slots:
 
     void answeringAndMovingOn()
     {
-        LearningFixture f;
+        LearningFixture f(learningCourse(), allLessonsOpened(learningCourse()));
         Course& course = f.course();
         SignalLog log(course);
 
@@ -212,7 +202,7 @@ private slots:
         QCOMPARE(log.take(), (QStringList{"cardChanged", "changed"}));
         card = course.card();
         QCOMPARE(card.value("erledigt").toInt(), 1);
-        QCOMPARE(card.value("offen").toInt(), 4);
+        QCOMPARE(card.value("offen").toInt(), 5);  // four, and the missed card again at the end
         QCOMPARE(card.value("geprueft").toBool(), false);
 
         // Skipped without an answer: not counted, not scheduled.
@@ -226,8 +216,15 @@ private slots:
         QVERIFY(course.answerCard(1));  // "Rundung?" -> b
         QVERIFY(!course.cardsDone());
         course.nextCard();
+        // The missed card once more, as practice: the schedule stays as the miss set it.
+        QCOMPARE(course.card().value("frage").toString(), QString("Welche Zahl?"));
+        QVERIFY(course.card().value("uebung").toBool());
+        const QVariantMap missed = storedCard("l1#0");
+        QVERIFY(course.answerCard(1));
+        QCOMPARE(storedCard("l1#0"), missed);
+        course.nextCard();
         QVERIFY(course.cardsDone());
-        QCOMPARE(course.card(), (QVariantMap{{"leer", true}, {"erledigt", 3}}));
+        QCOMPARE(course.card(), (QVariantMap{{"leer", true}, {"erledigt", 4}}));
 
         // A new review rebuilds the queue from the schedule and resets the counts.
         f.now += qint64(kDay);
@@ -257,7 +254,7 @@ private slots:
         QFETCH(int, skip);
         QFETCH(double, value);
         QFETCH(bool, right);
-        LearningFixture f;
+        LearningFixture f(learningCourse(), allLessonsOpened(learningCourse()));
         Course& course = f.course();
         course.startCards();
         for (int i = 0; i < skip; ++i)
@@ -269,7 +266,7 @@ private slots:
 
     void cardShowsTheExercise()
     {
-        LearningFixture f;
+        LearningFixture f(learningCourse(), allLessonsOpened(learningCourse()));
         Course& course = f.course();
         course.startCards();
         QVariantMap card = course.card();
@@ -310,7 +307,7 @@ private slots:
         QVariantList chapters = courseMap.value("kapitel").toList();
         QVariantMap only = chapters.at(2).toMap();  // "Speicher": a lesson without exercises
         courseMap.insert("kapitel", QVariantList{only});
-        LearningFixture f(courseMap);
+        LearningFixture f(courseMap, allLessonsOpened(courseMap));
         Course& course = f.course();
         QCOMPARE(course.cardStats(), (QVariantMap{{"gesamt", 0}, {"gesehen", 0}, {"faellig", 0}, {"sitzt", 0}}));
         course.startCards();
@@ -327,7 +324,7 @@ private slots:
         lesson.insert("id", "c#2");
         chapter.insert("lektionen", QVariantList{lesson});
         courseMap.insert("kapitel", QVariantList{chapter});
-        LearningFixture f(courseMap);
+        LearningFixture f(courseMap, allLessonsOpened(courseMap));
         Course& course = f.course();
         course.startCards();
         QCOMPARE(course.card().value("frage").toString(), QString("Adresse?"));
@@ -337,7 +334,7 @@ private slots:
 
     void drivenFromQml()
     {
-        LearningFixture f;
+        LearningFixture f(learningCourse(), allLessonsOpened(learningCourse()));
         QQmlEngine engine;
         engine.rootContext()->setContextProperty("course", &f.course());
         QQmlExpression script(engine.rootContext(), nullptr, R"((function() {
@@ -357,7 +354,7 @@ private slots:
 
     void finishedLessonWithDueTermsCountsInStats()
     {
-        LearningFixture f;
+        LearningFixture f(learningCourse(), allLessonsOpened(learningCourse()));
         Course& course = f.course();
         course.startLesson("l3");
         course.toExercises();

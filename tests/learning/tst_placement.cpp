@@ -169,6 +169,7 @@ private slots:
         QCOMPARE(q.value("bild").toMap().value("datei").toString(), QString("bild4.png"));
         QCOMPARE(q.value("optionen").toStringList(), (QStringList{"ja", "nein", "vielleicht"}));
         QCOMPARE(q.value("nummer").toInt(), 1);
+        QCOMPARE(q.value("hoechstens").toInt(), 11);  // no more than the bank holds
         QVERIFY(!q.contains("antwort"));  // the right option is not handed to the screen
 
         course.answerPlacement(4 % 3);
@@ -177,6 +178,59 @@ private slots:
         QCOMPARE(q.value("frage").toString(), QString("Question 6"));
         QCOMPARE(q.value("optionen").toStringList(), (QStringList{"yes", "nein", "vielleicht"}));
         QCOMPARE(q.value("nummer").toInt(), 2);
+    }
+
+    // "Weiß ich nicht" (-1) is a wrong answer; the count of questions left
+    // shrinks to what the breadth phase can still ask.
+    void dontKnowCountsWrong()
+    {
+        LearningFixture f;
+        Course& course = f.course();
+        course.startPlacement();
+        int asked = 0;
+        while (!course.placementQuestion().value("leer").toBool() && asked < 40) {
+            const QVariantMap q = course.placementQuestion();
+            QCOMPARE(q.value("nummer").toInt(), asked + 1);
+            QVERIFY(q.value("hoechstens").toInt() >= asked + 1);
+            course.answerPlacement(-1);
+            ++asked;
+        }
+        const QVariantMap result = course.placementResult();
+        QCOMPARE(result.value("level").toInt(), 1);
+        QCOMPARE(result.value("richtig").toInt(), 0);
+        QCOMPARE(result.value("gesamt").toInt(), asked);
+        for (const QVariant& entry : course.placementReview()) {
+            QCOMPARE(entry.toMap().value("gewaehlt").toInt(), -1);
+            QCOMPARE(entry.toMap().value("korrekt").toBool(), false);
+        }
+    }
+
+    // A topic the test found weak keeps its chapter's lessons open even below
+    // the level, and the result says so and names where to practise it.
+    void weakTopicKeepsItsLessonsOpen()
+    {
+        QVariantMap courseMap = learningCourse();
+        QVariantList chapters = courseMap.value("kapitel").toList();
+        const char* const topics[] = {"grundlagen", "zeiger", "speicher", "numerik"};
+        for (int i = 0; i < chapters.size(); ++i) {
+            QVariantMap chapter = chapters.at(i).toMap();
+            chapter.insert("thema", topics[i]);
+            chapters[i] = chapter;
+        }
+        courseMap.insert("kapitel", chapters);
+        LearningFixture f(courseMap);
+        Course& course = f.course();
+        takeTest(course, 5);  // grundlagen and numerik come out 0.0, zeiger 1.0
+        const QVariantMap result = course.placementResult();
+        QCOMPARE(result.value("level").toInt(), 5);
+        QCOMPARE(lessonsInState(LearningFixture::storedProgress(), "bekannt"), QStringList{"l3"});
+        QCOMPARE(result.value("offenGelassen").toStringList(), QStringList{"Grundlagen"});
+
+        QStringList practice;
+        for (const QVariant& topic : result.value("schwachThemen").toList())
+            practice << topic.toMap().value("name").toString() + "=" + topic.toMap().value("lektion").toString();
+        QCOMPARE(practice, (QStringList{"C++=", "Grundlagen=l1", "Numerik=l5", "stroemung="}));
+        QCOMPARE(course.weakTopicLessons(), result.value("schwachThemen").toList());
     }
 
     void answerWithoutQuestionDoesNothing()

@@ -52,6 +52,9 @@ private slots:
     void badValuesBreakTheLine();
     void sixthSeriesTakesTheFirstColour();
     void hugeValuesWithATinySpanFinish();
+    void axisNumbers_data();
+    void axisNumbers();
+    void legendAboveThePlotArea();
     void niceStep_data();
     void niceStep();
     void revisionCountsSetPlots();
@@ -104,6 +107,44 @@ void TestPlotter::nothingToDraw() {
     QVERIFY(inText < text.width() * text.height());
     QCOMPARE(countPixels(image, kBackground) - inText, all - text.width() * text.height());
     QCOMPARE(size, QSize(620, 380));
+}
+
+void TestPlotter::axisNumbers_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("decimal comma") << 0.5 << "0,5";
+    QTest::newRow("negative") << -2.25 << "-2,25";
+    QTest::newRow("no grouping") << 1500.0 << "1500";
+    QTest::newRow("rounding noise is zero") << (0.1 + 0.2 - 0.3) << "0";
+    QTest::newRow("large") << 2.5e7 << "2,5E+07";
+}
+
+void TestPlotter::axisNumbers() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(Plotter::axisNumber(value), text);
+}
+
+// A named series rising to the top of the plot: its legend sample lies in a
+// strip above the plot area, so the curve and the legend never meet.
+void TestPlotter::legendAboveThePlotArea() {
+    const QImage image = draw({series(QStringLiteral("Temperatur"), {{0, 0}, {10, 10}})});
+    int firstRow = -1;
+    int lastLegendRow = -1;
+    for (int y = 0; y < image.height() && firstRow < 0; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == kFirstSeries) {
+                firstRow = y;
+                break;
+            }
+    for (int y = 0; y < 40; ++y)
+        if (image.pixel(64 + 8, y) == kFirstSeries) lastLegendRow = y;
+    QVERIFY(firstRow >= 0 && firstRow < 30);  // the legend sample in the top strip
+    QVERIFY(lastLegendRow >= 0);
+    // Below the strip the series colour starts only where the curve does,
+    // right of the legend sample.
+    const int stripEnd = lastLegendRow + 4;
+    QCOMPARE(countPixels(image, kFirstSeries, QRect(0, stripEnd, 400, 20)), 0);
 }
 
 void TestPlotter::constantSeriesInTheMiddle() {

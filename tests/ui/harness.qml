@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the real interface and walks a learner through it. The run-e2e
-// script starts the app several times on one home directory; the argument
-// --e2e=<phase> names the walk of each start.
+// script starts the app several times on one home directory; the positional
+// argument e2e=<phase> names the walk of each start (the app refuses
+// unknown options).
 import QtQuick
 
 Item {
@@ -31,8 +34,8 @@ Item {
     readonly property string phase: {
         var args = Qt.application.arguments
         for (var i = 0; i < args.length; ++i)
-            if (String(args[i]).indexOf("--e2e=") === 0)
-                return String(args[i]).substring(6)
+            if (String(args[i]).indexOf("e2e=") === 0)
+                return String(args[i]).substring(4)
         return "walk"
     }
     Component.onCompleted: d.start(phase === "restart" ? afterRestart() : phase === "old" ? olderProgress() : walk())
@@ -375,11 +378,42 @@ Item {
             reviewed += 1
             yield 30
             if (reviewed === 2 && !course.cardsDone)
-                d.expect(d.find("cardCounters", page()).text.indexOf("2 erledigt") >= 0, "counters after two cards")
+                d.expect(d.find("cardCounters", page()).text.indexOf("2 geschafft") >= 0, "counters after two cards")
         }
         d.expect(reviewed >= 2, "at least two cards")
         yield d.until("finished cards", function() { return d.exists("cardsDoneTitle", page()) })
         d.click("cardsBackButton", page())
+        yield onPage("startPage")
+
+        // Search finds a lesson by a word of its text and opens it.
+        d.click("searchButton")
+        yield onPage("searchPage")
+        d.find("searchField", page()).text = "Rechnen"
+        yield d.until("hits", function() { return d.exists("hit_0", page()) })
+        d.click("hit_0", page())
+        yield onPage("lessonPage")
+        d.click("backButton", page())
+        yield onPage("searchPage")
+        d.click("backButton", page())
+        yield onPage("startPage")
+
+        // Today's lessons and cards in the history, a streak of one day.
+        d.click("historyButton")
+        yield onPage("historyPage")
+        d.expectEqual(d.find("streakText", page()).text, "1 Tag in Folge gelernt", "the streak")
+        d.expectEqual(d.find("historyList", page()).count, 1, "one day of learning")
+        d.click("backButton", page())
+        yield onPage("startPage")
+
+        // Settings: the light theme, and back.
+        d.click("settingsButton")
+        yield onPage("settingsPage")
+        d.click("theme_1", page())
+        yield 20
+        d.expect(course.settings.hell === true, "light theme stored")
+        d.click("theme_0", page())
+        yield 20
+        d.click("backButton", page())
         yield onPage("startPage")
         yield 50
     }

@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real interface driven by keys and the mouse: the back keys, and
-// reordering Parsons lines by dragging.
+// The real interface driven by keys and the mouse: the back keys, reordering
+// Parsons lines by dragging, the code editor, the keyboard through a lesson,
+// a card review with a missed card, "Weiß ich nicht", and settings that
+// outlive a restart.
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -37,6 +41,31 @@ struct Ui {
     Course course;
     QQuickView view;
 };
+
+// Evaluates a QML expression in the context of an item of the interface
+// (where the Theme singleton and `course` are in scope).
+QVariant evaluate(QQuickItem* item, const QString& expression)
+{
+    QQmlExpression e(qmlContext(item), item, expression);
+    const QVariant value = e.evaluate();
+    if (e.hasError())
+        qWarning("expression failed: %s", qPrintable(e.error().toString()));
+    return value;
+}
+
+void click(QQuickView& view, QQuickItem* item, QPointF at = QPointF(-1, -1))
+{
+    QVERIFY(item);
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(at).toPoint());
+}
+
+void typeText(QQuickView& view, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(&view, c.toLatin1());
+}
 
 bool showAndActivate(QQuickView& view)
 {
@@ -139,6 +168,212 @@ private slots:
         }
         QTest::mouseRelease(&ui.view, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, int(step * 2)));
         QCOMPARE(lineAt(2), first);
+    }
+
+    // A tap anywhere in the editor focuses it; the symbol row of a touch
+    // screen types into it; "}" and Backspace move by indentation steps.
+    void editor_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");  // "}" , "<bs>" or "sym:(" for a symbol key
+        QTest::addColumn<QString>("after");
+        QTest::newRow("} un-indents") << "fn main() {\n    " << "}" << "fn main() {\n}";
+        QTest::newRow("} after code stays") << "    x" << "}" << "    x}";
+        QTest::newRow("Backspace removes a step") << "a {\n        " << "<bs>" << "a {\n    ";
+        QTest::newRow("Backspace to the step below") << "a {\n      " << "<bs>" << "a {\n    ";
+        QTest::newRow("Backspace after text") << "  ab" << "<bs>" << "  a";
+        QTest::newRow("symbol row") << "f" << "sym:(" << "f(";
+        QTest::newRow("symbol row Tab") << "ab" << "sym:Tab" << "ab  ";
+    }
+
+    void editor()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        Ui ui(&document_);
+        QVERIFY(showAndActivate(ui.view));
+        QMetaObject::invokeMethod(ui.root(), "openPlayground", Q_ARG(QVariant, QVariant()));
+        QTRY_VERIFY(!ui.busy());
+        QQuickItem* box = nullptr;
+        QTRY_VERIFY((box = visibleChild(ui.stack(), QStringLiteral("playgroundEditor"))));
+        evaluate(box, QStringLiteral("Theme.touchScreen = true"));
+        QQuickItem* edit = box->property("editor").value<QQuickItem*>();
+        QVERIFY(edit);
+        edit->setProperty("text", before);
+        QVERIFY(!edit->hasActiveFocus());
+
+        // A tap in the empty part below the text puts the cursor at the end.
+        click(ui.view, box, QPointF(box->width() / 2, box->height() - 30));
+        QTRY_VERIFY(edit->hasActiveFocus());
+        QCOMPARE(edit->property("cursorPosition").toInt(), before.size());
+
+        if (keys == QLatin1String("<bs>")) {
+            QTest::keyClick(&ui.view, Qt::Key_Backspace);
+        } else if (keys.startsWith(QLatin1String("sym:"))) {
+            QQuickItem* row = nullptr;
+            QTRY_VERIFY((row = visibleChild(box, QStringLiteral("symbolRow"))));
+            QTest::qWait(100);  // the page may scroll the cursor into view first
+            click(ui.view, visibleChild(row, QStringLiteral("symbol_") + keys.mid(4)));
+            QVERIFY(edit->hasActiveFocus());  // the row never takes the focus
+        } else {
+            typeText(ui.view, keys);
+        }
+        QCOMPARE(edit->property("text").toString(), after);
+    }
+
+    // A lesson through the keyboard alone.
+    void keyboardThroughALesson()
+    {
+        Ui ui(&document_);
+        QVERIFY(showAndActivate(ui.view));
+        ui.course.startLesson(QStringLiteral("r-eins"));
+        ui.course.toExercises();
+        QMetaObject::invokeMethod(ui.root(), "showLesson");
+        QTRY_VERIFY(!ui.busy());
+        auto number = [&ui] { return ui.course.exercise().value(QStringLiteral("nummer")).toInt(); };
+        auto checked = [&ui] { return ui.course.exercise().value(QStringLiteral("geprueft")).toBool(); };
+        auto right = [&ui] { return ui.course.exercise().value(QStringLiteral("richtig")).toBool(); };
+
+        // 1, multiple choice: "A" is wrong, after "Nochmal" "2" is right, Return goes on.
+        QTest::keyClick(&ui.view, Qt::Key_A);
+        QTRY_VERIFY(checked());
+        QVERIFY(!right());
+        click(ui.view, visibleChild(ui.stack(), QStringLiteral("retryButton")));
+        QTRY_VERIFY(!checked());
+        QTest::keyClick(&ui.view, Qt::Key_2);
+        QTRY_VERIFY(right());
+        QTest::keyClick(&ui.view, Qt::Key_Return);
+        QTRY_COMPARE(number(), 2);
+
+        // 2, predict: the field has the focus; Ctrl+Enter checks; after
+        // "Nochmal" the focus is back in the field.
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = visibleChild(ui.stack(), QStringLiteral("predictField"))) && field->hasActiveFocus());
+        typeText(ui.view, QStringLiteral("6"));
+        QTest::keyClick(&ui.view, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(checked());
+        click(ui.view, visibleChild(ui.stack(), QStringLiteral("retryButton")));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(&ui.view, Qt::Key_Backspace);
+        typeText(ui.view, QStringLiteral("5"));
+        QTest::keyClick(&ui.view, Qt::Key_F5);
+        QTRY_VERIFY(right());
+        QTest::keyClick(&ui.view, Qt::Key_Return);
+        QTRY_COMPARE(number(), 3);
+
+        // 3, gaps: Return moves to the next empty gap, then checks, then goes on.
+        QQuickItem* gap0 = nullptr;
+        QTRY_VERIFY((gap0 = visibleChild(ui.stack(), QStringLiteral("gap_0"))) && gap0->hasActiveFocus());
+        typeText(ui.view, QStringLiteral("let"));
+        QTest::keyClick(&ui.view, Qt::Key_Return);
+        QTRY_VERIFY(visibleChild(ui.stack(), QStringLiteral("gap_1"))->hasActiveFocus());
+        QVERIFY(!checked());
+        typeText(ui.view, QStringLiteral("x"));
+        QTest::keyClick(&ui.view, Qt::Key_Return);
+        QTRY_VERIFY(right());
+        QTest::keyClick(&ui.view, Qt::Key_Return);
+        QTRY_COMPARE(number(), 4);
+
+        // 6, code: Ctrl+Enter is the run key there and never breaks the line
+        // (this test has no runner beside it; the run itself is the e2e walk's).
+        ui.course.nextExercise();
+        ui.course.nextExercise();
+        QTRY_COMPARE(number(), 6);
+        QQuickItem* box = nullptr;
+        QTRY_VERIFY((box = visibleChild(ui.stack(), QStringLiteral("codeEditor"))));
+        QQuickItem* edit = box->property("editor").value<QQuickItem*>();
+        QTRY_VERIFY(edit->hasActiveFocus());
+        const QString code = edit->property("text").toString();
+        QTest::keyClick(&ui.view, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(&ui.view, Qt::Key_F5);
+        QCOMPARE(edit->property("text").toString(), code);
+        QVERIFY(!checked());  // running is not checking
+    }
+
+    // A card answered wrong comes once more at the end of the same review.
+    void cardReviewWithAMissedCard()
+    {
+        Ui ui(&document_);
+        QVERIFY(showAndActivate(ui.view));
+        ui.course.startLesson(QStringLiteral("r-zwei"));  // its two cards join the reviews
+        QMetaObject::invokeMethod(ui.root(), "openCards");
+        QTRY_VERIFY(!ui.busy());
+        auto card = [&ui] { return ui.course.card(); };
+        QTRY_COMPARE(card().value(QStringLiteral("art")).toString(), QString("mc"));  // r-zwei's first card
+        const QString missed = card().value(QStringLiteral("frage")).toString();
+        QTest::keyClick(&ui.view, Qt::Key_C);  // "const": wrong
+        QTRY_VERIFY(card().value(QStringLiteral("geprueft")).toBool());
+        // The chosen option stays marked although the missed card joined the queue.
+        QTRY_COMPARE(visibleChild(ui.stack(), QStringLiteral("cardOption_2"))->property("mark").toString(), QString("wrong"));
+        QQuickItem* days = visibleChild(ui.stack(), QStringLiteral("cardDays"));
+        QVERIFY(days);
+        QVERIFY2(days->property("text").toString().contains(QStringLiteral("am Ende dieser Runde noch einmal")),
+                 qPrintable(days->property("text").toString()));
+        QTest::keyClick(&ui.view, Qt::Key_Return);
+
+        // The rest answered right by keys, until the missed card comes as practice.
+        bool practised = false;
+        for (int shown = 0; shown < 10 && !ui.course.cardsDone(); ++shown) {
+            QTRY_VERIFY(!card().value(QStringLiteral("geprueft")).toBool());
+            const QVariantMap c = card();
+            if (c.value(QStringLiteral("uebung")).toBool()) {
+                QCOMPARE(c.value(QStringLiteral("frage")).toString(), missed);
+                QVERIFY(visibleChild(ui.stack(), QStringLiteral("practiceChip")));
+                practised = true;
+            }
+            if (c.value(QStringLiteral("art")).toString() == QLatin1String("zahl")) {
+                QQuickItem* field = nullptr;
+                QTRY_VERIFY((field = visibleChild(ui.stack(), QStringLiteral("cardNumberField"))) && field->hasActiveFocus());
+                typeText(ui.view, QString::number(c.value(QStringLiteral("antwort")).toDouble()));
+                QTest::keyClick(&ui.view, Qt::Key_Return);
+            } else {
+                QTest::keyClick(&ui.view, Qt::Key(Qt::Key_1 + c.value(QStringLiteral("antwort")).toInt()));
+            }
+            QTRY_VERIFY(card().value(QStringLiteral("richtig")).toBool());
+            QTest::keyClick(&ui.view, Qt::Key_Return);
+        }
+        QTRY_VERIFY(ui.course.cardsDone());
+        QVERIFY(practised);
+    }
+
+    // "Weiß ich nicht" answers without guessing and counts as wrong.
+    void placementDontKnow()
+    {
+        Ui ui(&document_);
+        QVERIFY(showAndActivate(ui.view));
+        QMetaObject::invokeMethod(ui.root(), "openPlacement");
+        QTRY_VERIFY(!ui.busy());
+        click(ui.view, visibleChild(ui.stack(), QStringLiteral("beginPlacementButton")));
+        QQuickItem* counter = nullptr;
+        QTRY_VERIFY((counter = visibleChild(ui.stack(), QStringLiteral("placementNumber"))));
+        QVERIFY2(counter->property("text").toString().startsWith(QStringLiteral("Frage 1 von höchstens ")),
+                 qPrintable(counter->property("text").toString()));
+        click(ui.view, visibleChild(ui.stack(), QStringLiteral("dontKnowButton")));
+        QTRY_COMPARE(ui.course.placementQuestion().value(QStringLiteral("nummer")).toInt(), 2);
+        QVERIFY(counter->property("text").toString().startsWith(QStringLiteral("Frage 2 von höchstens ")));
+    }
+
+    // Theme and text size chosen in the settings hold after a restart.
+    void settingsOutliveARestart()
+    {
+        {
+            Ui ui(&document_);
+            QVERIFY(showAndActivate(ui.view));
+            QMetaObject::invokeMethod(ui.root(), "openSettings");
+            QTRY_VERIFY(!ui.busy());
+            click(ui.view, visibleChild(ui.stack(), QStringLiteral("theme_1")));
+            click(ui.view, visibleChild(ui.stack(), QStringLiteral("fontSize_1")));
+            QTRY_VERIFY(evaluate(ui.stack(), QStringLiteral("Theme.light")).toBool());
+        }
+        Ui ui(&document_);
+        QVERIFY(showAndActivate(ui.view));
+        QVERIFY(evaluate(ui.stack(), QStringLiteral("Theme.light")).toBool());
+        QCOMPARE(evaluate(ui.stack(), QStringLiteral("Theme.body")).toInt(), qRound(16 * 1.2));
+        QCOMPARE(ui.course.settings().value(QStringLiteral("hell")).toBool(), true);
+        // Back to the default for the other tests.
+        ui.course.setSetting(QStringLiteral("hell"), false);
+        ui.course.setSetting(QStringLiteral("schrift"), 1.0);
     }
 
 private:
