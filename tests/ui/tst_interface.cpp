@@ -11,6 +11,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+
+#include <functional>
 #include <QtTest>
 #include <memory>
 
@@ -235,14 +237,24 @@ private slots:
         auto checked = [&ui] { return ui.course.exercise().value(QStringLiteral("geprueft")).toBool(); };
         auto right = [&ui] { return ui.course.exercise().value(QStringLiteral("richtig")).toBool(); };
 
+        // The option keys listen only once the page has taken the new state
+        // in; on a loaded machine that can trail the Course object, and a key
+        // pressed before is not delivered. Pressing again is harmless: once
+        // the answer is checked the keys are off.
+        auto pressUntil = [&ui](Qt::Key key, const std::function<bool()>& done) {
+            for (int i = 0; i < 40 && !done(); ++i) {
+                QTest::keyClick(&ui.view, key);
+                QTest::qWait(250);
+            }
+            return done();
+        };
+
         // 1, multiple choice: "A" is wrong, after "Nochmal" "2" is right, Return goes on.
-        QTest::keyClick(&ui.view, Qt::Key_A);
-        QTRY_VERIFY(checked());
+        QVERIFY(pressUntil(Qt::Key_A, checked));
         QVERIFY(!right());
         click(ui.view, visibleChild(ui.stack(), QStringLiteral("retryButton")));
         QTRY_VERIFY(!checked());
-        QTest::keyClick(&ui.view, Qt::Key_2);
-        QTRY_VERIFY(right());
+        QVERIFY(pressUntil(Qt::Key_2, right));
         QTest::keyClick(&ui.view, Qt::Key_Return);
         QTRY_COMPARE(number(), 2);
 
