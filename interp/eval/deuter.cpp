@@ -32,9 +32,9 @@ const char* const kRekursion =
 const char* const kSpeicher =
     "error: der Speicher ist voll -- das Programm legt mehr Daten an, als hier Platz haben";
 
-[[noreturn]] void fehlerAn(const Knoten& k, std::string meldung) { fehler(k.zeile, k.spalte, std::move(meldung)); }
+[[noreturn]] void fehlerAn(const Schritt& k, std::string meldung) { fehler(k.zeile, k.spalte, std::move(meldung)); }
 
-[[noreturn]] void indexPanik(const Knoten& k, size_t laenge, int64_t index) {
+[[noreturn]] void indexPanik(const Schritt& k, size_t laenge, int64_t index) {
     char puffer[160];
     std::snprintf(puffer, sizeof puffer, "panicked: index out of bounds: die Laenge ist %llu, der Index %lld",
                   (unsigned long long)laenge, (long long)index);
@@ -96,96 +96,111 @@ struct Deuter::Sicht {
 };
 
 void Deuter::vorbereiten() {
+    // Every function gets its plan first, so that calls resolve to it
+    // wherever they stand.
     for (auto& eintrag : programm_.funktionen) {
-        Funktion& f = eintrag.second;
+        Funktionsplan& plan = plaene_[eintrag.first];
+        plan.quelle = &eintrag.second;
+    }
+    for (auto& eintrag : plaene_) {
+        Funktionsplan& plan = eintrag.second;
+        const Funktion& f = *plan.quelle;
         if (!f.rumpf) continue;
         Sicht sicht;
         for (const Parameter& p : f.parameter) sicht.deklarieren(p.name);
-        aufloesen(*f.rumpf, sicht);
+        plan.rumpf = uebersetzen(*f.rumpf, sicht);
+        plan.plaetze = std::max<int32_t>(plan.rumpf->platzEnde, int32_t(f.parameter.size()));
     }
-    kern_.vorbereiten(programm_);
+    kern_.vorbereiten(plaene_);
 }
 
-void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
-    for (size_t i = 0; i < k.kinder.size() && i < 3; ++i) k.kind[i] = k.kinder[i].get();
+Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
+    schritte_.emplace_back(knoten);
+    Schritt& k = schritte_.back();
+    // Children are compiled in source order, except where a declaration
+    // must become visible between them (Let, For) or a scope ends (Block).
+    auto kinderUebersetzen = [&](size_t von) {
+        for (size_t i = von; i < knoten.kinder.size(); ++i) k.kinder.push_back(uebersetzen(*knoten.kinder[i], sicht));
+    };
+    auto kinderFertig = [&] {
+        for (size_t i = 0; i < k.kinder.size() && i < 3; ++i) k.kind[i] = k.kinder[i];
+    };
     switch (k.art) {
     case Knotenart::Name:
         k.platz = sicht.suchen(k.text);
         k.rein = true;
-        return;
-    case Knotenart::Ganzzahl: literale_.push_back(ganzzahl(k.zahl)); break;
-    case Knotenart::Kommazahl: literale_.push_back(kommazahl(k.kommazahl)); break;
-    case Knotenart::Wahrheitswert: literale_.push_back(wahrheitswert(k.wahr)); break;
+        return &k;
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert:
+        literale_.push_back(k.art == Knotenart::Ganzzahl     ? ganzzahl(knoten.zahl)
+                            : k.art == Knotenart::Kommazahl ? kommazahl(knoten.kommazahl)
+                                                            : wahrheitswert(knoten.wahr));
+        k.literal = literale_.back().get();
+        k.rein = true;
+        return &k;
     case Knotenart::Let: {
-        for (auto& kind : k.kinder) aufloesen(*kind, sicht);
+        kinderUebersetzen(0);
+        kinderFertig();
         const std::string& a = k.zusatz;
-        k.kennzahl = (enthaelt(a, "f64") || enthaelt(a, "f32") ? kKommaArtig : 0) |
-                     (enthaelt(a, "i64") || enthaelt(a, "i32") || enthaelt(a, "usize") || enthaelt(a, "u64")
-                          ? kGanzArtig
-                          : 0) |
-                     (enthaelt(a, "Vec") ? kMitVec : 0);
+        k.annotation = uint8_t((enthaelt(a, "f64") || enthaelt(a, "f32") ? kKommaArtig : 0) |
+                               (enthaelt(a, "i64") || enthaelt(a, "i32") || enthaelt(a, "usize") || enthaelt(a, "u64")
+                                    ? kGanzArtig
+                                    : 0) |
+                               (enthaelt(a, "Vec") ? kMitVec : 0));
         k.platz = sicht.deklarieren(k.text);
-        return;
+        return &k;
     }
     case Knotenart::Block: {
-        if (k.text == "_") {
-            k.kennzahl = kWildcard;
-            return;
-        }
+        if (k.wildcard) return &k;
         size_t marke = sicht.namen.size();
         k.platz = sicht.naechster;
-        for (auto& kind : k.kinder) aufloesen(*kind, sicht);
+        kinderUebersetzen(0);
+        kinderFertig();
         k.platzEnde = sicht.naechster;
         sicht.namen.resize(marke);
         if (k.kinder.size() == 1 && k.platz == k.platzEnde) {
-            const Knoten& r = *k.kind[0];
+            const Schritt& r = *k.kind[0];
             if (r.art == Knotenart::Return && r.kinder.size() == 1) {
                 const Knotenart a = r.kind[0]->art;
                 k.nurRueckkehr = a == Knotenart::Name || a == Knotenart::Ganzzahl || a == Knotenart::Kommazahl ||
                                  a == Knotenart::Wahrheitswert;
             }
         }
-        return;
+        return &k;
     }
     case Knotenart::For: {
-        if (!k.kinder.empty()) aufloesen(*k.kind[0], sicht);
+        if (!knoten.kinder.empty()) k.kinder.push_back(uebersetzen(*knoten.kinder[0], sicht));
         size_t marke = sicht.namen.size();
         k.platz = sicht.deklarieren(k.text);
-        for (size_t i = 1; i < k.kinder.size(); ++i) aufloesen(*k.kinder[i], sicht);
+        kinderUebersetzen(1);
+        kinderFertig();
         sicht.namen.resize(marke);
-        return;
+        return &k;
     }
-    case Knotenart::Zweistellig: k.kennzahl = operatorCode(k.text); break;
-    case Knotenart::Zuweisung: k.kennzahl = k.text == "=" ? 0 : operatorCode(k.text.substr(0, 1)); break;
-    case Knotenart::Einstellig: k.kennzahl = k.text == "-" ? 1 : 2; break;
     case Knotenart::Umwandlung: {
         const std::string& t = k.text;
         if (t == "f64" || t == "f32")
-            k.kennzahl = kNachKomma;
+            k.umwandlungsziel = Umwandlungsziel::Komma;
         else if (t == "i64" || t == "i32" || t == "usize" || t == "u64" || t == "u32")
-            k.kennzahl = kNachGanz;
+            k.umwandlungsziel = Umwandlungsziel::Ganz;
         break;
     }
-    case Knotenart::Feldzugriff: k.verweisAuf = namen_.holen(k.text); break;
-    case Knotenart::Methodenaufruf: k.kennzahl = methodenCode(k.text); break;
-    case Knotenart::Makro:
-        k.kennzahl = k.text != "__panic__" ? kMakroAusgabe : k.wahr ? kMakroAssert : kMakroPanik;
-        break;
+    case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
+    case Knotenart::Methodenaufruf: k.methode = methodenCode(k.text); break;
     case Knotenart::Aufruf: {
         const std::string& t = k.text;
         if (t == "String::from" || t == "String::new")
-            k.kennzahl = kStringNeu;
+            k.aufrufart = Aufrufart::StringNeu;
         else if (t == "Vec::new" || t == "Vec::with_capacity")
-            k.kennzahl = kVecNeu;
+            k.aufrufart = Aufrufart::VecNeu;
         else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
-            k.kennzahl = kTausch;
+            k.aufrufart = Aufrufart::Tausch;
         else {
-            auto it = programm_.funktionen.find(t);
-            if (it != programm_.funktionen.end() && it->second.rumpf) {
-                k.kennzahl = kEigene;
-                k.verweisAuf = &it->second;
-            } else {
-                k.kennzahl = kUnbekannt;
+            auto it = plaene_.find(t);
+            if (it != plaene_.end() && it->second.quelle->rumpf) {
+                k.aufrufart = Aufrufart::Eigene;
+                k.funktion = &it->second;
             }
         }
         break;
@@ -196,30 +211,28 @@ void Deuter::aufloesen(Knoten& k, Sicht& sicht) {
         auto it = programm_.strukturen.find(k.text);
         if (it != programm_.strukturen.end()) plan.struktur = &it->second;
         plan.name = namen_.holen(k.text);
-        for (auto& kind : k.kinder) plan.felder.push_back(namen_.holen(kind->zusatz));
-        k.verweisAuf = &plan;
+        for (auto& kind : knoten.kinder) plan.felder.push_back(namen_.holen(kind->zusatz));
+        k.strukturplan = &plan;
         break;
     }
     default: break;
     }
-    if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert) {
-        k.verweisAuf = literale_.back().get();
-        k.rein = true;
-    }
-    for (auto& kind : k.kinder) aufloesen(*kind, sicht);
+    kinderUebersetzen(0);
+    kinderFertig();
     if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && k.kind[1]->rein;
-    if (k.art == Knotenart::Zweistellig && k.kennzahl >= kOpPlus && k.kennzahl <= kOpRest && k.kinder.size() == 2)
+    if (k.art == Knotenart::Zweistellig && k.op >= Operator::Plus && k.op <= Operator::Rest && k.kinder.size() == 2)
         k.rechenrein = (k.kind[0]->rein || k.kind[0]->rechenrein) && (k.kind[1]->rein || k.kind[1]->rechenrein);
     if (k.art == Knotenart::Feldzugriff) {
         k.rein = k.kind[0]->rein;
-        const Knoten& element = *k.kind[0];
+        const Schritt& element = *k.kind[0];
         if (element.art == Knotenart::Index && element.kinder.size() == 2) {
-            const Knoten& v = *element.kind[0];
-            const Knoten& i = *element.kind[1];
+            const Schritt& v = *element.kind[0];
+            const Schritt& i = *element.kind[1];
             k.elementFeld = v.art == Knotenart::Name && v.platz >= 0 &&
                             ((i.art == Knotenart::Name && i.platz >= 0) || i.art == Knotenart::Ganzzahl);
         }
     }
+    return &k;
 }
 
 // ---------------------------------------------------------------------------
@@ -260,7 +273,7 @@ void Deuter::mainAusfuehren(size_t stapelBytes) {
     nutzbar = std::min(nutzbar, size_t(56) << 20);
 #endif
     stapelGrenze_ = hier - nutzbar;
-    const Funktion& haupt = programm_.funktionen.find("main")->second;
+    const Funktionsplan& haupt = plaene_.find("main")->second;
     try {
         if (!haupt.rumpf) return;
         basis_ = 0;
@@ -289,16 +302,16 @@ void Deuter::mainAusfuehren(size_t stapelBytes) {
 
 namespace {
 
-std::string operatorText(const Knoten& k, bool zusammengesetzt) {
+std::string operatorText(const Schritt& k, bool zusammengesetzt) {
     return zusammengesetzt ? k.text.substr(0, 1) : k.text;
 }
 
-[[noreturn]] __attribute__((noinline, cold)) void operatorFehler(const Knoten& k, bool zusammengesetzt,
+[[noreturn]] __attribute__((noinline, cold)) void operatorFehler(const Schritt& k, bool zusammengesetzt,
                                                                 const Wert* l) {
     fehlerAn(k, "error[E0369]: `" + operatorText(k, zusammengesetzt) + "` geht nicht auf `" + typname(l) + "`");
 }
 
-[[noreturn]] __attribute__((noinline, cold)) void mischFehler(const Knoten& k) {
+[[noreturn]] __attribute__((noinline, cold)) void mischFehler(const Schritt& k) {
     fehlerAn(k,
              "error[E0308]: `i64` und `f64` lassen sich nicht miteinander verrechnen. Rust wandelt nie von selbst "
              "um -- schreibe `as f64` an die Ganzzahl oder gleich `2.0` statt `2`");
@@ -306,54 +319,54 @@ std::string operatorText(const Knoten& k, bool zusammengesetzt) {
 
 // A number with something that is no number: Rust rejects it, and so do we
 // rather than compute with a zero.
-[[noreturn]] __attribute__((noinline, cold)) void artFehler(const Knoten& k, bool zusammengesetzt, int op,
+[[noreturn]] __attribute__((noinline, cold)) void artFehler(const Schritt& k, bool zusammengesetzt, Operator op,
                                                            const Wert* l, const Wert* r) {
     const std::string text = operatorText(k, zusammengesetzt);
-    if (op >= kOpGleich && op <= kOpGroesserGleich)
+    if (op >= Operator::Gleich && op <= Operator::GroesserGleich)
         fehlerAn(k, "error[E0308]: `" + text + "` vergleicht nur Werte derselben Art, hier `" + typname(l) +
                         "` und `" + typname(r) + "`");
     fehlerAn(k, "error[E0277]: `" + text + "` geht nicht zwischen `" + typname(l) + "` und `" + typname(r) + "`");
 }
 
-[[noreturn]] __attribute__((noinline, cold)) void unbekannterOperator(const Knoten& k, bool zusammengesetzt) {
+[[noreturn]] __attribute__((noinline, cold)) void unbekannterOperator(const Schritt& k, bool zusammengesetzt) {
     fehlerAn(k, "error: unbekannter Operator `" + operatorText(k, zusammengesetzt) + "`");
 }
 
 }  // namespace
 
 // Two integers or two floats, the common case, without the general path.
-__attribute__((always_inline)) inline WertRef Deuter::rechnen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt) {
+__attribute__((always_inline)) inline WertRef Deuter::rechnen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt) {
     if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
         const int64_t a = l->zahl_, b = r->zahl_;
         switch (op) {
-        case kOpPlus: return ganzzahl(int64_t(uint64_t(a) + uint64_t(b)));
-        case kOpMinus: return ganzzahl(int64_t(uint64_t(a) - uint64_t(b)));
-        case kOpMal: return ganzzahl(int64_t(uint64_t(a) * uint64_t(b)));
-        case kOpDurch:
+        case Operator::Plus: return ganzzahl(int64_t(uint64_t(a) + uint64_t(b)));
+        case Operator::Minus: return ganzzahl(int64_t(uint64_t(a) - uint64_t(b)));
+        case Operator::Mal: return ganzzahl(int64_t(uint64_t(a) * uint64_t(b)));
+        case Operator::Durch:
             if (b > 0) return ganzzahl(a / b);
             break;
-        case kOpRest:
+        case Operator::Rest:
             if (b > 0) return ganzzahl(a % b);
             break;
-        case kOpGleich: return wahrheitswert(a == b);
-        case kOpUngleich: return wahrheitswert(a != b);
-        case kOpKleiner: return wahrheitswert(a < b);
-        case kOpKleinerGleich: return wahrheitswert(a <= b);
-        case kOpGroesser: return wahrheitswert(a > b);
-        case kOpGroesserGleich: return wahrheitswert(a >= b);
+        case Operator::Gleich: return wahrheitswert(a == b);
+        case Operator::Ungleich: return wahrheitswert(a != b);
+        case Operator::Kleiner: return wahrheitswert(a < b);
+        case Operator::KleinerGleich: return wahrheitswert(a <= b);
+        case Operator::Groesser: return wahrheitswert(a > b);
+        case Operator::GroesserGleich: return wahrheitswert(a >= b);
         default: break;
         }
     } else if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
         const double a = l->kommazahl_, b = r->kommazahl_;
         switch (op) {
-        case kOpPlus: return kommazahl(a + b);
-        case kOpMinus: return kommazahl(a - b);
-        case kOpMal: return kommazahl(a * b);
-        case kOpDurch: return kommazahl(a / b);
-        case kOpKleiner: return wahrheitswert(a < b);
-        case kOpKleinerGleich: return wahrheitswert(a <= b);
-        case kOpGroesser: return wahrheitswert(a > b);
-        case kOpGroesserGleich: return wahrheitswert(a >= b);
+        case Operator::Plus: return kommazahl(a + b);
+        case Operator::Minus: return kommazahl(a - b);
+        case Operator::Mal: return kommazahl(a * b);
+        case Operator::Durch: return kommazahl(a / b);
+        case Operator::Kleiner: return wahrheitswert(a < b);
+        case Operator::KleinerGleich: return wahrheitswert(a <= b);
+        case Operator::Groesser: return wahrheitswert(a > b);
+        case Operator::GroesserGleich: return wahrheitswert(a >= b);
         default: break;
         }
     }
@@ -365,13 +378,13 @@ namespace {
 // Index of a field in a struct value, or -1. Each `.feld` node remembers
 // where it found its field last time; struct values of one kind mostly
 // share the field order.
-__attribute__((always_inline)) inline int32_t feldSuchen(const std::vector<Feldwert>& felder, Knoten& k) {
-    const std::string* feld = static_cast<const std::string*>(k.verweisAuf);
-    const size_t zuletzt = size_t(k.kennzahl);
+__attribute__((always_inline)) inline int32_t feldSuchen(const std::vector<Feldwert>& felder, Schritt& k) {
+    const std::string* feld = k.feldname;
+    const size_t zuletzt = size_t(k.feldHinweis);
     if (zuletzt < felder.size() && felder[zuletzt].name == feld) return int32_t(zuletzt);
     for (size_t j = 0; j < felder.size(); ++j)
         if (felder[j].name == feld) {
-            k.kennzahl = int32_t(j);
+            k.feldHinweis = int32_t(j);
             return int32_t(j);
         }
     return -1;
@@ -383,7 +396,7 @@ __attribute__((always_inline)) inline int32_t feldSuchen(const std::vector<Feldw
 // without taking references; null when the node needs the full evaluation,
 // which also raises any diagnostic. The pointer is valid only until the next
 // evaluation that may change something.
-__attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
+__attribute__((always_inline)) inline const Wert* Deuter::schnell(Schritt& k) {
     switch (k.art) {
     case Knotenart::Name: {
         if (k.platz < 0) return nullptr;
@@ -393,7 +406,7 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnell(Knoten& k) {
     }
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
-    case Knotenart::Wahrheitswert: return static_cast<const Wert*>(k.verweisAuf);
+    case Knotenart::Wahrheitswert: return k.literal;
     case Knotenart::Index: return schnellZugriff(k);
     case Knotenart::Feldzugriff: return k.elementFeld ? elementFeldLesen(k) : schnellZugriff(k);
     default: return nullptr;
@@ -414,16 +427,16 @@ __attribute__((always_inline)) inline const Wert* gelesen(const Wert* w) {
 }  // namespace
 
 // The index of a `v[i].feld` shape: a variable's value or the literal.
-__attribute__((always_inline)) inline const Wert* Deuter::elementIndex(const Knoten& index) {
-    if (index.art != Knotenart::Name) return static_cast<const Wert*>(index.verweisAuf);
+__attribute__((always_inline)) inline const Wert* Deuter::elementIndex(const Schritt& index) {
+    if (index.art != Knotenart::Name) return index.literal;
     const Zelle* z = stapel_[basis_ + size_t(index.platz)].get();
     return !z || z->verschoben ? nullptr : z->wert.get();
 }
 
 // `v[i].feld`, the common read in a Vec of structs, taken straight along
 // its known shape; null wherever the general path must decide.
-const Wert* Deuter::elementFeldLesen(Knoten& k) {
-    const Knoten& element = *k.kind[0];
+const Wert* Deuter::elementFeldLesen(Schritt& k) {
+    const Schritt& element = *k.kind[0];
     const Zelle* z = stapel_[basis_ + size_t(element.kind[0]->platz)].get();
     if (!z || z->verschoben) return nullptr;
     const Wert* b = gelesen(z->wert.get());
@@ -439,15 +452,15 @@ const Wert* Deuter::elementFeldLesen(Knoten& k) {
 
 // `v[i]` with `v` a name (or `&Vec`) and `i` a name or literal, the common
 // case, read without a further call.
-__attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Knoten& k) {
-    Knoten& vorn = *k.kind[0];
+__attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Schritt& k) {
+    Schritt& vorn = *k.kind[0];
     if (vorn.art != Knotenart::Name) return schnellZugriff(k);
     return schnellesElementVon(schnell(vorn), *k.kind[1]);
 }
 
 // The element of the Vec `b` (or of the Vec a reference in `b` points to) at
 // the index node's value; null wherever the general path must decide.
-__attribute__((always_inline)) inline const Wert* Deuter::schnellesElementVon(const Wert* b, Knoten& index) {
+__attribute__((always_inline)) inline const Wert* Deuter::schnellesElementVon(const Wert* b, Schritt& index) {
     if (!b || !(b = gelesen(b)) || b->art != Wertart::Vec) return nullptr;
     const Wert* i = schnell(index);
     if (!i || i->art != Wertart::Ganzzahl) return nullptr;
@@ -456,14 +469,14 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnellesElementVon(co
     return elemente[size_t(i->zahl_)].get();
 }
 
-const Wert* Deuter::schnellZugriff(Knoten& k) {
+const Wert* Deuter::schnellZugriff(Schritt& k) {
     switch (k.art) {
     case Knotenart::Index:
         if (!k.rein) return nullptr;
         return schnellesElementVon(schnell(*k.kind[0]), *k.kind[1]);
     case Knotenart::Feldzugriff: {
         if (!k.rein) return nullptr;
-        Knoten& vorn = *k.kind[0];
+        Schritt& vorn = *k.kind[0];
         const Wert* o = vorn.art == Knotenart::Index ? schnellElement(vorn) : schnell(vorn);
         if (!o || !(o = gelesen(o)) || o->art != Wertart::Strukturwert) return nullptr;
         const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
@@ -492,10 +505,10 @@ __attribute__((always_inline)) inline bool folgeMutVerweis(Wert*& w, Zelle*& bes
 // The slot a pure place (`v[i]`, `p.x`, `t[i].x` with names and literals as
 // indices) stands for, with the cell that owns it; null when the place needs
 // the full resolution, which also raises every diagnostic.
-WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
+WertRef* Deuter::schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis) {
     // `t[i].x`, the common shape, taken without walking a chain.
     if (k.elementFeld) {
-        Knoten& element = *k.kind[0];
+        Schritt& element = *k.kind[0];
         Zelle* z = zelleVon(*element.kind[0]);
         if (!z) return nullptr;
         Zelle* besitzer = z;
@@ -519,13 +532,13 @@ WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
     // Walked from the variable outward without recursion; longer chains take
     // the full path.
     constexpr int kKette = 8;
-    Knoten* kette[kKette];
+    Schritt* kette[kKette];
     int n = 0;
-    Knoten* p = &k;
+    Schritt* p = &k;
     while (p->art == Knotenart::Index || p->art == Knotenart::Feldzugriff) {
         if (n == kKette) return nullptr;
         kette[n++] = p;
-        p = p->kinder[0].get();
+        p = p->kinder[0];
     }
     if (p->art != Knotenart::Name) return nullptr;
     Zelle* z = zelleVon(*p);
@@ -534,7 +547,7 @@ WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
     bool verwiesen = false;
     WertRef* platz = &z->wert;
     while (n > 0) {
-        Knoten& schritt = *kette[--n];
+        Schritt& schritt = *kette[--n];
         Wert* w = platz->get();
         if (!folgeMutVerweis(w, besitzer, verwiesen)) return nullptr;
         if (schritt.art == Knotenart::Index) {
@@ -559,13 +572,13 @@ WertRef* Deuter::schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis) {
 namespace {
 
 template <class T>
-int vergleichen(int op, T a, T b) {
+int vergleichen(Operator op, T a, T b) {
     switch (op) {
-    case kOpGleich: return a == b;
-    case kOpUngleich: return a != b;
-    case kOpKleiner: return a < b;
-    case kOpKleinerGleich: return a <= b;
-    case kOpGroesser: return a > b;
+    case Operator::Gleich: return a == b;
+    case Operator::Ungleich: return a != b;
+    case Operator::Kleiner: return a < b;
+    case Operator::KleinerGleich: return a <= b;
+    case Operator::Groesser: return a > b;
     default: return a >= b;
     }
 }
@@ -575,7 +588,7 @@ int vergleichen(int op, T a, T b) {
 // Pure arithmetic on numbers, computed without making values; false when
 // the node needs the full path (other kinds, mixing, a divisor the full path
 // must judge), which then starts afresh: nothing here has side effects.
-__attribute__((always_inline)) inline bool Deuter::blattZahl(Knoten& k, Zahl& z) {
+__attribute__((always_inline)) inline bool Deuter::blattZahl(Schritt& k, Zahl& z) {
     const Wert* w = schnell(k);
     if (!w) return false;
     if (w->art == Wertart::Ganzzahl) {
@@ -594,9 +607,9 @@ __attribute__((always_inline)) inline bool Deuter::blattZahl(Knoten& k, Zahl& z)
 // Pure arithmetic on two leaves, the common `n - 1` or `t[i].v * dt`,
 // computed straight from the values: 1 done, 0 the full path must decide,
 // -1 not two leaves.
-__attribute__((always_inline)) inline int Deuter::zweiBlaetter(Knoten& k, Zahl& z) {
-    Knoten& links = *k.kind[0];
-    Knoten& rechts = *k.kind[1];
+__attribute__((always_inline)) inline int Deuter::zweiBlaetter(Schritt& k, Zahl& z) {
+    Schritt& links = *k.kind[0];
+    Schritt& rechts = *k.kind[1];
     if (links.rechenrein || rechts.rechenrein) return -1;
     // Two leaves, the common `n - 1` or `t[i].v * dt`: computed straight
     // from the values, without the intermediate numbers.
@@ -607,15 +620,15 @@ __attribute__((always_inline)) inline int Deuter::zweiBlaetter(Knoten& k, Zahl& 
     if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
         const uint64_t x = uint64_t(l->zahl_), y = uint64_t(r->zahl_);
         z.ganz = true;
-        switch (k.kennzahl) {
-        case kOpPlus: z.g = int64_t(x + y); return 1;
-        case kOpMinus: z.g = int64_t(x - y); return 1;
-        case kOpMal: z.g = int64_t(x * y); return 1;
-        case kOpDurch:
+        switch (k.op) {
+        case Operator::Plus: z.g = int64_t(x + y); return 1;
+        case Operator::Minus: z.g = int64_t(x - y); return 1;
+        case Operator::Mal: z.g = int64_t(x * y); return 1;
+        case Operator::Durch:
             if (r->zahl_ <= 0) return 0;
             z.g = l->zahl_ / r->zahl_;
             return 1;
-        case kOpRest:
+        case Operator::Rest:
             if (r->zahl_ <= 0) return 0;
             z.g = l->zahl_ % r->zahl_;
             return 1;
@@ -625,21 +638,21 @@ __attribute__((always_inline)) inline int Deuter::zweiBlaetter(Knoten& k, Zahl& 
     if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
         const double x = l->kommazahl_, y = r->kommazahl_;
         z.ganz = false;
-        switch (k.kennzahl) {
-        case kOpPlus: z.k = x + y; return 1;
-        case kOpMinus: z.k = x - y; return 1;
-        case kOpMal: z.k = x * y; return 1;
-        case kOpDurch: z.k = x / y; return 1;
+        switch (k.op) {
+        case Operator::Plus: z.k = x + y; return 1;
+        case Operator::Minus: z.k = x - y; return 1;
+        case Operator::Mal: z.k = x * y; return 1;
+        case Operator::Durch: z.k = x / y; return 1;
         default: return 0;
         }
     }
     return 0;
 }
 
-bool Deuter::schnellRechnen(Knoten& k, Zahl& z) {
+bool Deuter::schnellRechnen(Schritt& k, Zahl& z) {
     if (!k.rechenrein) return blattZahl(k, z);
-    Knoten& links = *k.kind[0];
-    Knoten& rechts = *k.kind[1];
+    Schritt& links = *k.kind[0];
+    Schritt& rechts = *k.kind[1];
     if (!links.rechenrein && !rechts.rechenrein) return zweiBlaetter(k, z) > 0;
     Zahl a, b;
     if (!(links.rechenrein ? schnellRechnen(links, a) : blattZahl(links, a))) return false;
@@ -647,49 +660,49 @@ bool Deuter::schnellRechnen(Knoten& k, Zahl& z) {
     z.ganz = a.ganz;
     if (a.ganz) {
         const uint64_t x = uint64_t(a.g), y = uint64_t(b.g);
-        switch (k.kennzahl) {
-        case kOpPlus: z.g = int64_t(x + y); return true;
-        case kOpMinus: z.g = int64_t(x - y); return true;
-        case kOpMal: z.g = int64_t(x * y); return true;
-        case kOpDurch:
+        switch (k.op) {
+        case Operator::Plus: z.g = int64_t(x + y); return true;
+        case Operator::Minus: z.g = int64_t(x - y); return true;
+        case Operator::Mal: z.g = int64_t(x * y); return true;
+        case Operator::Durch:
             if (b.g <= 0) return false;
             z.g = a.g / b.g;
             return true;
-        case kOpRest:
+        case Operator::Rest:
             if (b.g <= 0) return false;
             z.g = a.g % b.g;
             return true;
         default: return false;
         }
     }
-    switch (k.kennzahl) {
-    case kOpPlus: z.k = a.k + b.k; return true;
-    case kOpMinus: z.k = a.k - b.k; return true;
-    case kOpMal: z.k = a.k * b.k; return true;
-    case kOpDurch: z.k = a.k / b.k; return true;
+    switch (k.op) {
+    case Operator::Plus: z.k = a.k + b.k; return true;
+    case Operator::Minus: z.k = a.k - b.k; return true;
+    case Operator::Mal: z.k = a.k * b.k; return true;
+    case Operator::Durch: z.k = a.k / b.k; return true;
     default: return false;
     }
 }
 
 // A compound assignment to a number that only this variable holds changes
 // the number in place: no one can tell it from a new one.
-__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(int op, Wert* alt, const Wert* r) {
+__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(Operator op, Wert* alt, const Wert* r) {
     if (alt->refs != 1) return false;
     if (alt->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
         const uint64_t a = uint64_t(alt->zahl_), b = uint64_t(r->zahl_);
         switch (op) {
-        case kOpPlus: alt->zahl_ = int64_t(a + b); return true;
-        case kOpMinus: alt->zahl_ = int64_t(a - b); return true;
-        case kOpMal: alt->zahl_ = int64_t(a * b); return true;
+        case Operator::Plus: alt->zahl_ = int64_t(a + b); return true;
+        case Operator::Minus: alt->zahl_ = int64_t(a - b); return true;
+        case Operator::Mal: alt->zahl_ = int64_t(a * b); return true;
         default: return false;
         }
     }
     if (alt->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
         switch (op) {
-        case kOpPlus: alt->kommazahl_ += r->kommazahl_; return true;
-        case kOpMinus: alt->kommazahl_ -= r->kommazahl_; return true;
-        case kOpMal: alt->kommazahl_ *= r->kommazahl_; return true;
-        case kOpDurch: alt->kommazahl_ /= r->kommazahl_; return true;
+        case Operator::Plus: alt->kommazahl_ += r->kommazahl_; return true;
+        case Operator::Minus: alt->kommazahl_ -= r->kommazahl_; return true;
+        case Operator::Mal: alt->kommazahl_ *= r->kommazahl_; return true;
+        case Operator::Durch: alt->kommazahl_ /= r->kommazahl_; return true;
         default: return false;
         }
     }
@@ -698,18 +711,18 @@ __attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(int op, Wert* 
 
 // A comparison of two numbers read without side effects is decided without
 // making a bool value: 1 or 0; -1 means the condition needs the full path.
-__attribute__((always_inline)) inline int Deuter::schnelleBedingung(Knoten& k) {
+__attribute__((always_inline)) inline int Deuter::schnelleBedingung(Schritt& k) {
     if (k.art != Knotenart::Zweistellig) return -1;
-    if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return schnelleLogik(k);
-    if (k.kennzahl < kOpGleich || k.kennzahl > kOpGroesserGleich) return -1;
-    Knoten& links = *k.kind[0];
-    Knoten& rechts = *k.kind[1];
+    if (k.op == Operator::Und || k.op == Operator::Oder) return schnelleLogik(k);
+    if (k.op < Operator::Gleich || k.op > Operator::GroesserGleich) return -1;
+    Schritt& links = *k.kind[0];
+    Schritt& rechts = *k.kind[1];
     if (links.rechenrein || rechts.rechenrein) {
         if (!(links.rein || links.rechenrein) || !(rechts.rein || rechts.rechenrein)) return -1;
         Zahl x, y;
         if (!schnellRechnen(links, x) || !schnellRechnen(rechts, y) || x.ganz != y.ganz) return -1;
-        if (x.ganz) return vergleichen(k.kennzahl, x.g, y.g);
-        return vergleichen(k.kennzahl, x.k, y.k);
+        if (x.ganz) return vergleichen(k.op, x.g, y.g);
+        return vergleichen(k.op, x.k, y.k);
     }
     if (!rechts.rein) return -1;
     const Wert* l = schnell(links);
@@ -717,28 +730,28 @@ __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Knoten& k) {
     const Wert* r = schnell(rechts);
     if (!r) return -1;
     if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl)
-        return vergleichen(k.kennzahl, l->zahl_, r->zahl_);
+        return vergleichen(k.op, l->zahl_, r->zahl_);
     if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl)
-        return vergleichen(k.kennzahl, l->kommazahl_, r->kommazahl_);
+        return vergleichen(k.op, l->kommazahl_, r->kommazahl_);
     return -1;
 }
 
 // `&&` and `||` of pure comparisons. Both sides are free of side effects,
 // so giving up halfway leaves nothing done.
-int Deuter::schnelleLogik(Knoten& k) {
+int Deuter::schnelleLogik(Schritt& k) {
     const int links = schnelleBedingung(*k.kind[0]);
     if (links < 0) return -1;
-    if (k.kennzahl == kOpUnd ? !links : links) return links;
+    if (k.op == Operator::Und ? !links : links) return links;
     return schnelleBedingung(*k.kind[1]);
 }
 
 // ---------------------------------------------------------------------------
 // Statements and blocks
 
-WertRef Deuter::blockAusfuehren(Knoten& block) {
+WertRef Deuter::blockAusfuehren(Schritt& block) {
     WertRef ergebnis = einheit();
     for (auto& kind : block.kinder) {
-        anweisung_ = kind.get();
+        anweisung_ = kind;
 #ifdef OXLET_SCHRITTGRENZE
         if (++schritte_ > kMaxSchritte) fehlerAn(*kind, "error: zu viele Schritte");
 #endif
@@ -754,12 +767,12 @@ WertRef Deuter::blockAusfuehren(Knoten& block) {
     return ergebnis;
 }
 
-__attribute__((always_inline)) inline WertRef Deuter::ausfuehren(Knoten& k) {
+__attribute__((always_inline)) inline WertRef Deuter::ausfuehren(Schritt& k) {
     switch (k.art) {
     case Knotenart::Let: return letAusfuehren(k);
     case Knotenart::Zuweisung: return zuweisen(k);
     case Knotenart::Ausdrucksanweisung: {
-        Knoten& ausdruck = *k.kind[0];
+        Schritt& ausdruck = *k.kind[0];
         WertRef w = ausdruck.art == Knotenart::If ? ifAuswerten(ausdruck, false) : auswerten(ausdruck, false);
         if (k.wahr) return w;
         SPRUNG_PRUEFEN();
@@ -780,7 +793,7 @@ __attribute__((always_inline)) inline WertRef Deuter::ausfuehren(Knoten& k) {
 
 // A loop the fast path may run; when it gives up, the general evaluator
 // runs the loop from its start (nothing has happened yet).
-__attribute__((noinline)) WertRef Deuter::schleifeMitKern(Knoten& k) {
+__attribute__((noinline)) WertRef Deuter::schleifeMitKern(Schritt& k) {
     WertRef ergebnis;
     if (kernSchleifeVersuchen(k, ergebnis)) return ergebnis;
     ++kernGesperrt_;
@@ -801,7 +814,7 @@ KernGrenzen Deuter::kernGrenzen() {
     return g;
 }
 
-WertRef Deuter::schleifeAusfuehren(Knoten& k) {
+WertRef Deuter::schleifeAusfuehren(Schritt& k) {
     if (k.art == Knotenart::While) return whileAusfuehren(k);
     if (k.art == Knotenart::Loop) return loopAusfuehren(k);
     return forAusfuehren(k);
@@ -835,7 +848,7 @@ WertRef alsWert(const Skalar& s) {
 // the fast path, on an unboxed copy of the call's slots; the assigned ones
 // are written back afterwards. False when the fast path could not or did
 // not finish it: then nothing has changed.
-bool Deuter::kernSchleifeVersuchen(Knoten& k, WertRef& ergebnis) {
+bool Deuter::kernSchleifeVersuchen(Schritt& k, WertRef& ergebnis) {
     const size_t plaetze = oben_ - basis_;
     if (plaetze > size_t(Rechenkern::kMaxPlaetze)) return false;
     Skalar rahmen[Rechenkern::kMaxPlaetze];
@@ -871,26 +884,26 @@ bool Deuter::kernSchleifeVersuchen(Knoten& k, WertRef& ergebnis) {
     return true;
 }
 
-WertRef Deuter::letAusfuehren(Knoten& k) {
+WertRef Deuter::letAusfuehren(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], true);
     SPRUNG_PRUEFEN();
-    if (k.kennzahl) {
-        if (w->art == Wertart::Ganzzahl && (k.kennzahl & kKommaArtig) && !(k.kennzahl & kMitVec))
+    if (k.annotation) {
+        if (w->art == Wertart::Ganzzahl && (k.annotation & kKommaArtig) && !(k.annotation & kMitVec))
             fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz +
                             "`, der Wert ist aber eine Ganzzahl. In Rust ist `0` nicht `0.0` -- schreibe den "
                             "Punkt hin");
-        if (w->art == Wertart::Kommazahl && (k.kennzahl & kGanzArtig))
+        if (w->art == Wertart::Kommazahl && (k.annotation & kGanzArtig))
             fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
     }
     stapel_[basis_ + size_t(k.platz)] = neueZelle(&k.text, std::move(w), k.mut);
     return einheit();
 }
 
-WertRef Deuter::zuweisen(Knoten& k) {
-    Knoten& ziel = *k.kind[0];
-    Knoten& rechts = *k.kind[1];
+WertRef Deuter::zuweisen(Schritt& k) {
+    Schritt& ziel = *k.kind[0];
+    Schritt& rechts = *k.kind[1];
     WertRef w;
-    if (k.kennzahl && rechts.rechenrein) {
+    if (k.op != Operator::Keiner && rechts.rechenrein) {
         // `x += a * b` on a number only its place holds: the right side is
         // computed without a value and the number changed in place.
         Zahl z;
@@ -909,7 +922,7 @@ WertRef Deuter::zuweisen(Knoten& k) {
                     if (!durchVerweis && (!wurzel->veraenderlich || wurzel->gemeinsamAusgeliehen > 0 ||
                                           wurzel->veraenderlichAusgeliehen > 0))
                         schreibPruefung(k, wurzel);
-                    if (imPlatzRechnen(k.kennzahl, platz->get(), &r)) {
+                    if (imPlatzRechnen(k.op, platz->get(), &r)) {
                         wurzel->verschoben = false;
                         return einheit();
                     }
@@ -926,9 +939,9 @@ WertRef Deuter::zuweisen(Knoten& k) {
         if (Zelle* z = zelleVon(ziel)) {
             if (!z->veraenderlich || z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
                 schreibPruefung(k, z);
-            if (k.kennzahl) {
-                if (imPlatzRechnen(k.kennzahl, z->wert.get(), w.get())) return einheit();
-                w = rechnen(k.kennzahl, z->wert.get(), w.get(), k, true);
+            if (k.op != Operator::Keiner) {
+                if (imPlatzRechnen(k.op, z->wert.get(), w.get())) return einheit();
+                w = rechnen(k.op, z->wert.get(), w.get(), k, true);
             }
             z->wert = std::move(w);
             z->verschoben = false;
@@ -942,9 +955,9 @@ WertRef Deuter::zuweisen(Knoten& k) {
             if (!durchVerweis &&
                 (!wurzel->veraenderlich || wurzel->gemeinsamAusgeliehen > 0 || wurzel->veraenderlichAusgeliehen > 0))
                 schreibPruefung(k, wurzel);
-            if (k.kennzahl) {
-                if (!imPlatzRechnen(k.kennzahl, platz->get(), w.get()))
-                    *platz = rechnen(k.kennzahl, platz->get(), w.get(), k, true);
+            if (k.op != Operator::Keiner) {
+                if (!imPlatzRechnen(k.op, platz->get(), w.get()))
+                    *platz = rechnen(k.op, platz->get(), w.get(), k, true);
             } else {
                 *platz = std::move(w);
             }
@@ -956,19 +969,19 @@ WertRef Deuter::zuweisen(Knoten& k) {
     SPRUNG_PRUEFEN();
     Zelle* z = ort.zelle.get();
     if (!ort.durchVerweis) schreibPruefung(k, z);
-    if (k.kennzahl) {
-        if (imPlatzRechnen(k.kennzahl, ort.platz->get(), w.get())) {
+    if (k.op != Operator::Keiner) {
+        if (imPlatzRechnen(k.op, ort.platz->get(), w.get())) {
             z->verschoben = false;
             return einheit();
         }
-        w = rechnen(k.kennzahl, ort.platz->get(), w.get(), k, true);
+        w = rechnen(k.op, ort.platz->get(), w.get(), k, true);
     }
     *ort.platz = std::move(w);
     z->verschoben = false;
     return einheit();
 }
 
-WertRef Deuter::zurueckkehren(Knoten& k) {
+WertRef Deuter::zurueckkehren(Schritt& k) {
     WertRef w = k.kinder.empty() ? einheit() : auswerten(*k.kind[0], true);
     SPRUNG_PRUEFEN();
     rueckgabe_ = std::move(w);
@@ -979,8 +992,8 @@ WertRef Deuter::zurueckkehren(Knoten& k) {
 // `{ return x; }` with x a number, bool or reference already at hand: the
 // jump starts without running the block. False when the full path must run
 // (a value that `return` would move, or a diagnostic).
-__attribute__((always_inline)) inline bool Deuter::schnelleRueckkehr(Knoten& block) {
-    Knoten& anweisung = *block.kind[0];
+__attribute__((always_inline)) inline bool Deuter::schnelleRueckkehr(Schritt& block) {
+    Schritt& anweisung = *block.kind[0];
     const Wert* w = schnell(*anweisung.kind[0]);
     if (!w || istVerschiebeart(w)) return false;
     anweisung_ = &anweisung;
@@ -992,7 +1005,7 @@ __attribute__((always_inline)) inline bool Deuter::schnelleRueckkehr(Knoten& blo
     return true;
 }
 
-void Deuter::schreibPruefung(Knoten& k, Zelle* z) {
+void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
     if (!z->veraenderlich && !z->name->empty())
         fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veraenderlich -- schreibe `let mut " + *z->name + "`");
     if (z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
@@ -1011,7 +1024,7 @@ bool Deuter::schleifenSprung() {
 
 namespace {
 
-[[noreturn]] __attribute__((noinline, cold)) void bedingungsFehler(const Knoten& k, const Wert* b) {
+[[noreturn]] __attribute__((noinline, cold)) void bedingungsFehler(const Schritt& k, const Wert* b) {
     if (k.art == Knotenart::While)
         fehlerAn(k, "error[E0308]: die Bedingung von `while` muss `bool` sein, hier steht `" + typname(b) +
                         "` -- Rust hat keine Wahrheit aus Zahlen");
@@ -1024,9 +1037,9 @@ namespace {
 // What a loop statement gives: unit, or nothing while a jump travels on.
 inline WertRef Deuter::schleifenEnde() { return sprung_ != Sprung::Keiner ? WertRef() : einheit(); }
 
-WertRef Deuter::whileAusfuehren(Knoten& k) {
-    Knoten& bedingung = *k.kind[0];
-    Knoten& rumpf = *k.kind[1];
+WertRef Deuter::whileAusfuehren(Schritt& k) {
+    Schritt& bedingung = *k.kind[0];
+    Schritt& rumpf = *k.kind[1];
     for (;;) {
         const int schnellErgebnis = schnelleBedingung(bedingung);
         if (schnellErgebnis == 0) return schleifenEnde();
@@ -1041,17 +1054,17 @@ WertRef Deuter::whileAusfuehren(Knoten& k) {
     }
 }
 
-WertRef Deuter::loopAusfuehren(Knoten& k) {
-    Knoten& rumpf = *k.kind[0];
+WertRef Deuter::loopAusfuehren(Schritt& k) {
+    Schritt& rumpf = *k.kind[0];
     for (;;) {
         blockAusfuehren(rumpf);
         if (schleifenSprung()) return schleifenEnde();
     }
 }
 
-WertRef Deuter::forAusfuehren(Knoten& k) {
-    Knoten& quelle = *k.kind[0];
-    Knoten& rumpf = *k.kind[1];
+WertRef Deuter::forAusfuehren(Schritt& k) {
+    Schritt& quelle = *k.kind[0];
+    Schritt& rumpf = *k.kind[1];
     const size_t platz = basis_ + size_t(k.platz);
     if (quelle.art == Knotenart::Bereich) {
         WertRef a = auswerten(*quelle.kind[0], false);
@@ -1093,7 +1106,7 @@ WertRef Deuter::forAusfuehren(Knoten& k) {
 // Binds the loop variable for one pass. The previous pass's cell is reused
 // when nothing else holds it: between two passes nothing can tell it apart
 // from a fresh one.
-void Deuter::binden(size_t platz, Knoten& k, WertRef wert) {
+void Deuter::binden(size_t platz, Schritt& k, WertRef wert) {
     Zelle* z = stapel_[platz].get();
     if (z && z->refs == 1) {
         z->wert = std::move(wert);
@@ -1105,7 +1118,7 @@ void Deuter::binden(size_t platz, Knoten& k, WertRef wert) {
 
 // A range's counter for one pass: as binden, and a number that only the
 // reused cell holds takes the next value in place.
-inline void Deuter::zaehlerBinden(size_t platz, Knoten& k, int64_t i) {
+inline void Deuter::zaehlerBinden(size_t platz, Schritt& k, int64_t i) {
     Zelle* z = stapel_[platz].get();
     if (z && z->refs == 1) {
         Wert* w = z->wert.get();
@@ -1123,17 +1136,17 @@ inline void Deuter::zaehlerBinden(size_t platz, Knoten& k, int64_t i) {
 // ---------------------------------------------------------------------------
 // Expressions
 
-WertRef Deuter::zweistellig(Knoten& k) {
+WertRef Deuter::zweistellig(Schritt& k) {
     // Nested pure arithmetic makes no values for its inner results.
     if (k.rechenrein && (k.kind[0]->rechenrein || k.kind[1]->rechenrein)) {
         Zahl z;
         if (schnellRechnen(k, z)) return z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
     }
-    if (k.kennzahl == kOpUnd || k.kennzahl == kOpOder) return logisch(k);
+    if (k.op == Operator::Und || k.op == Operator::Oder) return logisch(k);
     // A name or literal on the right cannot change the left operand, so
     // both may then be looked at without taking references.
-    Knoten& links = *k.kind[0];
-    Knoten& rechts = *k.kind[1];
+    Schritt& links = *k.kind[0];
+    Schritt& rechts = *k.kind[1];
     WertRef lHalt, rHalt;
     const Wert* l = rechts.rein ? schnell(links) : nullptr;
     if (!l) {
@@ -1147,16 +1160,16 @@ WertRef Deuter::zweistellig(Knoten& k) {
         SPRUNG_PRUEFEN();
         r = rHalt.get();
     }
-    return rechnen(k.kennzahl, l, r, k, false);
+    return rechnen(k.op, l, r, k, false);
 }
 
-WertRef Deuter::textLiteral(Knoten& k) {
+WertRef Deuter::textLiteral(Schritt& k) {
     WertRef t = text(k.text);
     t->ausLiteral = true;
     return t;
 }
 
-WertRef Deuter::dereferenzieren(Knoten& k) {
+WertRef Deuter::dereferenzieren(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (w->art != Wertart::Verweis || !w->ziel())
@@ -1164,20 +1177,20 @@ WertRef Deuter::dereferenzieren(Knoten& k) {
     return *zielPlatz(w->ziel(), k);
 }
 
-[[noreturn]] void Deuter::bereichFehler(Knoten& k) {
+[[noreturn]] void Deuter::bereichFehler(Schritt& k) {
     fehlerAn(k, "error: ein Bereich `a..b` steht hier nur in einem `for`");
 }
 
-WertRef Deuter::auswertenVoll(Knoten& k, bool verschiebend) {
+WertRef Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
     switch (k.art) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
     case Knotenart::Wahrheitswert:
-        return WertRef(static_cast<Wert*>(const_cast<void*>(k.verweisAuf)));
+        return WertRef(const_cast<Wert*>(k.literal));
     case Knotenart::Zeichenkette: return textLiteral(k);
     case Knotenart::Name: return nameLesen(k, verschiebend);
     case Knotenart::Aufruf:
-        if (k.kennzahl == kEigene) return funktionAufrufen(k, *static_cast<const Funktion*>(k.verweisAuf));
+        if (k.aufrufart == Aufrufart::Eigene) return funktionAufrufen(k, *k.funktion);
         return aufruf(k);
     case Knotenart::Methodenaufruf: return methode(k);
     case Knotenart::Index: return indexLesen(k);
@@ -1187,7 +1200,7 @@ WertRef Deuter::auswertenVoll(Knoten& k, bool verschiebend) {
     case Knotenart::Ausleihe: return ausleihen(k);
     case Knotenart::Aufloesung: return dereferenzieren(k);
     case Knotenart::Block:
-        if (k.kennzahl == kWildcard) return einheit();
+        if (k.wildcard) return einheit();
         return blockAusfuehren(k);
     case Knotenart::If: return ifAuswerten(k, verschiebend);
     case Knotenart::Match: return matchAuswerten(k);
@@ -1209,12 +1222,12 @@ WertRef Deuter::auswertenVoll(Knoten& k, bool verschiebend) {
     return einheit();
 }
 
-Zelle* Deuter::zelleVon(Knoten& name) {
+Zelle* Deuter::zelleVon(Schritt& name) {
     if (name.platz < 0) return nullptr;
     return stapel_[basis_ + size_t(name.platz)].get();
 }
 
-WertRef Deuter::nameLesen(Knoten& k, bool verschiebend) {
+WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
     Zelle* z = zelleVon(k);
     if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
     if (z->verschoben)
@@ -1235,7 +1248,7 @@ WertRef Deuter::nameLesen(Knoten& k, bool verschiebend) {
     return z->wert;
 }
 
-WertRef* Deuter::zielPlatz(Zelle* z, Knoten& k) {
+WertRef* Deuter::zielPlatz(Zelle* z, Schritt& k) {
     if (WertRef* p = z->platz()) return p;
     // The element a `&mut v[i]` points to has gone (the Vec shrank since).
     Inhalt* i = z->behaelter->inhalt;
@@ -1243,13 +1256,13 @@ WertRef* Deuter::zielPlatz(Zelle* z, Knoten& k) {
     indexPanik(k, laenge, z->stelle);
 }
 
-const Wert* Deuter::zielwert(const Wert* w, Knoten& k) {
+const Wert* Deuter::zielwert(const Wert* w, Schritt& k) {
     if (w->art != Wertart::Verweis || !w->ziel()) return w;
     return zielPlatz(w->ziel(), k)->get();
 }
 
-WertRef Deuter::ausleihen(Knoten& k) {
-    Knoten& x = *k.kind[0];
+WertRef Deuter::ausleihen(Schritt& k) {
+    Schritt& x = *k.kind[0];
     if (x.art == Knotenart::Name) {
         Zelle* z = zelleVon(x);
         if (!z) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");
@@ -1277,8 +1290,8 @@ WertRef Deuter::ausleihen(Knoten& k) {
     }
     if (k.mut && (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff)) {
         // `&mut` on an element or field of a variable points at that very slot.
-        const Knoten* wurzel = &x;
-        while (wurzel->art == Knotenart::Index || wurzel->art == Knotenart::Feldzugriff) wurzel = wurzel->kinder[0].get();
+        const Schritt* wurzel = &x;
+        while (wurzel->art == Knotenart::Index || wurzel->art == Knotenart::Feldzugriff) wurzel = wurzel->kinder[0];
         if (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung) {
             Ort ort = ortAufloesen(x);
             SPRUNG_PRUEFEN();
@@ -1297,7 +1310,7 @@ WertRef Deuter::ausleihen(Knoten& k) {
     return verweis(neueZelle(&leererName(), std::move(w), k.mut), k.mut, LeihscheinRef());
 }
 
-Deuter::Ort Deuter::ortAufloesen(Knoten& k) {
+Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
     Ort ort;
     switch (k.art) {
     case Knotenart::Name: {
@@ -1368,7 +1381,7 @@ Deuter::Ort Deuter::ortAufloesen(Knoten& k) {
     }
 }
 
-WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt) {
+WertRef Deuter::verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt) {
     if (l->art == Wertart::Verweis) l = zielwert(l, k);
     if (r->art == Wertart::Verweis) r = zielwert(r, k);
     auto unpassend = [&]() -> WertRef { operatorFehler(k, zusammengesetzt, l); };
@@ -1379,22 +1392,22 @@ WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, boo
         if (r->art != Wertart::Ganzzahl) artFehler(k, zusammengesetzt, op, l, r);
         const int64_t a = l->zahl_, b = r->zahl_;
         switch (op) {
-        case kOpPlus: return ganzzahl(int64_t(uint64_t(a) + uint64_t(b)));
-        case kOpMinus: return ganzzahl(int64_t(uint64_t(a) - uint64_t(b)));
-        case kOpMal: return ganzzahl(int64_t(uint64_t(a) * uint64_t(b)));
-        case kOpDurch:
-        case kOpRest:
+        case Operator::Plus: return ganzzahl(int64_t(uint64_t(a) + uint64_t(b)));
+        case Operator::Minus: return ganzzahl(int64_t(uint64_t(a) - uint64_t(b)));
+        case Operator::Mal: return ganzzahl(int64_t(uint64_t(a) * uint64_t(b)));
+        case Operator::Durch:
+        case Operator::Rest:
             if (b == 0)
                 fehlerAn(k, "panicked: attempt to divide by zero -- in Rust ist die Division durch null kein "
                             "Zufallswert, sondern ein Abbruch");
-            if (b == -1) return op == kOpDurch ? ganzzahl(int64_t(uint64_t(0) - uint64_t(a))) : ganzzahl(0);
-            return ganzzahl(op == kOpDurch ? a / b : a % b);
-        case kOpGleich: return wahrheitswert(a == b);
-        case kOpUngleich: return wahrheitswert(a != b);
-        case kOpKleiner: return wahrheitswert(a < b);
-        case kOpKleinerGleich: return wahrheitswert(a <= b);
-        case kOpGroesser: return wahrheitswert(a > b);
-        case kOpGroesserGleich: return wahrheitswert(a >= b);
+            if (b == -1) return op == Operator::Durch ? ganzzahl(int64_t(uint64_t(0) - uint64_t(a))) : ganzzahl(0);
+            return ganzzahl(op == Operator::Durch ? a / b : a % b);
+        case Operator::Gleich: return wahrheitswert(a == b);
+        case Operator::Ungleich: return wahrheitswert(a != b);
+        case Operator::Kleiner: return wahrheitswert(a < b);
+        case Operator::KleinerGleich: return wahrheitswert(a <= b);
+        case Operator::Groesser: return wahrheitswert(a > b);
+        case Operator::GroesserGleich: return wahrheitswert(a >= b);
         default: unbekannterOperator(k, zusammengesetzt);
         }
     }
@@ -1403,45 +1416,45 @@ WertRef Deuter::verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, boo
         if (r->art != Wertart::Kommazahl) artFehler(k, zusammengesetzt, op, l, r);
         const double a = l->kommazahl_, b = r->kommazahl_;
         switch (op) {
-        case kOpPlus: return kommazahl(a + b);
-        case kOpMinus: return kommazahl(a - b);
-        case kOpMal: return kommazahl(a * b);
-        case kOpDurch: return kommazahl(a / b);
-        case kOpRest: return kommazahl(std::fmod(a, b));
-        case kOpGleich: return wahrheitswert(a == b);
-        case kOpUngleich: return wahrheitswert(a != b);
-        case kOpKleiner: return wahrheitswert(a < b);
-        case kOpKleinerGleich: return wahrheitswert(a <= b);
-        case kOpGroesser: return wahrheitswert(a > b);
-        case kOpGroesserGleich: return wahrheitswert(a >= b);
+        case Operator::Plus: return kommazahl(a + b);
+        case Operator::Minus: return kommazahl(a - b);
+        case Operator::Mal: return kommazahl(a * b);
+        case Operator::Durch: return kommazahl(a / b);
+        case Operator::Rest: return kommazahl(std::fmod(a, b));
+        case Operator::Gleich: return wahrheitswert(a == b);
+        case Operator::Ungleich: return wahrheitswert(a != b);
+        case Operator::Kleiner: return wahrheitswert(a < b);
+        case Operator::KleinerGleich: return wahrheitswert(a <= b);
+        case Operator::Groesser: return wahrheitswert(a > b);
+        case Operator::GroesserGleich: return wahrheitswert(a >= b);
         default: unbekannterOperator(k, zusammengesetzt);
         }
     }
     case Wertart::Text:
         if (r->art == Wertart::Text) {
-            if (op == kOpPlus) {
+            if (op == Operator::Plus) {
                 std::string t;
                 t.reserve(l->text().size() + r->text().size());
                 t += l->text();
                 t += r->text();
                 return text(std::move(t));
             }
-            if (op == kOpGleich) return wahrheitswert(l->text() == r->text());
-            if (op == kOpUngleich) return wahrheitswert(l->text() != r->text());
+            if (op == Operator::Gleich) return wahrheitswert(l->text() == r->text());
+            if (op == Operator::Ungleich) return wahrheitswert(l->text() != r->text());
         }
         return unpassend();
     case Wertart::Wahrheitswert:
         if (r->art == Wertart::Wahrheitswert) {
-            if (op == kOpGleich) return wahrheitswert(l->wahr == r->wahr);
-            if (op == kOpUngleich) return wahrheitswert(l->wahr != r->wahr);
+            if (op == Operator::Gleich) return wahrheitswert(l->wahr == r->wahr);
+            if (op == Operator::Ungleich) return wahrheitswert(l->wahr != r->wahr);
         }
         return unpassend();
     default: return unpassend();
     }
 }
 
-WertRef Deuter::logisch(Knoten& k) {
-    const bool und = k.kennzahl == kOpUnd;
+WertRef Deuter::logisch(Schritt& k) {
+    const bool und = k.op == Operator::Und;
     WertRef l = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (l->art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
@@ -1452,10 +1465,10 @@ WertRef Deuter::logisch(Knoten& k) {
     return wahrheitswert(r->wahr);
 }
 
-WertRef Deuter::einstellig(Knoten& k) {
+WertRef Deuter::einstellig(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
-    if (k.kennzahl == 1) {
+    if (k.op == Operator::Minus) {
         if (w->art == Wertart::Ganzzahl) return ganzzahl(int64_t(uint64_t(0) - uint64_t(w->zahl_)));
         if (w->art == Wertart::Kommazahl) return kommazahl(-w->kommazahl_);
         fehlerAn(k, "error[E0600]: `-` geht nur auf Zahlen");
@@ -1464,7 +1477,7 @@ WertRef Deuter::einstellig(Knoten& k) {
     fehlerAn(k, "error[E0600]: `!` geht auf `bool`");
 }
 
-WertRef Deuter::indexLesen(Knoten& k) {
+WertRef Deuter::indexLesen(Schritt& k) {
     if (k.rein)
         if (const Wert* w = schnell(k)) return WertRef(const_cast<Wert*>(w));
     WertRef b = auswerten(*k.kind[0], false);
@@ -1482,7 +1495,7 @@ WertRef Deuter::indexLesen(Knoten& k) {
     return elemente[size_t(i->zahl_)];
 }
 
-WertRef Deuter::feldLesen(Knoten& k) {
+WertRef Deuter::feldLesen(Schritt& k) {
     if (k.rein)
         if (const Wert* w = schnell(k)) return WertRef(const_cast<Wert*>(w));
     WertRef o = auswerten(*k.kind[0], false);
@@ -1494,15 +1507,15 @@ WertRef Deuter::feldLesen(Knoten& k) {
     fehlerAn(k, "error[E0609]: die Struktur `" + typname(o.get()) + "` hat kein Feld `" + k.text + "`");
 }
 
-WertRef Deuter::umwandeln(Knoten& k) {
+WertRef Deuter::umwandeln(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (w->art == Wertart::Ganzzahl) {
-        if (k.kennzahl == kNachKomma) return kommazahl(double(w->zahl_));
-        if (k.kennzahl == kNachGanz) return w;
+        if (k.umwandlungsziel == Umwandlungsziel::Komma) return kommazahl(double(w->zahl_));
+        if (k.umwandlungsziel == Umwandlungsziel::Ganz) return w;
     } else if (w->art == Wertart::Kommazahl) {
-        if (k.kennzahl == kNachKomma) return w;
-        if (k.kennzahl == kNachGanz) return ganzzahl(nachGanzzahl(w->kommazahl_));
+        if (k.umwandlungsziel == Umwandlungsziel::Komma) return w;
+        if (k.umwandlungsziel == Umwandlungsziel::Ganz) return ganzzahl(nachGanzzahl(w->kommazahl_));
     }
     fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");
 }
@@ -1510,7 +1523,7 @@ WertRef Deuter::umwandeln(Knoten& k) {
 // ---------------------------------------------------------------------------
 // Control flow as expressions
 
-WertRef Deuter::ifAuswerten(Knoten& k, bool verschiebend) {
+WertRef Deuter::ifAuswerten(Schritt& k, bool verschiebend) {
     int wahr = schnelleBedingung(*k.kind[0]);
     if (wahr < 0) {
         WertRef b = auswerten(*k.kind[0], false);
@@ -1519,17 +1532,17 @@ WertRef Deuter::ifAuswerten(Knoten& k, bool verschiebend) {
         wahr = b->wahr;
     }
     if (wahr) {
-        Knoten& zweig = *k.kind[1];
+        Schritt& zweig = *k.kind[1];
         if (zweig.nurRueckkehr && schnelleRueckkehr(zweig)) return WertRef();
         return blockAusfuehren(zweig);
     }
     if (k.kinder.size() < 3) return einheit();
-    Knoten& sonst = *k.kind[2];
+    Schritt& sonst = *k.kind[2];
     if (sonst.art == Knotenart::If) return ifAuswerten(sonst, verschiebend);
     return blockAusfuehren(sonst);
 }
 
-WertRef Deuter::matchAuswerten(Knoten& k) {
+WertRef Deuter::matchAuswerten(Schritt& k) {
     WertRef s = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     // A reference is compared by what it points to, as `==` does.
@@ -1538,8 +1551,8 @@ WertRef Deuter::matchAuswerten(Knoten& k) {
         bool getroffen = passt(*k.kinder[i], s.get());
         SPRUNG_PRUEFEN();
         if (!getroffen) continue;
-        Knoten& arm = *k.kinder[i + 1];
-        if (arm.art == Knotenart::Block && arm.kennzahl != kWildcard) return blockAusfuehren(arm);
+        Schritt& arm = *k.kinder[i + 1];
+        if (arm.art == Knotenart::Block && !arm.wildcard) return blockAusfuehren(arm);
         return auswerten(arm, true);
     }
     fehlerAn(k, "error[E0004]: `match` deckt nicht alle Faelle ab -- in Rust muss jeder moegliche Wert getroffen "
@@ -1562,8 +1575,8 @@ bool gleichImMuster(const Wert* m, const Wert* w) {
 
 }  // namespace
 
-bool Deuter::passt(Knoten& muster, const Wert* w) {
-    if (muster.art == Knotenart::Block && muster.kennzahl == kWildcard) return true;
+bool Deuter::passt(Schritt& muster, const Wert* w) {
+    if (muster.wildcard) return true;
     if (muster.rein) {
         // A literal or a variable: compared in place.
         if (const Wert* m = schnell(muster)) {
@@ -1571,7 +1584,7 @@ bool Deuter::passt(Knoten& muster, const Wert* w) {
             return gleichImMuster(m, w);
         }
     }
-    if (muster.art == Knotenart::Zweistellig && muster.kennzahl == kOpMuster) {
+    if (muster.art == Knotenart::Zweistellig && muster.op == Operator::Alternative) {
         if (passt(*muster.kind[0], w)) return true;
         if (sprung_ != Sprung::Keiner) return false;
         return passt(*muster.kind[1], w);
@@ -1585,36 +1598,37 @@ bool Deuter::passt(Knoten& muster, const Wert* w) {
 // ---------------------------------------------------------------------------
 // Calls and constructors
 
-WertRef Deuter::aufruf(Knoten& k) {
-    switch (k.kennzahl) {
-    case kStringNeu: {
+WertRef Deuter::aufruf(Schritt& k) {
+    switch (k.aufrufart) {
+    case Aufrufart::StringNeu: {
         if (k.kinder.empty()) return text(std::string());
         WertRef w = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();
         return text(zielwert(w.get(), k)->text());
     }
-    case kVecNeu: return leererVec();
-    case kTausch: return tauschen(k);
-    case kEigene: return funktionAufrufen(k, *static_cast<const Funktion*>(k.verweisAuf));
+    case Aufrufart::VecNeu: return leererVec();
+    case Aufrufart::Tausch: return tauschen(k);
+    case Aufrufart::Eigene: return funktionAufrufen(k, *k.funktion);
     default: fehlerAn(k, "error[E0425]: die Funktion `" + k.text + "` gibt es nicht");
     }
 }
 
 namespace {
 
-[[noreturn]] __attribute__((noinline, cold)) void anzahlFehler(const Knoten& k, size_t n) {
+[[noreturn]] __attribute__((noinline, cold)) void anzahlFehler(const Schritt& k, size_t n) {
     char puffer[200];
     std::snprintf(puffer, sizeof puffer, "error[E0061]: `%s` nimmt %d Argumente, hier stehen %d", k.text.c_str(),
                   int(n), int(k.kinder.size()));
     fehlerAn(k, puffer);
 }
 
-[[noreturn]] __attribute__((noinline, cold)) void rekursionsFehler(const Knoten& k) { fehlerAn(k, kRekursion); }
+[[noreturn]] __attribute__((noinline, cold)) void rekursionsFehler(const Schritt& k) { fehlerAn(k, kRekursion); }
 
 }  // namespace
 
-WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
-    const size_t n = f.parameter.size();
+WertRef Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
+    const std::vector<Parameter>& parameter = f.quelle->parameter;
+    const size_t n = parameter.size();
     if (k.kinder.size() != n) anzahlFehler(k, n);
     if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
         rekursionsFehler(k);
@@ -1622,11 +1636,11 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
     // once, and each argument is bound as soon as it is evaluated: the
     // callee's cells cannot be seen before its body runs.
     const size_t neueBasis = oben_;
-    oben_ = neueBasis + size_t(std::max<int32_t>(f.rumpf->platzEnde, int32_t(n)));
+    oben_ = neueBasis + size_t(f.plaetze);
     if (oben_ > stapel_.size()) stapel_.resize(std::max(oben_, 2 * stapel_.size()));
     for (size_t i = 0; i < n; ++i) {
-        const Parameter& p = f.parameter[i];
-        Knoten& argument = *k.kinder[i];
+        const Parameter& p = parameter[i];
+        Schritt& argument = *k.kinder[i];
         WertRef a;
         Zahl z;
         int blaetter = argument.rechenrein ? zweiBlaetter(argument, z) : 0;
@@ -1641,7 +1655,7 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
         }
         stapel_[neueBasis + i] = neueZelle(&p.name, std::move(a), p.mut);
     }
-    if (f.kernPlan && kernGesperrt_ == 0) {
+    if (f.kern && kernGesperrt_ == 0) {
         if (WertRef ergebnis = kernVersuchen(f, neueBasis)) return ergebnis;
         // Nothing has happened yet; the general evaluator runs the call
         // afresh and says what went wrong, if anything.
@@ -1654,8 +1668,8 @@ WertRef Deuter::funktionAufrufen(Knoten& k, const Funktion& f) {
 }
 
 // Runs f's body in the frame at neueBasis, whose parameters are bound.
-WertRef Deuter::rahmenAusfuehren(const Funktion& f, size_t neueBasis) {
-    const size_t n = f.parameter.size();
+WertRef Deuter::rahmenAusfuehren(const Funktionsplan& f, size_t neueBasis) {
+    const size_t n = f.quelle->parameter.size();
     ++tiefe_;
     const size_t alteBasis = basis_;
     basis_ = neueBasis;
@@ -1674,9 +1688,9 @@ WertRef Deuter::rahmenAusfuehren(const Funktion& f, size_t neueBasis) {
 
 // A function that only computes with numbers runs on the fast path when its
 // arguments are numbers or bools. Null when the fast path gave up.
-WertRef Deuter::kernVersuchen(const Funktion& f, size_t neueBasis) {
+WertRef Deuter::kernVersuchen(const Funktionsplan& f, size_t neueBasis) {
     Skalar argumente[Rechenkern::kMaxPlaetze];
-    const size_t n = f.parameter.size();
+    const size_t n = f.quelle->parameter.size();
     for (size_t i = 0; i < n; ++i)
         if (!alsSkalar(stapel_[neueBasis + i]->wert.get(), argumente[i])) return WertRef();
     Skalar e;
@@ -1686,7 +1700,7 @@ WertRef Deuter::kernVersuchen(const Funktion& f, size_t neueBasis) {
     return alsWert(e);
 }
 
-WertRef Deuter::tauschen(Knoten& k) {
+WertRef Deuter::tauschen(Schritt& k) {
     if (k.kinder.size() != 2) fehlerAn(k, "error: `swap` nimmt zwei `&mut`");
     WertRef a = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
@@ -1701,7 +1715,7 @@ WertRef Deuter::tauschen(Knoten& k) {
     return einheit();
 }
 
-WertRef Deuter::vecMakro(Knoten& k) {
+WertRef Deuter::vecMakro(Schritt& k) {
     WertRef v = leererVec();
     auto& elemente = v->inhalt->elemente;
     if (k.wahr) {
@@ -1733,8 +1747,8 @@ WertRef Deuter::vecMakro(Knoten& k) {
     return v;
 }
 
-WertRef Deuter::strukturliteral(Knoten& k) {
-    const Literalplan& plan = *static_cast<const Literalplan*>(k.verweisAuf);
+WertRef Deuter::strukturliteral(Schritt& k) {
+    const Literalplan& plan = *k.strukturplan;
     if (!plan.struktur) fehlerAn(k, "error[E0422]: die Struktur `" + k.text + "` ist nicht erklaert");
     WertRef s = strukturwert(plan.name);
     auto& felder = s->inhalt->feldwerte;

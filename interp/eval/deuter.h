@@ -1,17 +1,19 @@
-// The interpreter object: holds the program's tables and runs `main` by
-// walking the syntax tree.
+// The interpreter object: holds the program's tables, compiles every
+// function once and runs `main` on the compiled form.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "eval/namen.h"
 #include "eval/rechenkern.h"
 #include "eval/wert.h"
+#include "eval/schritt.h"
 #include "eval/zelle.h"
-#include "front/knoten.h"
+#include "eval/schritt.h"
 
 class Deuter {
 public:
@@ -43,101 +45,96 @@ private:
         bool durchVerweis = false;
     };
 
-    // A struct literal's names, interned once.
-    struct Literalplan {
-        const Struktur* struktur = nullptr;
-        const std::string* name = nullptr;
-        std::vector<const std::string*> felder;
-    };
-
     struct Sicht;
     void vorbereiten();
-    void aufloesen(Knoten& k, Sicht& sicht);
+    Schritt* uebersetzen(const Knoten& knoten, Sicht& sicht);
 
     // Literals are answered here; everything else goes to auswertenVoll.
-    WertRef auswerten(Knoten& k, bool verschiebend) {
+    WertRef auswerten(Schritt& k, bool verschiebend) {
         if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert)
-            return WertRef(static_cast<Wert*>(const_cast<void*>(k.verweisAuf)));
+            return WertRef(const_cast<Wert*>(k.literal));
         return auswertenVoll(k, verschiebend);
     }
-    WertRef auswertenVoll(Knoten& k, bool verschiebend);
-    WertRef rechnen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt);
-    WertRef ausfuehren(Knoten& k);
-    WertRef blockAusfuehren(Knoten& block);
-    WertRef ifAuswerten(Knoten& k, bool verschiebend);
-    WertRef matchAuswerten(Knoten& k);
-    bool passt(Knoten& muster, const Wert* w);
-    WertRef letAusfuehren(Knoten& k);
-    WertRef zuweisen(Knoten& k);
-    WertRef zurueckkehren(Knoten& k);
-    bool schnelleRueckkehr(Knoten& block);
-    WertRef whileAusfuehren(Knoten& k);
-    WertRef loopAusfuehren(Knoten& k);
-    WertRef forAusfuehren(Knoten& k);
+    WertRef auswertenVoll(Schritt& k, bool verschiebend);
+    WertRef rechnen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
+    WertRef ausfuehren(Schritt& k);
+    WertRef blockAusfuehren(Schritt& block);
+    WertRef ifAuswerten(Schritt& k, bool verschiebend);
+    WertRef matchAuswerten(Schritt& k);
+    bool passt(Schritt& muster, const Wert* w);
+    WertRef letAusfuehren(Schritt& k);
+    WertRef zuweisen(Schritt& k);
+    WertRef zurueckkehren(Schritt& k);
+    bool schnelleRueckkehr(Schritt& block);
+    WertRef whileAusfuehren(Schritt& k);
+    WertRef loopAusfuehren(Schritt& k);
+    WertRef forAusfuehren(Schritt& k);
     WertRef schleifenEnde();
-    void binden(size_t platz, Knoten& k, WertRef wert);
-    void zaehlerBinden(size_t platz, Knoten& k, int64_t i);
+    void binden(size_t platz, Schritt& k, WertRef wert);
+    void zaehlerBinden(size_t platz, Schritt& k, int64_t i);
     bool schleifenSprung();
-    void schreibPruefung(Knoten& k, Zelle* z);  // E0384, E0506 before a direct write  // after a body: true when the loop must end
+    void schreibPruefung(Schritt& k, Zelle* z);  // E0384, E0506 before a direct write  // after a body: true when the loop must end
 
-    Zelle* zelleVon(Knoten& name);
-    const Wert* schnell(Knoten& k);
-    const Wert* schnellZugriff(Knoten& k);
-    const Wert* elementFeldLesen(Knoten& k);
-    const Wert* elementIndex(const Knoten& index);
+    Zelle* zelleVon(Schritt& name);
+    const Wert* schnell(Schritt& k);
+    const Wert* schnellZugriff(Schritt& k);
+    const Wert* elementFeldLesen(Schritt& k);
+    const Wert* elementIndex(const Schritt& index);
     struct Zahl {
         bool ganz = true;
         int64_t g = 0;
         double k = 0.0;
     };
-    bool schnellRechnen(Knoten& k, Zahl& z);
-    int zweiBlaetter(Knoten& k, Zahl& z);
-    bool blattZahl(Knoten& k, Zahl& z);
-    const Wert* schnellElement(Knoten& k);
-    const Wert* schnellesElementVon(const Wert* b, Knoten& index);
-    int schnelleBedingung(Knoten& k);
-    int schnelleLogik(Knoten& k);
-    WertRef* schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis);
-    bool imPlatzRechnen(int op, Wert* alt, const Wert* r);
-    WertRef nameLesen(Knoten& k, bool verschiebend);
-    WertRef ausleihen(Knoten& k);
-    Ort ortAufloesen(Knoten& k);
-    WertRef* zielPlatz(Zelle* z, Knoten& k);
-    const Wert* zielwert(const Wert* w, Knoten& k);
+    bool schnellRechnen(Schritt& k, Zahl& z);
+    int zweiBlaetter(Schritt& k, Zahl& z);
+    bool blattZahl(Schritt& k, Zahl& z);
+    const Wert* schnellElement(Schritt& k);
+    const Wert* schnellesElementVon(const Wert* b, Schritt& index);
+    int schnelleBedingung(Schritt& k);
+    int schnelleLogik(Schritt& k);
+    WertRef* schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis);
+    bool imPlatzRechnen(Operator op, Wert* alt, const Wert* r);
+    WertRef nameLesen(Schritt& k, bool verschiebend);
+    WertRef ausleihen(Schritt& k);
+    Ort ortAufloesen(Schritt& k);
+    WertRef* zielPlatz(Zelle* z, Schritt& k);
+    const Wert* zielwert(const Wert* w, Schritt& k);
 
-    WertRef verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt);
-    WertRef einstellig(Knoten& k);
-    WertRef zweistellig(Knoten& k);
-    WertRef textLiteral(Knoten& k);
-    WertRef dereferenzieren(Knoten& k);
-    [[noreturn]] void bereichFehler(Knoten& k);
-    WertRef logisch(Knoten& k);
-    WertRef indexLesen(Knoten& k);
-    WertRef feldLesen(Knoten& k);
-    WertRef umwandeln(Knoten& k);
+    WertRef verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
+    WertRef einstellig(Schritt& k);
+    WertRef zweistellig(Schritt& k);
+    WertRef textLiteral(Schritt& k);
+    WertRef dereferenzieren(Schritt& k);
+    [[noreturn]] void bereichFehler(Schritt& k);
+    WertRef logisch(Schritt& k);
+    WertRef indexLesen(Schritt& k);
+    WertRef feldLesen(Schritt& k);
+    WertRef umwandeln(Schritt& k);
 
-    WertRef aufruf(Knoten& k);
-    WertRef funktionAufrufen(Knoten& k, const Funktion& f);
-    WertRef rahmenAusfuehren(const Funktion& f, size_t neueBasis);
-    WertRef kernVersuchen(const Funktion& f, size_t neueBasis);
-    WertRef schleifeAusfuehren(Knoten& k);
-    WertRef schleifeMitKern(Knoten& k);
+    WertRef aufruf(Schritt& k);
+    WertRef funktionAufrufen(Schritt& k, const Funktionsplan& f);
+    WertRef rahmenAusfuehren(const Funktionsplan& f, size_t neueBasis);
+    WertRef kernVersuchen(const Funktionsplan& f, size_t neueBasis);
+    WertRef schleifeAusfuehren(Schritt& k);
+    WertRef schleifeMitKern(Schritt& k);
     KernGrenzen kernGrenzen();
-    bool kernSchleifeVersuchen(Knoten& k, WertRef& ergebnis);
-    WertRef tauschen(Knoten& k);
-    WertRef vecMakro(Knoten& k);
-    WertRef strukturliteral(Knoten& k);
+    bool kernSchleifeVersuchen(Schritt& k, WertRef& ergebnis);
+    WertRef tauschen(Schritt& k);
+    WertRef vecMakro(Schritt& k);
+    WertRef strukturliteral(Schritt& k);
 
-    WertRef methode(Knoten& k);
-    WertRef veraendernd(Knoten& k);
-    WertRef lesend(Knoten& k);
-    WertRef zahlMethode(Knoten& k, const Wert* w);
+    WertRef methode(Schritt& k);
+    WertRef veraendernd(Schritt& k);
+    WertRef lesend(Schritt& k);
+    WertRef zahlMethode(Schritt& k, const Wert* w);
 
-    WertRef makro(Knoten& k);
+    WertRef makro(Schritt& k);
     void ausgabeAbgeben();
 
     Programm programm_;
     Namen namen_;
+    std::map<std::string, Funktionsplan> plaene_;
+    std::deque<Schritt> schritte_;  // the compiled form of every function body
     std::deque<Literalplan> literalplaene_;
     std::vector<WertRef> literale_;  // cached values of number and bool literals
 
@@ -147,7 +144,7 @@ private:
     Sprung sprung_ = Sprung::Keiner;
     WertRef rueckgabe_;  // the value a pending `return` carries
     int32_t tiefe_ = 0;
-    const Knoten* anweisung_ = nullptr;  // the statement running now, for memory exhaustion
+    const Schritt* anweisung_ = nullptr;  // the statement running now, for memory exhaustion
     const char* stapelGrenze_ = nullptr;
     Rechenkern kern_;
     // Above zero while a call the fast path gave up on runs again through

@@ -10,7 +10,7 @@
 
 namespace {
 
-[[noreturn]] void fehlerAn(const Knoten& k, std::string meldung) { fehler(k.zeile, k.spalte, std::move(meldung)); }
+[[noreturn]] void fehlerAn(const Schritt& k, std::string meldung) { fehler(k.zeile, k.spalte, std::move(meldung)); }
 
 // Repeated wrapping multiplication, done by squaring.
 int64_t hoch(int64_t basis, int64_t exponent) {
@@ -34,12 +34,12 @@ const std::string kKeineFormatangabe;
         if (__builtin_expect(sprung_ != Sprung::Keiner, 0)) return WertRef();    \
     } while (0)
 
-WertRef Deuter::methode(Knoten& k) {
-    if (istVeraendernd(k.kennzahl)) return veraendernd(k);
+WertRef Deuter::methode(Schritt& k) {
+    if (istVeraendernd(k.methode)) return veraendernd(k);
     return lesend(k);
 }
 
-WertRef Deuter::veraendernd(Knoten& k) {
+WertRef Deuter::veraendernd(Schritt& k) {
     Ort ort = ortAufloesen(*k.kind[0]);
     SPRUNG_PRUEFEN();
     WertRef w = *ort.platz;
@@ -53,8 +53,8 @@ WertRef Deuter::veraendernd(Knoten& k) {
         fehlerAn(k, "error[E0596]: `" + *ort.zelle->name + "` ist nicht veraenderlich -- `" + k.text +
                         "` verlangt `let mut`");
     }
-    switch (k.kennzahl) {
-    case kMPush: {
+    switch (k.methode) {
+    case Methode::Push: {
         if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push` braucht einen Wert");
         WertRef a = auswerten(*k.kind[1], true);
@@ -62,19 +62,19 @@ WertRef Deuter::veraendernd(Knoten& k) {
         w->inhalt->elemente.push_back(std::move(a));
         return einheit();
     }
-    case kMPop: {
+    case Methode::Pop: {
         if (w->art != Wertart::Vec || w->inhalt->elemente.empty()) return einheit();
         WertRef letztes = std::move(w->inhalt->elemente.back());
         w->inhalt->elemente.pop_back();
         return letztes;
     }
-    case kMClear:
+    case Methode::Clear:
         if (w->inhalt) {
             w->inhalt->elemente.clear();
             w->inhalt->text.clear();
         }
         return einheit();
-    case kMPushStr: {
+    case Methode::PushStr: {
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push_str` braucht einen Wert");
         WertRef a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
@@ -90,7 +90,7 @@ WertRef Deuter::veraendernd(Knoten& k) {
         }
         return einheit();
     }
-    case kMSwap: {
+    case Methode::Swap: {
         if (k.kinder.size() < 3) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
         WertRef a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
@@ -108,24 +108,24 @@ WertRef Deuter::veraendernd(Knoten& k) {
     }
 }
 
-WertRef Deuter::lesend(Knoten& k) {
+WertRef Deuter::lesend(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (w->art == Wertart::Verweis && w->ziel()) {
         WertRef ziel = *zielPlatz(w->ziel(), k);
         w = std::move(ziel);
     }
-    switch (k.kennzahl) {
-    case kMClone: return klonen(w.get());
-    case kMLen:
+    switch (k.methode) {
+    case Methode::Clone: return klonen(w.get());
+    case Methode::Len:
         if (w->art == Wertart::Vec) return ganzzahl(int64_t(w->inhalt->elemente.size()));
         if (w->art == Wertart::Text) return ganzzahl(int64_t(w->inhalt->text.size()));
         fehlerAn(k, "error[E0599]: `len` gibt es an `Vec` und `String`");
-    case kMIsEmpty:
+    case Methode::IsEmpty:
         if (w->art == Wertart::Vec) return wahrheitswert(w->inhalt->elemente.empty());
         return wahrheitswert(w->text().empty());
-    case kMSelbst: return w;
-    case kMSum: {
+    case Methode::Selbst: return w;
+    case Methode::Sum: {
         if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
         const auto& e = w->inhalt->elemente;
         if (e.empty()) return kommazahl(0.0);
@@ -138,7 +138,7 @@ WertRef Deuter::lesend(Knoten& k) {
         for (const WertRef& x : e) s += x->kommazahl();
         return kommazahl(s);
     }
-    case kMToString: {
+    case Methode::ToString: {
         std::string s;
         formatieren(s, w.get(), kKeineFormatangabe, k);
         return text(std::move(s));
@@ -150,7 +150,7 @@ WertRef Deuter::lesend(Knoten& k) {
     }
 }
 
-WertRef Deuter::zahlMethode(Knoten& k, const Wert* w) {
+WertRef Deuter::zahlMethode(Schritt& k, const Wert* w) {
     const bool ganz = w->art == Wertart::Ganzzahl;
     const double m = ganz ? double(w->zahl_) : w->kommazahl_;
     double h = 0.0;
@@ -160,41 +160,41 @@ WertRef Deuter::zahlMethode(Knoten& k, const Wert* w) {
         const Wert* b = zielwert(a.get(), k);
         h = b->art == Wertart::Kommazahl ? b->kommazahl_ : double(b->zahl());
     }
-    switch (k.kennzahl) {
-    case kMSqrt: return kommazahl(std::sqrt(m));
-    case kMSin: return kommazahl(std::sin(m));
-    case kMCos: return kommazahl(std::cos(m));
-    case kMTan: return kommazahl(std::tan(m));
-    case kMExp: return kommazahl(std::exp(m));
-    case kMLn: return kommazahl(std::log(m));
-    case kMLog10: return kommazahl(std::log10(m));
-    case kMFloor: return kommazahl(std::floor(m));
-    case kMCeil: return kommazahl(std::ceil(m));
-    case kMRound: return kommazahl(m >= 0 ? std::floor(m + 0.5) : -std::floor(0.5 - m));
-    case kMAbs:
+    switch (k.methode) {
+    case Methode::Sqrt: return kommazahl(std::sqrt(m));
+    case Methode::Sin: return kommazahl(std::sin(m));
+    case Methode::Cos: return kommazahl(std::cos(m));
+    case Methode::Tan: return kommazahl(std::tan(m));
+    case Methode::Exp: return kommazahl(std::exp(m));
+    case Methode::Ln: return kommazahl(std::log(m));
+    case Methode::Log10: return kommazahl(std::log10(m));
+    case Methode::Floor: return kommazahl(std::floor(m));
+    case Methode::Ceil: return kommazahl(std::ceil(m));
+    case Methode::Round: return kommazahl(m >= 0 ? std::floor(m + 0.5) : -std::floor(0.5 - m));
+    case Methode::Abs:
         if (ganz) return ganzzahl(w->zahl_ < 0 ? int64_t(uint64_t(0) - uint64_t(w->zahl_)) : w->zahl_);
         return kommazahl(std::fabs(m));
-    case kMPowi:
+    case Methode::Powi:
         if (ganz) {
             int64_t e = nachGanzzahl(h);
             return ganzzahl(e <= 0 ? 1 : hoch(w->zahl_, e));
         }
         return kommazahl(std::pow(m, h));
-    case kMPowf: return kommazahl(std::pow(m, h));
-    case kMMax:
+    case Methode::Powf: return kommazahl(std::pow(m, h));
+    case Methode::Max:
         if (ganz) return ganzzahl(std::max(w->zahl_, nachGanzzahl(h)));
         return kommazahl(h < m ? m : h);
-    case kMMin:
+    case Methode::Min:
         if (ganz) return ganzzahl(std::min(w->zahl_, nachGanzzahl(h)));
         return kommazahl(m < h ? m : h);
-    case kMIsNan: return wahrheitswert(m != m);
+    case Methode::IsNan: return wahrheitswert(m != m);
     default: fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
     }
 }
 
-WertRef Deuter::makro(Knoten& k) {
-    if (k.kennzahl == kMakroPanik) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
-    if (k.kennzahl == kMakroAssert) {
+WertRef Deuter::makro(Schritt& k) {
+    if (k.makro == Makroart::Panik) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
+    if (k.makro == Makroart::Assert) {
         if (k.kinder.empty()) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
         WertRef b = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();

@@ -1,105 +1,71 @@
-// Codes for operators and built-in methods, fixed once per node before the
-// run so that evaluation dispatches on integers instead of texts.
+// Codes for built-in methods and the annotation classes of `let`, fixed once
+// per node before the run so that evaluation dispatches on codes instead of
+// texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-enum : int {
-    kOpUnbekannt = 0,
-    kOpPlus,
-    kOpMinus,
-    kOpMal,
-    kOpDurch,
-    kOpRest,
-    kOpGleich,
-    kOpUngleich,
-    kOpKleiner,
-    kOpKleinerGleich,
-    kOpGroesser,
-    kOpGroesserGleich,
-    kOpUnd,
-    kOpOder,
-    kOpMuster,
-};
-
-inline int operatorCode(const std::string& t) {
-    static const char* const texte[] = {"",   "+",  "-",  "*", "/",  "%",  "==",      "!=",
-                                        "<",  "<=", ">",  ">=", "&&", "||", "|muster|"};
-    for (int i = 1; i <= kOpMuster; ++i)
-        if (t == texte[i]) return i;
-    return kOpUnbekannt;
-}
-
-enum : int {
-    kMUnbekannt = 0,
+enum class Methode : uint8_t {
+    Unbekannt = 0,
     // The mutating group: the receiver is resolved as a place.
-    kMPush,
-    kMPushStr,
-    kMClear,
-    kMPop,
-    kMSwap,
-    kMSort,
-    kMInsert,
+    Push,
+    PushStr,
+    Clear,
+    Pop,
+    Swap,
+    Sort,
+    Insert,
     // The reading group.
-    kMClone,
-    kMLen,
-    kMIsEmpty,
-    kMSelbst,  // iter, into_iter, as_str, to_vec, as_slice
-    kMSum,
-    kMToString,
+    Clone,
+    Len,
+    IsEmpty,
+    Selbst,  // iter, into_iter, as_str, to_vec, as_slice
+    Sum,
+    ToString,
     // Numbers.
-    kMSqrt,
-    kMSin,
-    kMCos,
-    kMTan,
-    kMExp,
-    kMLn,
-    kMLog10,
-    kMFloor,
-    kMCeil,
-    kMRound,
-    kMAbs,
-    kMPowi,
-    kMPowf,
-    kMMax,
-    kMMin,
-    kMIsNan,
+    Sqrt,
+    Sin,
+    Cos,
+    Tan,
+    Exp,
+    Ln,
+    Log10,
+    Floor,
+    Ceil,
+    Round,
+    Abs,
+    Powi,
+    Powf,
+    Max,
+    Min,
+    IsNan,
 };
 
-inline bool istVeraendernd(int code) { return code >= kMPush && code <= kMInsert; }
+inline bool istVeraendernd(Methode code) { return code >= Methode::Push && code <= Methode::Insert; }
 
-inline int methodenCode(const std::string& t) {
+inline Methode methodenCode(const std::string& t) {
     static const struct {
         const char* name;
-        int code;
+        Methode code;
     } tabelle[] = {
-        {"push", kMPush},     {"push_str", kMPushStr}, {"clear", kMClear},         {"pop", kMPop},
-        {"swap", kMSwap},     {"sort", kMSort},        {"insert", kMInsert},       {"clone", kMClone},
-        {"len", kMLen},       {"is_empty", kMIsEmpty}, {"iter", kMSelbst},         {"into_iter", kMSelbst},
-        {"as_str", kMSelbst}, {"to_vec", kMSelbst},    {"as_slice", kMSelbst},     {"sum", kMSum},
-        {"to_string", kMToString}, {"sqrt", kMSqrt},   {"sin", kMSin},             {"cos", kMCos},
-        {"tan", kMTan},       {"exp", kMExp},          {"ln", kMLn},               {"log10", kMLog10},
-        {"floor", kMFloor},   {"ceil", kMCeil},        {"round", kMRound},         {"abs", kMAbs},
-        {"powi", kMPowi},     {"pow", kMPowi},         {"powf", kMPowf},           {"max", kMMax},
-        {"min", kMMin},       {"is_nan", kMIsNan},
+        {"push", Methode::Push},     {"push_str", Methode::PushStr}, {"clear", Methode::Clear},         {"pop", Methode::Pop},
+        {"swap", Methode::Swap},     {"sort", Methode::Sort},        {"insert", Methode::Insert},       {"clone", Methode::Clone},
+        {"len", Methode::Len},       {"is_empty", Methode::IsEmpty}, {"iter", Methode::Selbst},         {"into_iter", Methode::Selbst},
+        {"as_str", Methode::Selbst}, {"to_vec", Methode::Selbst},    {"as_slice", Methode::Selbst},     {"sum", Methode::Sum},
+        {"to_string", Methode::ToString}, {"sqrt", Methode::Sqrt},   {"sin", Methode::Sin},             {"cos", Methode::Cos},
+        {"tan", Methode::Tan},       {"exp", Methode::Exp},          {"ln", Methode::Ln},               {"log10", Methode::Log10},
+        {"floor", Methode::Floor},   {"ceil", Methode::Ceil},        {"round", Methode::Round},         {"abs", Methode::Abs},
+        {"powi", Methode::Powi},     {"pow", Methode::Powi},         {"powf", Methode::Powf},           {"max", Methode::Max},
+        {"min", Methode::Min},       {"is_nan", Methode::IsNan},
     };
     for (const auto& e : tabelle)
         if (t == e.name) return e.code;
-    return kMUnbekannt;
+    return Methode::Unbekannt;
 }
 
-// A `Block` node standing for the wildcard pattern `_`.
-constexpr int kWildcard = 1;
-
-// Annotation classes of `let` (bits in the node's kennzahl).
+// Annotation classes of `let` (bits in Schritt::annotation).
 constexpr int kKommaArtig = 1, kGanzArtig = 2, kMitVec = 4;
-// Cast targets.
-constexpr int kNachKomma = 1, kNachGanz = 2;
-// Built-in callees.
-constexpr int kStringNeu = 1, kVecNeu = 2, kTausch = 3, kEigene = 4, kUnbekannt = 5;
-
-// Kinds of `Makro` nodes.
-enum : int { kMakroAusgabe = 0, kMakroPanik, kMakroAssert };
 
 // The largest `vec![x; n]` the evaluator builds.
 #ifdef OXLET_SCHRITTGRENZE
