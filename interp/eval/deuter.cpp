@@ -9,8 +9,10 @@
 #include <stdexcept>
 
 #include "eval/formatieren.h"
+#include "eval/letpruefung.h"
 #include "eval/operatoren.h"
 #include "eval/speicher.h"
+#include "eval/zahlenregeln.h"
 #include "front/fehler.h"
 
 namespace {
@@ -57,7 +59,6 @@ void* auftragAusfuehren(void* p) {
     return nullptr;
 }
 
-bool enthaelt(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
 
 }  // namespace
 
@@ -142,12 +143,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::Let: {
         kinderUebersetzen(0);
         kinderFertig();
-        const std::string& a = k.zusatz;
-        k.annotation = uint8_t((enthaelt(a, "f64") || enthaelt(a, "f32") ? kKommaArtig : 0) |
-                               (enthaelt(a, "i64") || enthaelt(a, "i32") || enthaelt(a, "usize") || enthaelt(a, "u64")
-                                    ? kGanzArtig
-                                    : 0) |
-                               (enthaelt(a, "Vec") ? kMitVec : 0));
+        k.annotation = annotationsklassen(k.zusatz);
         k.platz = sicht.deklarieren(k.text);
         return &k;
     }
@@ -328,6 +324,12 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
     fehlerAn(k, "error[E0277]: `" + text + "` geht nicht zwischen `" + typname(l) + "` und `" + typname(r) + "`");
 }
 
+// Division and remainder by zero: Rust panics.
+[[noreturn]] __attribute__((noinline, cold)) void divisionDurchNull(const Schritt& k) {
+    fehlerAn(k, "panicked: attempt to divide by zero -- in Rust ist die Division durch null kein "
+                "Zufallswert, sondern ein Abbruch");
+}
+
 [[noreturn]] __attribute__((noinline, cold)) void unbekannterOperator(const Schritt& k, bool zusammengesetzt) {
     fehlerAn(k, "error: unbekannter Operator `" + operatorText(k, zusammengesetzt) + "`");
 }
@@ -335,40 +337,17 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
 }  // namespace
 
 // Two integers or two floats, the common case, without the general path.
-__attribute__((always_inline)) inline WertRef Deuter::rechnen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt) {
+__attribute__((always_inline)) inline WertRef Deuter::rechnen(Operator op, const Wert* l, const Wert* r, Schritt& k,
+                                                             bool zusammengesetzt) {
     if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
         const int64_t a = l->zahl_, b = r->zahl_;
-        switch (op) {
-        case Operator::Plus: return ganzzahl(int64_t(uint64_t(a) + uint64_t(b)));
-        case Operator::Minus: return ganzzahl(int64_t(uint64_t(a) - uint64_t(b)));
-        case Operator::Mal: return ganzzahl(int64_t(uint64_t(a) * uint64_t(b)));
-        case Operator::Durch:
-            if (b > 0) return ganzzahl(a / b);
-            break;
-        case Operator::Rest:
-            if (b > 0) return ganzzahl(a % b);
-            break;
-        case Operator::Gleich: return wahrheitswert(a == b);
-        case Operator::Ungleich: return wahrheitswert(a != b);
-        case Operator::Kleiner: return wahrheitswert(a < b);
-        case Operator::KleinerGleich: return wahrheitswert(a <= b);
-        case Operator::Groesser: return wahrheitswert(a > b);
-        case Operator::GroesserGleich: return wahrheitswert(a >= b);
-        default: break;
-        }
+        int64_t e;
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, a, b));
+        if (zahlen::ganz(op, a, b, e)) return ganzzahl(e);
     } else if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
         const double a = l->kommazahl_, b = r->kommazahl_;
-        switch (op) {
-        case Operator::Plus: return kommazahl(a + b);
-        case Operator::Minus: return kommazahl(a - b);
-        case Operator::Mal: return kommazahl(a * b);
-        case Operator::Durch: return kommazahl(a / b);
-        case Operator::Kleiner: return wahrheitswert(a < b);
-        case Operator::KleinerGleich: return wahrheitswert(a <= b);
-        case Operator::Groesser: return wahrheitswert(a > b);
-        case Operator::GroesserGleich: return wahrheitswert(a >= b);
-        default: break;
-        }
+        if (zahlen::istRechnung(op)) return kommazahl(zahlen::komma(op, a, b));
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, a, b));
     }
     return verknuepfen(op, l, r, k, zusammengesetzt);
 }
@@ -569,39 +548,12 @@ WertRef* Deuter::schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis) {
     return platz;
 }
 
-namespace {
-
-template <class T>
-int vergleichen(Operator op, T a, T b) {
-    switch (op) {
-    case Operator::Gleich: return a == b;
-    case Operator::Ungleich: return a != b;
-    case Operator::Kleiner: return a < b;
-    case Operator::KleinerGleich: return a <= b;
-    case Operator::Groesser: return a > b;
-    default: return a >= b;
-    }
-}
-
-}  // namespace
-
 // Pure arithmetic on numbers, computed without making values; false when
 // the node needs the full path (other kinds, mixing, a divisor the full path
 // must judge), which then starts afresh: nothing here has side effects.
 __attribute__((always_inline)) inline bool Deuter::blattZahl(Schritt& k, Zahl& z) {
     const Wert* w = schnell(k);
-    if (!w) return false;
-    if (w->art == Wertart::Ganzzahl) {
-        z.ganz = true;
-        z.g = w->zahl_;
-        return true;
-    }
-    if (w->art == Wertart::Kommazahl) {
-        z.ganz = false;
-        z.k = w->kommazahl_;
-        return true;
-    }
-    return false;
+    return w && alsZahl(w, z);
 }
 
 // Pure arithmetic on two leaves, the common `n - 1` or `t[i].v * dt`,
@@ -611,40 +563,18 @@ __attribute__((always_inline)) inline int Deuter::zweiBlaetter(Schritt& k, Zahl&
     Schritt& links = *k.kind[0];
     Schritt& rechts = *k.kind[1];
     if (links.rechenrein || rechts.rechenrein) return -1;
-    // Two leaves, the common `n - 1` or `t[i].v * dt`: computed straight
-    // from the values, without the intermediate numbers.
     const Wert* l = schnell(links);
     if (!l) return 0;
     const Wert* r = schnell(rechts);
     if (!r) return 0;
     if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
-        const uint64_t x = uint64_t(l->zahl_), y = uint64_t(r->zahl_);
         z.ganz = true;
-        switch (k.op) {
-        case Operator::Plus: z.g = int64_t(x + y); return 1;
-        case Operator::Minus: z.g = int64_t(x - y); return 1;
-        case Operator::Mal: z.g = int64_t(x * y); return 1;
-        case Operator::Durch:
-            if (r->zahl_ <= 0) return 0;
-            z.g = l->zahl_ / r->zahl_;
-            return 1;
-        case Operator::Rest:
-            if (r->zahl_ <= 0) return 0;
-            z.g = l->zahl_ % r->zahl_;
-            return 1;
-        default: return 0;
-        }
+        return zahlen::ganz(k.op, l->zahl_, r->zahl_, z.g) ? 1 : 0;
     }
     if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
-        const double x = l->kommazahl_, y = r->kommazahl_;
         z.ganz = false;
-        switch (k.op) {
-        case Operator::Plus: z.k = x + y; return 1;
-        case Operator::Minus: z.k = x - y; return 1;
-        case Operator::Mal: z.k = x * y; return 1;
-        case Operator::Durch: z.k = x / y; return 1;
-        default: return 0;
-        }
+        z.k = zahlen::komma(k.op, l->kommazahl_, r->kommazahl_);
+        return 1;
     }
     return 0;
 }
@@ -658,53 +588,20 @@ bool Deuter::schnellRechnen(Schritt& k, Zahl& z) {
     if (!(links.rechenrein ? schnellRechnen(links, a) : blattZahl(links, a))) return false;
     if (!(rechts.rechenrein ? schnellRechnen(rechts, b) : blattZahl(rechts, b)) || a.ganz != b.ganz) return false;
     z.ganz = a.ganz;
-    if (a.ganz) {
-        const uint64_t x = uint64_t(a.g), y = uint64_t(b.g);
-        switch (k.op) {
-        case Operator::Plus: z.g = int64_t(x + y); return true;
-        case Operator::Minus: z.g = int64_t(x - y); return true;
-        case Operator::Mal: z.g = int64_t(x * y); return true;
-        case Operator::Durch:
-            if (b.g <= 0) return false;
-            z.g = a.g / b.g;
-            return true;
-        case Operator::Rest:
-            if (b.g <= 0) return false;
-            z.g = a.g % b.g;
-            return true;
-        default: return false;
-        }
-    }
-    switch (k.op) {
-    case Operator::Plus: z.k = a.k + b.k; return true;
-    case Operator::Minus: z.k = a.k - b.k; return true;
-    case Operator::Mal: z.k = a.k * b.k; return true;
-    case Operator::Durch: z.k = a.k / b.k; return true;
-    default: return false;
-    }
+    if (a.ganz) return zahlen::ganz(k.op, a.g, b.g, z.g);
+    z.k = zahlen::komma(k.op, a.k, b.k);
+    return true;
 }
 
 // A compound assignment to a number that only this variable holds changes
 // the number in place: no one can tell it from a new one.
 __attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(Operator op, Wert* alt, const Wert* r) {
     if (alt->refs != 1) return false;
-    if (alt->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
-        const uint64_t a = uint64_t(alt->zahl_), b = uint64_t(r->zahl_);
-        switch (op) {
-        case Operator::Plus: alt->zahl_ = int64_t(a + b); return true;
-        case Operator::Minus: alt->zahl_ = int64_t(a - b); return true;
-        case Operator::Mal: alt->zahl_ = int64_t(a * b); return true;
-        default: return false;
-        }
-    }
+    if (alt->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl)
+        return zahlen::ganz(op, alt->zahl_, r->zahl_, alt->zahl_);
     if (alt->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
-        switch (op) {
-        case Operator::Plus: alt->kommazahl_ += r->kommazahl_; return true;
-        case Operator::Minus: alt->kommazahl_ -= r->kommazahl_; return true;
-        case Operator::Mal: alt->kommazahl_ *= r->kommazahl_; return true;
-        case Operator::Durch: alt->kommazahl_ /= r->kommazahl_; return true;
-        default: return false;
-        }
+        alt->kommazahl_ = zahlen::komma(op, alt->kommazahl_, r->kommazahl_);
+        return true;
     }
     return false;
 }
@@ -721,8 +618,8 @@ __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Schritt& k) 
         if (!(links.rein || links.rechenrein) || !(rechts.rein || rechts.rechenrein)) return -1;
         Zahl x, y;
         if (!schnellRechnen(links, x) || !schnellRechnen(rechts, y) || x.ganz != y.ganz) return -1;
-        if (x.ganz) return vergleichen(k.op, x.g, y.g);
-        return vergleichen(k.op, x.k, y.k);
+        if (x.ganz) return zahlen::vergleichen(k.op, x.g, y.g);
+        return zahlen::vergleichen(k.op, x.k, y.k);
     }
     if (!rechts.rein) return -1;
     const Wert* l = schnell(links);
@@ -730,9 +627,9 @@ __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Schritt& k) 
     const Wert* r = schnell(rechts);
     if (!r) return -1;
     if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl)
-        return vergleichen(k.op, l->zahl_, r->zahl_);
+        return zahlen::vergleichen(k.op, l->zahl_, r->zahl_);
     if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl)
-        return vergleichen(k.op, l->kommazahl_, r->kommazahl_);
+        return zahlen::vergleichen(k.op, l->kommazahl_, r->kommazahl_);
     return -1;
 }
 
@@ -858,7 +755,7 @@ bool Deuter::kernSchleifeVersuchen(Schritt& k, WertRef& ergebnis) {
         const Zelle* z = stapel_[basis_ + i].get();
         if (!z) continue;
         // A borrowed variable must not change while the borrow lasts.
-        if (z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0) return false;
+        if (z->ausgeliehen()) return false;
         if (z->verschoben || !z->wert || !alsSkalar(z->wert.get(), rahmen[i])) continue;
         rahmen[i].veraenderlich = z->veraenderlich;
     }
@@ -887,13 +784,14 @@ bool Deuter::kernSchleifeVersuchen(Schritt& k, WertRef& ergebnis) {
 WertRef Deuter::letAusfuehren(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], true);
     SPRUNG_PRUEFEN();
-    if (k.annotation) {
-        if (w->art == Wertart::Ganzzahl && (k.annotation & kKommaArtig) && !(k.annotation & kMitVec))
-            fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz +
-                            "`, der Wert ist aber eine Ganzzahl. In Rust ist `0` nicht `0.0` -- schreibe den "
-                            "Punkt hin");
-        if (w->art == Wertart::Kommazahl && (k.annotation & kGanzArtig))
-            fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
+    switch (letPruefen(k.annotation, w->art == Wertart::Ganzzahl, w->art == Wertart::Kommazahl)) {
+    case LetBefund::Passt: break;
+    case LetBefund::GanzStattKomma:
+        fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz +
+                        "`, der Wert ist aber eine Ganzzahl. In Rust ist `0` nicht `0.0` -- schreibe den "
+                        "Punkt hin");
+    case LetBefund::KommaStattGanz:
+        fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
     }
     stapel_[basis_ + size_t(k.platz)] = neueZelle(&k.text, std::move(w), k.mut);
     return einheit();
@@ -919,8 +817,7 @@ WertRef Deuter::zuweisen(Schritt& k) {
                 Zelle* wurzel = nullptr;
                 bool durchVerweis = false;
                 if (WertRef* platz = schnellPlatz(ziel, wurzel, durchVerweis)) {
-                    if (!durchVerweis && (!wurzel->veraenderlich || wurzel->gemeinsamAusgeliehen > 0 ||
-                                          wurzel->veraenderlichAusgeliehen > 0))
+                    if (!durchVerweis && wurzel->schreibenPruefen())
                         schreibPruefung(k, wurzel);
                     if (imPlatzRechnen(k.op, platz->get(), &r)) {
                         wurzel->verschoben = false;
@@ -937,7 +834,7 @@ WertRef Deuter::zuweisen(Schritt& k) {
     }
     if (ziel.art == Knotenart::Name) {
         if (Zelle* z = zelleVon(ziel)) {
-            if (!z->veraenderlich || z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
+            if (z->schreibenPruefen())
                 schreibPruefung(k, z);
             if (k.op != Operator::Keiner) {
                 if (imPlatzRechnen(k.op, z->wert.get(), w.get())) return einheit();
@@ -953,7 +850,7 @@ WertRef Deuter::zuweisen(Schritt& k) {
         bool durchVerweis = false;
         if (WertRef* platz = schnellPlatz(ziel, wurzel, durchVerweis)) {
             if (!durchVerweis &&
-                (!wurzel->veraenderlich || wurzel->gemeinsamAusgeliehen > 0 || wurzel->veraenderlichAusgeliehen > 0))
+                wurzel->schreibenPruefen())
                 schreibPruefung(k, wurzel);
             if (k.op != Operator::Keiner) {
                 if (!imPlatzRechnen(k.op, platz->get(), w.get()))
@@ -1008,19 +905,11 @@ __attribute__((always_inline)) inline bool Deuter::schnelleRueckkehr(Schritt& bl
 void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
     if (!z->veraenderlich && !z->name->empty())
         fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veraenderlich -- schreibe `let mut " + *z->name + "`");
-    if (z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
+    if (z->ausgeliehen())
         fehlerAn(k, "error[E0506]: `" + *z->name + "` ist gerade ausgeliehen und darf solange nicht geaendert werden");
 }
 
-bool Deuter::schleifenSprung() {
-    switch (sprung_) {
-    case Sprung::Keiner: return false;
-    case Sprung::Naechster: sprung_ = Sprung::Keiner; return false;
-    case Sprung::Abbruch: sprung_ = Sprung::Keiner; return true;
-    case Sprung::Rueckkehr: return true;
-    }
-    return true;
-}
+
 
 namespace {
 
@@ -1050,7 +939,7 @@ WertRef Deuter::whileAusfuehren(Schritt& k) {
             if (!b->wahr) return schleifenEnde();
         }
         blockAusfuehren(rumpf);
-        if (schleifenSprung()) return schleifenEnde();
+        if (schleifenSprung(sprung_)) return schleifenEnde();
     }
 }
 
@@ -1058,7 +947,7 @@ WertRef Deuter::loopAusfuehren(Schritt& k) {
     Schritt& rumpf = *k.kind[0];
     for (;;) {
         blockAusfuehren(rumpf);
-        if (schleifenSprung()) return schleifenEnde();
+        if (schleifenSprung(sprung_)) return schleifenEnde();
     }
 }
 
@@ -1081,7 +970,7 @@ WertRef Deuter::forAusfuehren(Schritt& k) {
         for (int64_t i = anfang;; ++i) {
             zaehlerBinden(platz, k, i);
             blockAusfuehren(rumpf);
-            if (schleifenSprung() || (einschliesslich ? i == ende : i + 1 == ende)) {
+            if (schleifenSprung(sprung_) || (einschliesslich ? i == ende : i + 1 == ende)) {
                 stapel_[platz] = nullptr;
                 return schleifenEnde();
             }
@@ -1097,7 +986,7 @@ WertRef Deuter::forAusfuehren(Schritt& k) {
     for (size_t i = 0; i < w->inhalt->elemente.size(); ++i) {
         binden(platz, k, w->inhalt->elemente[i]);
         blockAusfuehren(rumpf);
-        if (schleifenSprung()) break;
+        if (schleifenSprung(sprung_)) break;
     }
     stapel_[platz] = nullptr;
     return schleifenEnde();
@@ -1241,7 +1130,7 @@ WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
             kopie->ausLiteral = true;
             return kopie;
         }
-        if (z->gemeinsamAusgeliehen > 0 || z->veraenderlichAusgeliehen > 0)
+        if (z->ausgeliehen())
             fehlerAn(k, "error[E0505]: `" + k.text + "` ist ausgeliehen und kann solange nicht weitergegeben werden");
         z->verschoben = true;
     }
@@ -1390,45 +1279,18 @@ WertRef Deuter::verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& 
     case Wertart::Ganzzahl: {
         if (r->art == Wertart::Kommazahl) return mischung();
         if (r->art != Wertart::Ganzzahl) artFehler(k, zusammengesetzt, op, l, r);
-        const int64_t a = l->zahl_, b = r->zahl_;
-        switch (op) {
-        case Operator::Plus: return ganzzahl(int64_t(uint64_t(a) + uint64_t(b)));
-        case Operator::Minus: return ganzzahl(int64_t(uint64_t(a) - uint64_t(b)));
-        case Operator::Mal: return ganzzahl(int64_t(uint64_t(a) * uint64_t(b)));
-        case Operator::Durch:
-        case Operator::Rest:
-            if (b == 0)
-                fehlerAn(k, "panicked: attempt to divide by zero -- in Rust ist die Division durch null kein "
-                            "Zufallswert, sondern ein Abbruch");
-            if (b == -1) return op == Operator::Durch ? ganzzahl(int64_t(uint64_t(0) - uint64_t(a))) : ganzzahl(0);
-            return ganzzahl(op == Operator::Durch ? a / b : a % b);
-        case Operator::Gleich: return wahrheitswert(a == b);
-        case Operator::Ungleich: return wahrheitswert(a != b);
-        case Operator::Kleiner: return wahrheitswert(a < b);
-        case Operator::KleinerGleich: return wahrheitswert(a <= b);
-        case Operator::Groesser: return wahrheitswert(a > b);
-        case Operator::GroesserGleich: return wahrheitswert(a >= b);
-        default: unbekannterOperator(k, zusammengesetzt);
-        }
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l->zahl_, r->zahl_));
+        if (!zahlen::istRechnung(op)) unbekannterOperator(k, zusammengesetzt);
+        int64_t e;
+        if (!zahlen::ganz(op, l->zahl_, r->zahl_, e)) divisionDurchNull(k);
+        return ganzzahl(e);
     }
     case Wertart::Kommazahl: {
         if (r->art == Wertart::Ganzzahl) return mischung();
         if (r->art != Wertart::Kommazahl) artFehler(k, zusammengesetzt, op, l, r);
-        const double a = l->kommazahl_, b = r->kommazahl_;
-        switch (op) {
-        case Operator::Plus: return kommazahl(a + b);
-        case Operator::Minus: return kommazahl(a - b);
-        case Operator::Mal: return kommazahl(a * b);
-        case Operator::Durch: return kommazahl(a / b);
-        case Operator::Rest: return kommazahl(std::fmod(a, b));
-        case Operator::Gleich: return wahrheitswert(a == b);
-        case Operator::Ungleich: return wahrheitswert(a != b);
-        case Operator::Kleiner: return wahrheitswert(a < b);
-        case Operator::KleinerGleich: return wahrheitswert(a <= b);
-        case Operator::Groesser: return wahrheitswert(a > b);
-        case Operator::GroesserGleich: return wahrheitswert(a >= b);
-        default: unbekannterOperator(k, zusammengesetzt);
-        }
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l->kommazahl_, r->kommazahl_));
+        if (!zahlen::istRechnung(op)) unbekannterOperator(k, zusammengesetzt);
+        return kommazahl(zahlen::komma(op, l->kommazahl_, r->kommazahl_));
     }
     case Wertart::Text:
         if (r->art == Wertart::Text) {
@@ -1469,7 +1331,7 @@ WertRef Deuter::einstellig(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (k.op == Operator::Minus) {
-        if (w->art == Wertart::Ganzzahl) return ganzzahl(int64_t(uint64_t(0) - uint64_t(w->zahl_)));
+        if (w->art == Wertart::Ganzzahl) return ganzzahl(zahlen::negiert(w->zahl_));
         if (w->art == Wertart::Kommazahl) return kommazahl(-w->kommazahl_);
         fehlerAn(k, "error[E0600]: `-` geht nur auf Zahlen");
     }
@@ -1510,12 +1372,10 @@ WertRef Deuter::feldLesen(Schritt& k) {
 WertRef Deuter::umwandeln(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
-    if (w->art == Wertart::Ganzzahl) {
-        if (k.umwandlungsziel == Umwandlungsziel::Komma) return kommazahl(double(w->zahl_));
-        if (k.umwandlungsziel == Umwandlungsziel::Ganz) return w;
-    } else if (w->art == Wertart::Kommazahl) {
-        if (k.umwandlungsziel == Umwandlungsziel::Komma) return w;
-        if (k.umwandlungsziel == Umwandlungsziel::Ganz) return ganzzahl(nachGanzzahl(w->kommazahl_));
+    Zahl z;
+    if (alsZahl(w.get(), z) && zahlen::umwandeln(k.umwandlungsziel, z)) {
+        if (z.ganz == (w->art == Wertart::Ganzzahl)) return w;
+        return z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
     }
     fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");
 }

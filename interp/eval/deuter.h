@@ -12,8 +12,10 @@
 #include "eval/rechenkern.h"
 #include "eval/wert.h"
 #include "eval/schritt.h"
+#include "eval/sprung.h"
 #include "eval/zelle.h"
 #include "eval/schritt.h"
+#include "eval/sprung.h"
 
 class Deuter {
 public:
@@ -30,10 +32,6 @@ public:
     void mainAusfuehren(size_t stapelBytes);
 
 private:
-    // How `break`, `continue` and `return` travel: a pending jump that every
-    // construct checks after evaluating a part and passes outward until the
-    // loop or call that takes it.
-    enum class Sprung : uint8_t { Keiner, Abbruch, Naechster, Rueckkehr };
 
     // A resolved place that is written to or mutated.
     struct Ort {
@@ -72,7 +70,6 @@ private:
     WertRef schleifenEnde();
     void binden(size_t platz, Schritt& k, WertRef wert);
     void zaehlerBinden(size_t platz, Schritt& k, int64_t i);
-    bool schleifenSprung();
     void schreibPruefung(Schritt& k, Zelle* z);  // E0384, E0506 before a direct write  // after a body: true when the loop must end
 
     Zelle* zelleVon(Schritt& name);
@@ -80,11 +77,7 @@ private:
     const Wert* schnellZugriff(Schritt& k);
     const Wert* elementFeldLesen(Schritt& k);
     const Wert* elementIndex(const Schritt& index);
-    struct Zahl {
-        bool ganz = true;
-        int64_t g = 0;
-        double k = 0.0;
-    };
+    using Zahl = zahlen::Zahl;
     bool schnellRechnen(Schritt& k, Zahl& z);
     int zweiBlaetter(Schritt& k, Zahl& z);
     bool blattZahl(Schritt& k, Zahl& z);

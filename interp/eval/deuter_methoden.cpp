@@ -6,6 +6,7 @@
 #include "eval/deuter.h"
 #include "eval/formatieren.h"
 #include "eval/operatoren.h"
+#include "eval/zahlenregeln.h"
 #include "front/fehler.h"
 
 namespace {
@@ -172,20 +173,20 @@ WertRef Deuter::zahlMethode(Schritt& k, const Wert* w) {
     case Methode::Ceil: return kommazahl(std::ceil(m));
     case Methode::Round: return kommazahl(m >= 0 ? std::floor(m + 0.5) : -std::floor(0.5 - m));
     case Methode::Abs:
-        if (ganz) return ganzzahl(w->zahl_ < 0 ? int64_t(uint64_t(0) - uint64_t(w->zahl_)) : w->zahl_);
+        if (ganz) return ganzzahl(w->zahl_ < 0 ? zahlen::negiert(w->zahl_) : w->zahl_);
         return kommazahl(std::fabs(m));
     case Methode::Powi:
         if (ganz) {
-            int64_t e = nachGanzzahl(h);
+            int64_t e = zahlen::nachGanzzahl(h);
             return ganzzahl(e <= 0 ? 1 : hoch(w->zahl_, e));
         }
         return kommazahl(std::pow(m, h));
     case Methode::Powf: return kommazahl(std::pow(m, h));
     case Methode::Max:
-        if (ganz) return ganzzahl(std::max(w->zahl_, nachGanzzahl(h)));
+        if (ganz) return ganzzahl(std::max(w->zahl_, zahlen::nachGanzzahl(h)));
         return kommazahl(h < m ? m : h);
     case Methode::Min:
-        if (ganz) return ganzzahl(std::min(w->zahl_, nachGanzzahl(h)));
+        if (ganz) return ganzzahl(std::min(w->zahl_, zahlen::nachGanzzahl(h)));
         return kommazahl(m < h ? m : h);
     case Methode::IsNan: return wahrheitswert(m != m);
     default: fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");

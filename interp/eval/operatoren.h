@@ -64,8 +64,6 @@ inline Methode methodenCode(const std::string& t) {
     return Methode::Unbekannt;
 }
 
-// Annotation classes of `let` (bits in Schritt::annotation).
-constexpr int kKommaArtig = 1, kGanzArtig = 2, kMitVec = 4;
 
 // The largest `vec![x; n]` the evaluator builds.
 #ifdef OXLET_SCHRITTGRENZE

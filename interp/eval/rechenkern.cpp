@@ -6,7 +6,10 @@
 
 #include "eval/kernauswahl.h"
 #include "eval/operatoren.h"
+#include "eval/letpruefung.h"
+#include "eval/sprung.h"
 #include "eval/wert.h"
+#include "eval/zahlenregeln.h"
 
 namespace {
 
@@ -15,7 +18,6 @@ using Sorte = Skalar::Sorte;
 // Thrown where the fast path gives up; caught in Rechenkern::aufrufen.
 struct Aufgeben {};
 
-enum class Sprung : uint8_t { Keiner, Abbruch, Naechster, Rueckkehr };
 
 // The state of one run on the fast path.
 struct Lauf {
@@ -58,60 +60,31 @@ inline Skalar wahrheit(bool b) {
     return s;
 }
 
-// The six comparisons; false for any other operator.
-template <class T>
-__attribute__((always_inline)) inline bool vergleichen(Operator op, T a, T b, Skalar& e) {
-    switch (op) {
-    case Operator::Gleich: e = wahrheit(a == b); return true;
-    case Operator::Ungleich: e = wahrheit(a != b); return true;
-    case Operator::Kleiner: e = wahrheit(a < b); return true;
-    case Operator::KleinerGleich: e = wahrheit(a <= b); return true;
-    case Operator::Groesser: e = wahrheit(a > b); return true;
-    case Operator::GroesserGleich: e = wahrheit(a >= b); return true;
-    default: return false;
-    }
-}
-
 // The arithmetic and comparison rules on two unboxed values; false where
 // the full rules must decide (a diagnostic, or kinds they treat specially).
 __attribute__((always_inline)) inline bool rechnen(Operator op, const Skalar& l, const Skalar& r, Skalar& e) {
     if (l.sorte == Sorte::Ganz && r.sorte == Sorte::Ganz) {
-        const int64_t a = l.g, b = r.g;
-        switch (op) {
-        case Operator::Plus: e = ganz(int64_t(uint64_t(a) + uint64_t(b))); return true;
-        case Operator::Minus: e = ganz(int64_t(uint64_t(a) - uint64_t(b))); return true;
-        case Operator::Mal: e = ganz(int64_t(uint64_t(a) * uint64_t(b))); return true;
-        case Operator::Durch:
-        case Operator::Rest:
-            if (b == 0) return false;
-            if (b == -1)
-                e = ganz(op == Operator::Durch ? int64_t(uint64_t(0) - uint64_t(a)) : 0);
-            else
-                e = ganz(op == Operator::Durch ? a / b : a % b);
+        if (zahlen::istVergleich(op)) {
+            e = wahrheit(zahlen::vergleichen(op, l.g, r.g));
             return true;
-        default: return vergleichen(op, a, b, e);
         }
+        int64_t g;
+        if (!zahlen::ganz(op, l.g, r.g, g)) return false;
+        e = ganz(g);
+        return true;
     }
     if (l.sorte == Sorte::Komma && r.sorte == Sorte::Komma) {
-        const double a = l.k, b = r.k;
-        switch (op) {
-        case Operator::Plus: e = komma(a + b); return true;
-        case Operator::Minus: e = komma(a - b); return true;
-        case Operator::Mal: e = komma(a * b); return true;
-        case Operator::Durch: e = komma(a / b); return true;
-        case Operator::Rest: e = komma(std::fmod(a, b)); return true;
-        default: return vergleichen(op, a, b, e);
+        if (zahlen::istVergleich(op)) {
+            e = wahrheit(zahlen::vergleichen(op, l.k, r.k));
+            return true;
         }
+        if (!zahlen::istRechnung(op)) return false;
+        e = komma(zahlen::komma(op, l.k, r.k));
+        return true;
     }
-    if (l.sorte == Sorte::Bool && r.sorte == Sorte::Bool) {
-        if (op == Operator::Gleich) {
-            e = wahrheit(l.wahr == r.wahr);
-            return true;
-        }
-        if (op == Operator::Ungleich) {
-            e = wahrheit(l.wahr != r.wahr);
-            return true;
-        }
+    if (l.sorte == Sorte::Bool && r.sorte == Sorte::Bool && (op == Operator::Gleich || op == Operator::Ungleich)) {
+        e = wahrheit(zahlen::vergleichen(op, l.wahr, r.wahr));
+        return true;
     }
     return false;
 }
@@ -205,7 +178,7 @@ Skalar hEinstellig(const KernOp& o, Lauf& l) {
     const Skalar w = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
     if (o.op == Operator::Minus) {
-        if (w.sorte == Sorte::Ganz) return ganz(int64_t(uint64_t(0) - uint64_t(w.g)));
+        if (w.sorte == Sorte::Ganz) return ganz(zahlen::negiert(w.g));
         if (w.sorte == Sorte::Komma) return komma(-w.k);
     } else if (w.sorte == Sorte::Bool) {
         return wahrheit(!w.wahr);
@@ -215,14 +188,16 @@ Skalar hEinstellig(const KernOp& o, Lauf& l) {
 Skalar hUmwandeln(const KernOp& o, Lauf& l) {
     const Skalar w = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
-    if (w.sorte == Sorte::Ganz) {
-        if (o.umwandlung == Umwandlungsziel::Komma) return komma(double(w.g));
-        if (o.umwandlung == Umwandlungsziel::Ganz) return ganz(w.g);
-    } else if (w.sorte == Sorte::Komma) {
-        if (o.umwandlung == Umwandlungsziel::Komma) return komma(w.k);
-        if (o.umwandlung == Umwandlungsziel::Ganz) return ganz(nachGanzzahl(w.k));
-    }
-    aufgeben();
+    zahlen::Zahl z;
+    z.ganz = w.sorte == Sorte::Ganz;
+    if (w.sorte == Sorte::Ganz)
+        z.g = w.g;
+    else if (w.sorte == Sorte::Komma)
+        z.k = w.k;
+    else
+        aufgeben();
+    if (!zahlen::umwandeln(o.umwandlung, z)) aufgeben();
+    return z.ganz ? ganz(z.g) : komma(z.k);
 }
 
 Skalar rumpfLaufen(const KernPlan& p, Skalar* rahmen, Lauf& l) {
@@ -321,10 +296,7 @@ Skalar hBlockEins(const KernOp& o, Lauf& l) {
 Skalar hLet(const KernOp& o, Lauf& l) {
     Skalar w = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
-    if (o.annotation) {
-        if (w.sorte == Sorte::Ganz && (o.annotation & kKommaArtig) && !(o.annotation & kMitVec)) aufgeben();
-        if (w.sorte == Sorte::Komma && (o.annotation & kGanzArtig)) aufgeben();
-    }
+    if (letPruefen(o.annotation, w.sorte == Sorte::Ganz, w.sorte == Sorte::Komma) != LetBefund::Passt) aufgeben();
     w.veraenderlich = o.schalter;
     l.rahmen[o.platz] = w;
     return einheitS();
@@ -345,15 +317,7 @@ Skalar hZuweisung(const KernOp& o, Lauf& l) {
     return einheitS();
 }
 
-bool schleifenSprung(Lauf& l) {
-    switch (l.sprung) {
-    case Sprung::Keiner: return false;
-    case Sprung::Naechster: l.sprung = Sprung::Keiner; return false;
-    case Sprung::Abbruch: l.sprung = Sprung::Keiner; return true;
-    case Sprung::Rueckkehr: return true;
-    }
-    return true;
-}
+
 inline Skalar schleifenEnde(Lauf& l) { return l.sprung != Sprung::Keiner ? Skalar{} : einheitS(); }
 
 Skalar hWhile(const KernOp& o, Lauf& l) {
@@ -363,14 +327,14 @@ Skalar hWhile(const KernOp& o, Lauf& l) {
         if (b.sorte != Sorte::Bool) aufgeben();
         if (!b.wahr) return einheitS();
         los(o.b, l);
-        if (schleifenSprung(l)) return schleifenEnde(l);
+        if (schleifenSprung(l.sprung)) return schleifenEnde(l);
     }
 }
 
 Skalar hLoop(const KernOp& o, Lauf& l) {
     for (;;) {
         los(o.b, l);
-        if (schleifenSprung(l)) return schleifenEnde(l);
+        if (schleifenSprung(l.sprung)) return schleifenEnde(l);
     }
 }
 
@@ -385,7 +349,7 @@ Skalar hFor(const KernOp& o, Lauf& l) {
     for (int64_t i = a.g;; ++i) {
         l.rahmen[o.platz] = ganz(i);
         los(o.b, l);
-        if (schleifenSprung(l) || (einschliesslich ? i == e.g : i + 1 == e.g)) return schleifenEnde(l);
+        if (schleifenSprung(l.sprung) || (einschliesslich ? i == e.g : i + 1 == e.g)) return schleifenEnde(l);
     }
 }
 

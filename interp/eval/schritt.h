@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eval/operatoren.h"
+#include "eval/zahlenregeln.h"
 #include "front/knoten.h"
 
 struct Wert;
@@ -34,9 +35,6 @@ struct Funktionsplan {
 
 // What a call of a path that names no function of the program does.
 enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene };
-
-// The target of a cast `as T` that numbers allow.
-enum class Umwandlungsziel : uint8_t { Keins, Komma, Ganz };
 
 struct Schritt {
     explicit Schritt(const Knoten& k)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "eval/speicher.h"
+#include "eval/zahlenregeln.h"
 #include "eval/zeiger.h"
 
 enum class Wertart : uint8_t {
@@ -123,8 +124,6 @@ WertRef verweis(ZelleRef ziel, bool veraenderlich, LeihscheinRef leihschein);
 
 // The type name messages print for a value; an absent value prints "()".
 std::string typname(const Wert* w);
-// `as i64` of a float: saturating at the ends of the range, NaN gives 0.
-int64_t nachGanzzahl(double d);
 // Deep copy.
 WertRef klonen(const Wert* w);
 WertRef klonen(const Wert* w, int tiefe);
@@ -132,6 +131,21 @@ WertRef klonen(const Wert* w, int tiefe);
 // Thrown by klonen and formatieren for values nested more than 10000
 // levels deep, which would otherwise exhaust the stack.
 struct ZuTiefVerschachtelt {};
+// The number a value holds; false for any other kind.
+inline bool alsZahl(const Wert* w, zahlen::Zahl& z) {
+    if (w->art == Wertart::Ganzzahl) {
+        z.ganz = true;
+        z.g = w->zahl_;
+        return true;
+    }
+    if (w->art == Wertart::Kommazahl) {
+        z.ganz = false;
+        z.k = w->kommazahl_;
+        return true;
+    }
+    return false;
+}
+
 inline bool istVerschiebeart(const Wert* w) {
     return w->art == Wertart::Text || w->art == Wertart::Vec || w->art == Wertart::Strukturwert;
 }
