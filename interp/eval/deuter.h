@@ -10,12 +10,10 @@
 
 #include "eval/namen.h"
 #include "eval/rechenkern.h"
+#include "eval/schritt.h"
+#include "eval/sprung.h"
 #include "eval/wert.h"
-#include "eval/schritt.h"
-#include "eval/sprung.h"
 #include "eval/zelle.h"
-#include "eval/schritt.h"
-#include "eval/sprung.h"
 
 class Deuter {
 public:
@@ -43,41 +41,89 @@ private:
         bool durchVerweis = false;
     };
 
+    // uebersetzen.cpp: the resolver and compiler.
     struct Sicht;
     void vorbereiten();
     Schritt* uebersetzen(const Knoten& knoten, Sicht& sicht);
 
-    // Literals are answered here; everything else goes to auswertenVoll.
+    // auswerten.cpp: the evaluator. Literals are answered here; everything
+    // else goes to auswertenVoll.
     WertRef auswerten(Schritt& k, bool verschiebend) {
         if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert)
             return WertRef(const_cast<Wert*>(k.literal));
         return auswertenVoll(k, verschiebend);
     }
     WertRef auswertenVoll(Schritt& k, bool verschiebend);
-    WertRef rechnen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
     WertRef ausfuehren(Schritt& k);
     WertRef blockAusfuehren(Schritt& block);
     WertRef ifAuswerten(Schritt& k, bool verschiebend);
-    WertRef matchAuswerten(Schritt& k);
-    bool passt(Schritt& muster, const Wert* w);
+    WertRef textLiteral(Schritt& k);
+    WertRef dereferenzieren(Schritt& k);
+    [[noreturn]] void bereichFehler(Schritt& k);
+    WertRef indexLesen(Schritt& k);
+    WertRef feldLesen(Schritt& k);
+
+    // anweisungen.cpp
     WertRef letAusfuehren(Schritt& k);
     WertRef zuweisen(Schritt& k);
     WertRef zurueckkehren(Schritt& k);
-    bool schnelleRueckkehr(Schritt& block);
+
+    // schleifen.cpp
+    WertRef schleifeAusfuehren(Schritt& k);
     WertRef whileAusfuehren(Schritt& k);
     WertRef loopAusfuehren(Schritt& k);
     WertRef forAusfuehren(Schritt& k);
     WertRef schleifenEnde();
     void binden(size_t platz, Schritt& k, WertRef wert);
     void zaehlerBinden(size_t platz, Schritt& k, int64_t i);
-    void schreibPruefung(Schritt& k, Zelle* z);  // E0384, E0506 before a direct write  // after a body: true when the loop must end
 
+    // muster.cpp
+    WertRef matchAuswerten(Schritt& k);
+    bool passt(Schritt& muster, const Wert* w);
+
+    // operatoren.cpp
+    WertRef verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
+    WertRef einstellig(Schritt& k);
+    WertRef zweistellig(Schritt& k);
+    WertRef logisch(Schritt& k);
+    WertRef umwandeln(Schritt& k);
+
+    // besitz_und_ausleihe.cpp
+    WertRef nameLesen(Schritt& k, bool verschiebend);
+    WertRef ausleihen(Schritt& k);
+    void schreibPruefung(Schritt& k, Zelle* z);
+
+    // orte.cpp
     Zelle* zelleVon(Schritt& name);
+    Ort ortAufloesen(Schritt& k);
+    WertRef* zielPlatz(Zelle* z, Schritt& k);
+    const Wert* zielwert(const Wert* w, Schritt& k);
+
+    // aufrufe.cpp
+    WertRef aufruf(Schritt& k);
+    WertRef funktionAufrufen(Schritt& k, const Funktionsplan& f);
+    WertRef rahmenAusfuehren(const Funktionsplan& f, size_t neueBasis);
+    WertRef tauschen(Schritt& k);
+    WertRef vecMakro(Schritt& k);
+    WertRef strukturliteral(Schritt& k);
+
+    // methoden.cpp
+    WertRef methode(Schritt& k);
+    WertRef veraendernd(Schritt& k);
+    WertRef lesend(Schritt& k);
+    WertRef zahlMethode(Schritt& k, const Wert* w);
+
+    // ausgabe.cpp
+    WertRef makro(Schritt& k);
+    void ausgabeAbgeben();
+
+    // schnellpfad.h, schnellpfad.cpp: shortcuts for pure reads.
+    using Zahl = zahlen::Zahl;
+    WertRef rechnen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
     const Wert* schnell(Schritt& k);
     const Wert* schnellZugriff(Schritt& k);
     const Wert* elementFeldLesen(Schritt& k);
     const Wert* elementIndex(const Schritt& index);
-    using Zahl = zahlen::Zahl;
     bool schnellRechnen(Schritt& k, Zahl& z);
     int zweiBlaetter(Schritt& k, Zahl& z);
     bool blattZahl(Schritt& k, Zahl& z);
@@ -85,49 +131,20 @@ private:
     const Wert* schnellesElementVon(const Wert* b, Schritt& index);
     int schnelleBedingung(Schritt& k);
     int schnelleLogik(Schritt& k);
+    bool schnelleRueckkehr(Schritt& block);
     WertRef* schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis);
     bool imPlatzRechnen(Operator op, Wert* alt, const Wert* r);
-    WertRef nameLesen(Schritt& k, bool verschiebend);
-    WertRef ausleihen(Schritt& k);
-    Ort ortAufloesen(Schritt& k);
-    WertRef* zielPlatz(Zelle* z, Schritt& k);
-    const Wert* zielwert(const Wert* w, Schritt& k);
 
-    WertRef verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
-    WertRef einstellig(Schritt& k);
-    WertRef zweistellig(Schritt& k);
-    WertRef textLiteral(Schritt& k);
-    WertRef dereferenzieren(Schritt& k);
-    [[noreturn]] void bereichFehler(Schritt& k);
-    WertRef logisch(Schritt& k);
-    WertRef indexLesen(Schritt& k);
-    WertRef feldLesen(Schritt& k);
-    WertRef umwandeln(Schritt& k);
-
-    WertRef aufruf(Schritt& k);
-    WertRef funktionAufrufen(Schritt& k, const Funktionsplan& f);
-    WertRef rahmenAusfuehren(const Funktionsplan& f, size_t neueBasis);
+    // kernbruecke.cpp: the numeric fast path.
     WertRef kernVersuchen(const Funktionsplan& f, size_t neueBasis);
-    WertRef schleifeAusfuehren(Schritt& k);
     WertRef schleifeMitKern(Schritt& k);
     KernGrenzen kernGrenzen();
     bool kernSchleifeVersuchen(Schritt& k, WertRef& ergebnis);
-    WertRef tauschen(Schritt& k);
-    WertRef vecMakro(Schritt& k);
-    WertRef strukturliteral(Schritt& k);
-
-    WertRef methode(Schritt& k);
-    WertRef veraendernd(Schritt& k);
-    WertRef lesend(Schritt& k);
-    WertRef zahlMethode(Schritt& k, const Wert* w);
-
-    WertRef makro(Schritt& k);
-    void ausgabeAbgeben();
 
     Programm programm_;
     Namen namen_;
     std::map<std::string, Funktionsplan> plaene_;
-    std::deque<Schritt> schritte_;  // the compiled form of every function body
+    std::deque<Schritt> uebersetzt_;  // the compiled form of every function body
     std::deque<Literalplan> literalplaene_;
     std::vector<WertRef> literale_;  // cached values of number and bool literals
 

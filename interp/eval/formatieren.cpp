@@ -8,6 +8,8 @@
 #include "eval/zelle.h"
 #include "front/fehler.h"
 
+const std::string kKeineFormatangabe;
+
 void ganzzahlAnzeigen(std::string& aus, int64_t z) {
     char puffer[24];
     char* ende = puffer + sizeof puffer;

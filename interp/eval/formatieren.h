@@ -10,6 +10,8 @@
 // follows the first ":" inside the braces. Raises E0277 at `knoten` for a
 // precision on an integer.
 void formatieren(std::string& aus, const Wert* w, const std::string& formatangabe, const Schritt& knoten);
+// The empty format spec of a plain `{}`.
+extern const std::string kKeineFormatangabe;
 void formatieren(std::string& aus, const Wert* w, const std::string& formatangabe, const Schritt& knoten, int tiefe);
 
 // The display form of a float: the shortest of %.15g, %.16g, %.17g that

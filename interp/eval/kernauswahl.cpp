@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "eval/operatoren.h"
+#include "eval/methodencodes.h"
 #include "eval/rechenkern.h"
 
 namespace {

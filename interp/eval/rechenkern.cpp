@@ -5,7 +5,7 @@
 #include <map>
 
 #include "eval/kernauswahl.h"
-#include "eval/operatoren.h"
+#include "eval/methodencodes.h"
 #include "eval/letpruefung.h"
 #include "eval/sprung.h"
 #include "eval/wert.h"

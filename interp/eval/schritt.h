@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "eval/operatoren.h"
+#include "eval/methodencodes.h"
 #include "eval/zahlenregeln.h"
 #include "front/knoten.h"
 

@@ -19,3 +19,9 @@ inline bool schleifenSprung(Sprung& s) {
     }
     return true;
 }
+
+// Inside the evaluator: leave the current rule when a jump is pending.
+#define SPRUNG_PRUEFEN()                                                      \
+    do {                                                                      \
+        if (__builtin_expect(sprung_ != Sprung::Keiner, 0)) return WertRef(); \
+    } while (0)

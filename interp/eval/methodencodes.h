@@ -1,6 +1,5 @@
-// Codes for built-in methods and the annotation classes of `let`, fixed once
-// per node before the run so that evaluation dispatches on codes instead of
-// texts.
+// Codes for the built-in methods, fixed once per node when compiling so that
+// the run dispatches on codes instead of texts.
 #pragma once
 
 #include <cstdint>
@@ -63,11 +62,3 @@ inline Methode methodenCode(const std::string& t) {
         if (t == e.name) return e.code;
     return Methode::Unbekannt;
 }
-
-
-// The largest `vec![x; n]` the evaluator builds.
-#ifdef OXLET_SCHRITTGRENZE
-constexpr long long kMaxElemente = 1000000;
-#else
-constexpr long long kMaxElemente = 100000000;
-#endif

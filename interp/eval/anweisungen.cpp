@@ -1,0 +1,112 @@
+// `let` (with its type check), assignment and compound assignment, and
+// `return`.
+#include "eval/deuter.h"
+
+#include "eval/diagnose.h"
+#include "eval/letpruefung.h"
+#include "eval/schnellpfad.h"
+
+WertRef Deuter::letAusfuehren(Schritt& k) {
+    WertRef w = auswerten(*k.kind[0], true);
+    SPRUNG_PRUEFEN();
+    switch (letPruefen(k.annotation, w->art == Wertart::Ganzzahl, w->art == Wertart::Kommazahl)) {
+    case LetBefund::Passt: break;
+    case LetBefund::GanzStattKomma:
+        fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz +
+                        "`, der Wert ist aber eine Ganzzahl. In Rust ist `0` nicht `0.0` -- schreibe den "
+                        "Punkt hin");
+    case LetBefund::KommaStattGanz:
+        fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
+    }
+    stapel_[basis_ + size_t(k.platz)] = neueZelle(&k.text, std::move(w), k.mut);
+    return einheit();
+}
+
+WertRef Deuter::zuweisen(Schritt& k) {
+    Schritt& ziel = *k.kind[0];
+    Schritt& rechts = *k.kind[1];
+    WertRef w;
+    if (k.op != Operator::Keiner && rechts.rechenrein) {
+        // `x += a * b` on a number only its place holds: the right side is
+        // computed without a value and the number changed in place.
+        Zahl z;
+        const int blaetter = zweiBlaetter(rechts, z);
+        if (blaetter > 0 || (blaetter < 0 && schnellRechnen(rechts, z))) {
+            Wert r;
+            r.art = z.ganz ? Wertart::Ganzzahl : Wertart::Kommazahl;
+            if (z.ganz)
+                r.zahl_ = z.g;
+            else
+                r.kommazahl_ = z.k;
+            if (ziel.rein) {
+                Zelle* wurzel = nullptr;
+                bool durchVerweis = false;
+                if (WertRef* platz = schnellPlatz(ziel, wurzel, durchVerweis)) {
+                    if (!durchVerweis && wurzel->schreibenPruefen())
+                        schreibPruefung(k, wurzel);
+                    if (imPlatzRechnen(k.op, platz->get(), &r)) {
+                        wurzel->verschoben = false;
+                        return einheit();
+                    }
+                }
+            }
+            w = z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+        }
+    }
+    if (!w) {
+        w = auswerten(rechts, true);
+        SPRUNG_PRUEFEN();
+    }
+    if (ziel.art == Knotenart::Name) {
+        if (Zelle* z = zelleVon(ziel)) {
+            if (z->schreibenPruefen())
+                schreibPruefung(k, z);
+            if (k.op != Operator::Keiner) {
+                if (imPlatzRechnen(k.op, z->wert.get(), w.get())) return einheit();
+                w = rechnen(k.op, z->wert.get(), w.get(), k, true);
+            }
+            z->wert = std::move(w);
+            z->verschoben = false;
+            return einheit();
+        }
+    }
+    if (ziel.rein) {
+        Zelle* wurzel = nullptr;
+        bool durchVerweis = false;
+        if (WertRef* platz = schnellPlatz(ziel, wurzel, durchVerweis)) {
+            if (!durchVerweis &&
+                wurzel->schreibenPruefen())
+                schreibPruefung(k, wurzel);
+            if (k.op != Operator::Keiner) {
+                if (!imPlatzRechnen(k.op, platz->get(), w.get()))
+                    *platz = rechnen(k.op, platz->get(), w.get(), k, true);
+            } else {
+                *platz = std::move(w);
+            }
+            wurzel->verschoben = false;
+            return einheit();
+        }
+    }
+    Ort ort = ortAufloesen(ziel);
+    SPRUNG_PRUEFEN();
+    Zelle* z = ort.zelle.get();
+    if (!ort.durchVerweis) schreibPruefung(k, z);
+    if (k.op != Operator::Keiner) {
+        if (imPlatzRechnen(k.op, ort.platz->get(), w.get())) {
+            z->verschoben = false;
+            return einheit();
+        }
+        w = rechnen(k.op, ort.platz->get(), w.get(), k, true);
+    }
+    *ort.platz = std::move(w);
+    z->verschoben = false;
+    return einheit();
+}
+
+WertRef Deuter::zurueckkehren(Schritt& k) {
+    WertRef w = k.kinder.empty() ? einheit() : auswerten(*k.kind[0], true);
+    SPRUNG_PRUEFEN();
+    rueckgabe_ = std::move(w);
+    sprung_ = Sprung::Rueckkehr;
+    return WertRef();
+}

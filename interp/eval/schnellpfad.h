@@ -1,0 +1,187 @@
+// Shortcuts the general evaluator takes for pure reads (a name, a literal,
+// `[..]` and `.feld` on such) and arithmetic on them: the value is looked at
+// in place, without taking references or making intermediate values. Each
+// gives up (null, false, -1) wherever the general rule must decide, and the
+// caller then runs that rule. Apart from `rechnen`, the common case of the
+// operator rule that hands everything else to it, nothing here has side
+// effects or raises a diagnostic.
+#pragma once
+
+#include "eval/deuter.h"
+#include "eval/diagnose.h"
+#include "eval/grenzen.h"
+#include "eval/zahlenregeln.h"
+
+// Index of a field in a struct value, or -1. Each `.feld` node remembers
+// where it found its field last time; struct values of one kind mostly
+// share the field order.
+__attribute__((always_inline)) inline int32_t feldSuchen(const std::vector<Feldwert>& felder, Schritt& k) {
+    const std::string* feld = k.feldname;
+    const size_t zuletzt = size_t(k.feldHinweis);
+    if (zuletzt < felder.size() && felder[zuletzt].name == feld) return int32_t(zuletzt);
+    for (size_t j = 0; j < felder.size(); ++j)
+        if (felder[j].name == feld) {
+            k.feldHinweis = int32_t(j);
+            return int32_t(j);
+        }
+    return -1;
+}
+
+// The value a reference met in a pure read stands for, or w itself; null
+// where the general path must decide (a place cell behind `&mut v[i]`, or
+// no target).
+__attribute__((always_inline)) inline const Wert* gelesen(const Wert* w) {
+    if (w->art != Wertart::Verweis) return w;
+    const Zelle* z = w->ziel();
+    return !z || z->stelle >= 0 ? nullptr : z->wert.get();
+}
+
+// Two integers or two floats, the common case, without the general path.
+__attribute__((always_inline)) inline WertRef Deuter::rechnen(Operator op, const Wert* l, const Wert* r, Schritt& k,
+                                                             bool zusammengesetzt) {
+    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
+        const int64_t a = l->zahl_, b = r->zahl_;
+        int64_t e;
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, a, b));
+        if (zahlen::ganz(op, a, b, e)) return ganzzahl(e);
+    } else if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
+        const double a = l->kommazahl_, b = r->kommazahl_;
+        if (zahlen::istRechnung(op)) return kommazahl(zahlen::komma(op, a, b));
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, a, b));
+    }
+    return verknuepfen(op, l, r, k, zusammengesetzt);
+}
+
+// The value of a pure read (a name, a literal, `[..]` and `.feld` on such)
+// without taking references; null when the node needs the full evaluation,
+// which also raises any diagnostic. The pointer is valid only until the next
+// evaluation that may change something.
+__attribute__((always_inline)) inline const Wert* Deuter::schnell(Schritt& k) {
+    switch (k.art) {
+    case Knotenart::Name: {
+        if (k.platz < 0) return nullptr;
+        const Zelle* z = stapel_[basis_ + size_t(k.platz)].get();
+        if (!z || z->verschoben) return nullptr;
+        return z->wert.get();
+    }
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert: return k.literal;
+    case Knotenart::Index: return schnellZugriff(k);
+    case Knotenart::Feldzugriff: return k.elementFeld ? elementFeldLesen(k) : schnellZugriff(k);
+    default: return nullptr;
+    }
+}
+
+// The index of a `v[i].feld` shape: a variable's value or the literal.
+__attribute__((always_inline)) inline const Wert* Deuter::elementIndex(const Schritt& index) {
+    if (index.art != Knotenart::Name) return index.literal;
+    const Zelle* z = stapel_[basis_ + size_t(index.platz)].get();
+    return !z || z->verschoben ? nullptr : z->wert.get();
+}
+
+// `v[i]` with `v` a name (or `&Vec`) and `i` a name or literal, the common
+// case, read without a further call.
+__attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Schritt& k) {
+    Schritt& vorn = *k.kind[0];
+    if (vorn.art != Knotenart::Name) return schnellZugriff(k);
+    return schnellesElementVon(schnell(vorn), *k.kind[1]);
+}
+
+// The element of the Vec `b` (or of the Vec a reference in `b` points to) at
+// the index node's value; null wherever the general path must decide.
+__attribute__((always_inline)) inline const Wert* Deuter::schnellesElementVon(const Wert* b, Schritt& index) {
+    if (!b || !(b = gelesen(b)) || b->art != Wertart::Vec) return nullptr;
+    const Wert* i = schnell(index);
+    if (!i || i->art != Wertart::Ganzzahl) return nullptr;
+    const auto& elemente = b->inhalt->elemente;
+    if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
+    return elemente[size_t(i->zahl_)].get();
+}
+
+// Pure arithmetic on numbers, computed without making values; false when
+// the node needs the full path (other kinds, mixing, a divisor the full path
+// must judge), which then starts afresh: nothing here has side effects.
+__attribute__((always_inline)) inline bool Deuter::blattZahl(Schritt& k, Zahl& z) {
+    const Wert* w = schnell(k);
+    return w && alsZahl(w, z);
+}
+
+// Pure arithmetic on two leaves, the common `n - 1` or `t[i].v * dt`,
+// computed straight from the values: 1 done, 0 the full path must decide,
+// -1 not two leaves.
+__attribute__((always_inline)) inline int Deuter::zweiBlaetter(Schritt& k, Zahl& z) {
+    Schritt& links = *k.kind[0];
+    Schritt& rechts = *k.kind[1];
+    if (links.rechenrein || rechts.rechenrein) return -1;
+    const Wert* l = schnell(links);
+    if (!l) return 0;
+    const Wert* r = schnell(rechts);
+    if (!r) return 0;
+    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
+        z.ganz = true;
+        return zahlen::ganz(k.op, l->zahl_, r->zahl_, z.g) ? 1 : 0;
+    }
+    if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
+        z.ganz = false;
+        z.k = zahlen::komma(k.op, l->kommazahl_, r->kommazahl_);
+        return 1;
+    }
+    return 0;
+}
+
+// A compound assignment to a number that only this variable holds changes
+// the number in place: no one can tell it from a new one.
+__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(Operator op, Wert* alt, const Wert* r) {
+    if (alt->refs != 1) return false;
+    if (alt->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl)
+        return zahlen::ganz(op, alt->zahl_, r->zahl_, alt->zahl_);
+    if (alt->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
+        alt->kommazahl_ = zahlen::komma(op, alt->kommazahl_, r->kommazahl_);
+        return true;
+    }
+    return false;
+}
+
+// A comparison of two numbers read without side effects is decided without
+// making a bool value: 1 or 0; -1 means the condition needs the full path.
+__attribute__((always_inline)) inline int Deuter::schnelleBedingung(Schritt& k) {
+    if (k.art != Knotenart::Zweistellig) return -1;
+    if (k.op == Operator::Und || k.op == Operator::Oder) return schnelleLogik(k);
+    if (k.op < Operator::Gleich || k.op > Operator::GroesserGleich) return -1;
+    Schritt& links = *k.kind[0];
+    Schritt& rechts = *k.kind[1];
+    if (links.rechenrein || rechts.rechenrein) {
+        if (!(links.rein || links.rechenrein) || !(rechts.rein || rechts.rechenrein)) return -1;
+        Zahl x, y;
+        if (!schnellRechnen(links, x) || !schnellRechnen(rechts, y) || x.ganz != y.ganz) return -1;
+        if (x.ganz) return zahlen::vergleichen(k.op, x.g, y.g);
+        return zahlen::vergleichen(k.op, x.k, y.k);
+    }
+    if (!rechts.rein) return -1;
+    const Wert* l = schnell(links);
+    if (!l) return -1;
+    const Wert* r = schnell(rechts);
+    if (!r) return -1;
+    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl)
+        return zahlen::vergleichen(k.op, l->zahl_, r->zahl_);
+    if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl)
+        return zahlen::vergleichen(k.op, l->kommazahl_, r->kommazahl_);
+    return -1;
+}
+
+// `{ return x; }` with x a number, bool or reference already at hand: the
+// jump starts without running the block. False when the full path must run
+// (a value that `return` would move, or a diagnostic).
+__attribute__((always_inline)) inline bool Deuter::schnelleRueckkehr(Schritt& block) {
+    Schritt& anweisung = *block.kind[0];
+    const Wert* w = schnell(*anweisung.kind[0]);
+    if (!w || istVerschiebeart(w)) return false;
+    anweisung_ = &anweisung;
+#ifdef OXLET_SCHRITTGRENZE
+    if (++schritte_ > kMaxSchritte) fehlerAn(anweisung, "error: zu viele Schritte");
+#endif
+    rueckgabe_ = WertRef(const_cast<Wert*>(w));
+    sprung_ = Sprung::Rueckkehr;
+    return true;
+}
