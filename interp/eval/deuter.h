@@ -129,6 +129,7 @@ private:
     bool blattZahl(Schritt& k, Zahl& z);
     const Wert* schnellElement(Schritt& k);
     const Wert* schnellesElementVon(const Wert* b, Schritt& index);
+    bool schnellerIndex(Schritt& index, int64_t& i);
     int schnelleBedingung(Schritt& k);
     int schnelleLogik(Schritt& k);
     bool schnelleRueckkehr(Schritt& block);

@@ -103,11 +103,10 @@ WertRef* Deuter::schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis) {
         if (!folgeMutVerweis(w, besitzer, verwiesen)) return nullptr;
         if (schritt.art == Knotenart::Index) {
             if (w->art != Wertart::Vec) return nullptr;
-            const Wert* i = schnell(*schritt.kind[1]);
+            int64_t i;
             auto& elemente = w->inhalt->elemente;
-            if (!i || i->art != Wertart::Ganzzahl || i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size())
-                return nullptr;
-            platz = &elemente[size_t(i->zahl_)];
+            if (!schnellerIndex(*schritt.kind[1], i) || i < 0 || uint64_t(i) >= elemente.size()) return nullptr;
+            platz = &elemente[size_t(i)];
         } else {
             if (w->art != Wertart::Strukturwert) return nullptr;
             const int32_t j = feldSuchen(w->inhalt->feldwerte, schritt);

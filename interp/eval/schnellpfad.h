@@ -88,15 +88,30 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Schritt
     return schnellesElementVon(schnell(vorn), *k.kind[1]);
 }
 
+// An index that is a pure read or pure arithmetic (`v[i - 1]`), as an
+// integer; false when the general path must decide.
+__attribute__((always_inline)) inline bool Deuter::schnellerIndex(Schritt& index, int64_t& i) {
+    if (index.rechenrein) {
+        Zahl z;
+        if (!schnellRechnen(index, z) || !z.ganz) return false;
+        i = z.g;
+        return true;
+    }
+    const Wert* w = schnell(index);
+    if (!w || w->art != Wertart::Ganzzahl) return false;
+    i = w->zahl_;
+    return true;
+}
+
 // The element of the Vec `b` (or of the Vec a reference in `b` points to) at
 // the index node's value; null wherever the general path must decide.
 __attribute__((always_inline)) inline const Wert* Deuter::schnellesElementVon(const Wert* b, Schritt& index) {
     if (!b || !(b = gelesen(b)) || b->art != Wertart::Vec) return nullptr;
-    const Wert* i = schnell(index);
-    if (!i || i->art != Wertart::Ganzzahl) return nullptr;
+    int64_t i;
+    if (!schnellerIndex(index, i)) return nullptr;
     const auto& elemente = b->inhalt->elemente;
-    if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
-    return elemente[size_t(i->zahl_)].get();
+    if (i < 0 || uint64_t(i) >= elemente.size()) return nullptr;
+    return elemente[size_t(i)].get();
 }
 
 // Pure arithmetic on numbers, computed without making values; false when

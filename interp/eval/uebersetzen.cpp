@@ -143,7 +143,8 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     }
     kinderUebersetzen(0);
     kinderFertig();
-    if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && k.kind[1]->rein;
+    // `v[i - 1]` is as free of side effects as `v[i]`.
+    if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && (k.kind[1]->rein || k.kind[1]->rechenrein);
     if (k.art == Knotenart::Zweistellig && k.op >= Operator::Plus && k.op <= Operator::Rest && k.kinder.size() == 2)
         k.rechenrein = (k.kind[0]->rein || k.kind[0]->rechenrein) && (k.kind[1]->rein || k.kind[1]->rechenrein);
     if (k.art == Knotenart::Feldzugriff) {
