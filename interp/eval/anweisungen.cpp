@@ -26,25 +26,29 @@ WertRef Deuter::zuweisen(Schritt& k) {
     Schritt& ziel = *k.kind[0];
     Schritt& rechts = *k.kind[1];
     WertRef w;
-    if (k.op != Operator::Keiner && rechts.rechenrein) {
-        // `x += a * b` on a number only its place holds: the right side is
-        // computed without a value and the number changed in place.
+    if (rechts.zahlweg) {
+        // `x = a * b` or `v[i] += a`: the right side is computed without a
+        // value, and a number only its place holds is changed in place.
         Zahl z;
-        const int blaetter = zweiBlaetter(rechts, z);
-        if (blaetter > 0 || (blaetter < 0 && schnellRechnen(rechts, z))) {
-            Wert r;
-            r.art = z.ganz ? Wertart::Ganzzahl : Wertart::Kommazahl;
-            if (z.ganz)
-                r.zahl_ = z.g;
-            else
-                r.kommazahl_ = z.k;
+        if (zahlLesen(rechts, z)) {
             if (ziel.rein) {
                 Zelle* wurzel = nullptr;
                 bool durchVerweis = false;
-                if (WertRef* platz = schnellPlatz(ziel, wurzel, durchVerweis)) {
-                    if (!durchVerweis && wurzel->schreibenPruefen())
-                        schreibPruefung(k, wurzel);
-                    if (imPlatzRechnen(k.op, platz->get(), &r)) {
+                WertRef* platz = nullptr;
+                if (ziel.art == Knotenart::Name) {
+                    wurzel = zelleVon(ziel);
+                    if (wurzel) platz = &wurzel->wert;
+                } else {
+                    platz = schnellPlatz(ziel, wurzel, durchVerweis);
+                }
+                if (platz) {
+                    if (!durchVerweis && wurzel->schreibenPruefen()) schreibPruefung(k, wurzel);
+                    if (k.op == Operator::Keiner) {
+                        if (!imPlatzSetzen(platz->get(), z)) *platz = z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+                        wurzel->verschoben = false;
+                        return einheit();
+                    }
+                    if (imPlatzRechnen(k.op, platz->get(), z)) {
                         wurzel->verschoben = false;
                         return einheit();
                     }

@@ -57,8 +57,7 @@ WertRef Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
         Schritt& argument = *k.kinder[i];
         WertRef a;
         Zahl z;
-        int blaetter = argument.rechenrein ? zweiBlaetter(argument, z) : 0;
-        if (blaetter > 0 || (blaetter < 0 && schnellRechnen(argument, z)))
+        if (argument.rechenrein && zahlLesen(argument, z))
             a = z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
         else
             a = auswerten(argument, !p.istVerweis);

@@ -124,9 +124,6 @@ private:
     const Wert* schnellZugriff(Schritt& k);
     const Wert* elementFeldLesen(Schritt& k);
     const Wert* elementIndex(const Schritt& index);
-    bool schnellRechnen(Schritt& k, Zahl& z);
-    int zweiBlaetter(Schritt& k, Zahl& z);
-    bool blattZahl(Schritt& k, Zahl& z);
     const Wert* schnellElement(Schritt& k);
     const Wert* schnellesElementVon(const Wert* b, Schritt& index);
     bool schnellerIndex(Schritt& index, int64_t& i);
@@ -135,6 +132,33 @@ private:
     bool schnelleRueckkehr(Schritt& block);
     WertRef* schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis);
     bool imPlatzRechnen(Operator op, Wert* alt, const Wert* r);
+    bool imPlatzRechnen(Operator op, Wert* alt, const Zahl& r);
+    bool imPlatzSetzen(Wert* alt, const Zahl& z);
+
+    // zahlwege.cpp: numbers computed straight from the values.
+    // The two commonest leaves, a variable and a literal, are read here
+    // without the indirect call.
+    bool zahlLesen(Schritt& k, Zahl& z) {
+        if (k.zahlweg == zahlName) {
+            const Zelle* c = stapel_[basis_ + size_t(k.platz)].get();
+            return c && !c->verschoben && alsZahl(c->wert.get(), z);
+        }
+        if (k.zahlweg == zahlLiteral) {
+            z = k.konstante;
+            return true;
+        }
+        return k.zahlweg && k.zahlweg(*this, k, z);
+    }
+    static Zahlweg zahlwegWaehlen(Schritt& k);
+    static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlName(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlElement(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlElementFeld(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
+    template <Operator op>
+    static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
 
     // kernbruecke.cpp: the numeric fast path.
     WertRef kernVersuchen(const Funktionsplan& f, size_t neueBasis);

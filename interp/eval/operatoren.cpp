@@ -53,9 +53,9 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
 
 WertRef Deuter::zweistellig(Schritt& k) {
     // Nested pure arithmetic makes no values for its inner results.
-    if (k.rechenrein && (k.kind[0]->rechenrein || k.kind[1]->rechenrein)) {
+    if (k.rechenrein) {
         Zahl z;
-        if (schnellRechnen(k, z)) return z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+        if (zahlLesen(k, z)) return z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
     }
     if (k.op == Operator::Und || k.op == Operator::Oder) return logisch(k);
     // A name or literal on the right cannot change the left operand, so

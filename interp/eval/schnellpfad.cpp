@@ -19,23 +19,6 @@ __attribute__((always_inline)) inline bool folgeMutVerweis(Wert*& w, Zelle*& bes
 
 }  // namespace
 
-// `v[i].feld`, the common read in a Vec of structs, taken straight along
-// its known shape; null wherever the general path must decide.
-const Wert* Deuter::elementFeldLesen(Schritt& k) {
-    const Schritt& element = *k.kind[0];
-    const Zelle* z = stapel_[basis_ + size_t(element.kind[0]->platz)].get();
-    if (!z || z->verschoben) return nullptr;
-    const Wert* b = gelesen(z->wert.get());
-    if (!b || b->art != Wertart::Vec) return nullptr;
-    const Wert* i = elementIndex(*element.kind[1]);
-    const auto& elemente = b->inhalt->elemente;
-    if (!i || i->art != Wertart::Ganzzahl || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
-    const Wert* e = elemente[size_t(i->zahl_)].get();
-    if (e->art != Wertart::Strukturwert) return nullptr;
-    const int32_t j = feldSuchen(e->inhalt->feldwerte, k);
-    return j < 0 ? nullptr : e->inhalt->feldwerte[size_t(j)].wert.get();
-}
-
 const Wert* Deuter::schnellZugriff(Schritt& k) {
     switch (k.art) {
     case Knotenart::Index:
@@ -119,19 +102,7 @@ WertRef* Deuter::schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis) {
     return platz;
 }
 
-bool Deuter::schnellRechnen(Schritt& k, Zahl& z) {
-    if (!k.rechenrein) return blattZahl(k, z);
-    Schritt& links = *k.kind[0];
-    Schritt& rechts = *k.kind[1];
-    if (!links.rechenrein && !rechts.rechenrein) return zweiBlaetter(k, z) > 0;
-    Zahl a, b;
-    if (!(links.rechenrein ? schnellRechnen(links, a) : blattZahl(links, a))) return false;
-    if (!(rechts.rechenrein ? schnellRechnen(rechts, b) : blattZahl(rechts, b)) || a.ganz != b.ganz) return false;
-    z.ganz = a.ganz;
-    if (a.ganz) return zahlen::ganz(k.op, a.g, b.g, z.g);
-    z.k = zahlen::komma(k.op, a.k, b.k);
-    return true;
-}
+
 
 // `&&` and `||` of pure comparisons. Both sides are free of side effects,
 // so giving up halfway leaves nothing done.

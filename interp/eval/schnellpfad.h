@@ -80,6 +80,23 @@ __attribute__((always_inline)) inline const Wert* Deuter::elementIndex(const Sch
     return !z || z->verschoben ? nullptr : z->wert.get();
 }
 
+// `v[i].feld`, the common read in a Vec of structs, taken straight along
+// its known shape; null wherever the general path must decide.
+__attribute__((always_inline)) inline const Wert* Deuter::elementFeldLesen(Schritt& k) {
+    const Schritt& element = *k.kind[0];
+    const Zelle* z = stapel_[basis_ + size_t(element.kind[0]->platz)].get();
+    if (!z || z->verschoben) return nullptr;
+    const Wert* b = gelesen(z->wert.get());
+    if (!b || b->art != Wertart::Vec) return nullptr;
+    const Wert* i = elementIndex(*element.kind[1]);
+    const auto& elemente = b->inhalt->elemente;
+    if (!i || i->art != Wertart::Ganzzahl || uint64_t(i->zahl_) >= elemente.size()) return nullptr;
+    const Wert* e = elemente[size_t(i->zahl_)].get();
+    if (e->art != Wertart::Strukturwert) return nullptr;
+    const int32_t j = feldSuchen(e->inhalt->feldwerte, k);
+    return j < 0 ? nullptr : e->inhalt->feldwerte[size_t(j)].wert.get();
+}
+
 // `v[i]` with `v` a name (or `&Vec`) and `i` a name or literal, the common
 // case, read without a further call.
 __attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Schritt& k) {
@@ -91,15 +108,9 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnellElement(Schritt
 // An index that is a pure read or pure arithmetic (`v[i - 1]`), as an
 // integer; false when the general path must decide.
 __attribute__((always_inline)) inline bool Deuter::schnellerIndex(Schritt& index, int64_t& i) {
-    if (index.rechenrein) {
-        Zahl z;
-        if (!schnellRechnen(index, z) || !z.ganz) return false;
-        i = z.g;
-        return true;
-    }
-    const Wert* w = schnell(index);
-    if (!w || w->art != Wertart::Ganzzahl) return false;
-    i = w->zahl_;
+    Zahl z;
+    if (!zahlLesen(index, z) || !z.ganz) return false;
+    i = z.g;
     return true;
 }
 
@@ -114,45 +125,31 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnellesElementVon(co
     return elemente[size_t(i)].get();
 }
 
-// Pure arithmetic on numbers, computed without making values; false when
-// the node needs the full path (other kinds, mixing, a divisor the full path
-// must judge), which then starts afresh: nothing here has side effects.
-__attribute__((always_inline)) inline bool Deuter::blattZahl(Schritt& k, Zahl& z) {
-    const Wert* w = schnell(k);
-    return w && alsZahl(w, z);
-}
-
-// Pure arithmetic on two leaves, the common `n - 1` or `t[i].v * dt`,
-// computed straight from the values: 1 done, 0 the full path must decide,
-// -1 not two leaves.
-__attribute__((always_inline)) inline int Deuter::zweiBlaetter(Schritt& k, Zahl& z) {
-    Schritt& links = *k.kind[0];
-    Schritt& rechts = *k.kind[1];
-    if (links.rechenrein || rechts.rechenrein) return -1;
-    const Wert* l = schnell(links);
-    if (!l) return 0;
-    const Wert* r = schnell(rechts);
-    if (!r) return 0;
-    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl) {
-        z.ganz = true;
-        return zahlen::ganz(k.op, l->zahl_, r->zahl_, z.g) ? 1 : 0;
-    }
-    if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
-        z.ganz = false;
-        z.k = zahlen::komma(k.op, l->kommazahl_, r->kommazahl_);
-        return 1;
-    }
-    return 0;
-}
-
-// A compound assignment to a number that only this variable holds changes
-// the number in place: no one can tell it from a new one.
-__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(Operator op, Wert* alt, const Wert* r) {
+// A compound assignment to a number that only this place holds changes the
+// number in place: no one can tell it from a new one.
+__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(Operator op, Wert* alt, const Zahl& r) {
     if (alt->refs != 1) return false;
-    if (alt->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl)
-        return zahlen::ganz(op, alt->zahl_, r->zahl_, alt->zahl_);
-    if (alt->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
-        alt->kommazahl_ = zahlen::komma(op, alt->kommazahl_, r->kommazahl_);
+    if (alt->art == Wertart::Ganzzahl && r.ganz) return zahlen::ganz(op, alt->zahl_, r.g, alt->zahl_);
+    if (alt->art == Wertart::Kommazahl && !r.ganz) {
+        alt->kommazahl_ = zahlen::komma(op, alt->kommazahl_, r.k);
+        return true;
+    }
+    return false;
+}
+__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(Operator op, Wert* alt, const Wert* r) {
+    Zahl z;
+    return alsZahl(r, z) && imPlatzRechnen(op, alt, z);
+}
+
+// A plain assignment of a number over a number only this place holds.
+__attribute__((always_inline)) inline bool Deuter::imPlatzSetzen(Wert* alt, const Zahl& z) {
+    if (alt->refs != 1) return false;
+    if (alt->art == Wertart::Ganzzahl && z.ganz) {
+        alt->zahl_ = z.g;
+        return true;
+    }
+    if (alt->art == Wertart::Kommazahl && !z.ganz) {
+        alt->kommazahl_ = z.k;
         return true;
     }
     return false;
@@ -163,26 +160,13 @@ __attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(Operator op, W
 __attribute__((always_inline)) inline int Deuter::schnelleBedingung(Schritt& k) {
     if (k.art != Knotenart::Zweistellig) return -1;
     if (k.op == Operator::Und || k.op == Operator::Oder) return schnelleLogik(k);
-    if (k.op < Operator::Gleich || k.op > Operator::GroesserGleich) return -1;
+    if (!zahlen::istVergleich(k.op)) return -1;
     Schritt& links = *k.kind[0];
     Schritt& rechts = *k.kind[1];
-    if (links.rechenrein || rechts.rechenrein) {
-        if (!(links.rein || links.rechenrein) || !(rechts.rein || rechts.rechenrein)) return -1;
-        Zahl x, y;
-        if (!schnellRechnen(links, x) || !schnellRechnen(rechts, y) || x.ganz != y.ganz) return -1;
-        if (x.ganz) return zahlen::vergleichen(k.op, x.g, y.g);
-        return zahlen::vergleichen(k.op, x.k, y.k);
-    }
-    if (!rechts.rein) return -1;
-    const Wert* l = schnell(links);
-    if (!l) return -1;
-    const Wert* r = schnell(rechts);
-    if (!r) return -1;
-    if (l->art == Wertart::Ganzzahl && r->art == Wertart::Ganzzahl)
-        return zahlen::vergleichen(k.op, l->zahl_, r->zahl_);
-    if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl)
-        return zahlen::vergleichen(k.op, l->kommazahl_, r->kommazahl_);
-    return -1;
+    Zahl x, y;
+    if (!rechts.zahlweg || !zahlLesen(links, x) || !zahlLesen(rechts, y) || x.ganz != y.ganz) return -1;
+    if (x.ganz) return zahlen::vergleichen(k.op, x.g, y.g);
+    return zahlen::vergleichen(k.op, x.k, y.k);
 }
 
 // `{ return x; }` with x a number, bool or reference already at hand: the

@@ -13,10 +13,15 @@
 #include "eval/zahlenregeln.h"
 #include "front/knoten.h"
 
+class Deuter;
 struct Wert;
 struct Schritt;
 struct KernPlan;
 struct KernSchleife;
+
+// A node's number computed straight from the values (zahlwege.cpp); false
+// when the general rule of the node must decide.
+using Zahlweg = bool (*)(Deuter&, Schritt&, zahlen::Zahl&);
 
 // A struct literal's names, interned once.
 struct Literalplan {
@@ -72,7 +77,9 @@ struct Schritt {
     Umwandlungsziel umwandlungsziel = Umwandlungsziel::Keins;  // Umwandlung
     uint8_t annotation = 0;  // Let: the classes of its type annotation (kKommaArtig ...)
     bool rein = false;  // a read without side effects: name, literal, or `[..]` and `.feld` on such
-    bool rechenrein = false;    // `+ - * / %` over pure reads and such, also free of side effects
+    bool rechenrein = false;    // `+ - * / %` of operands that have a zahlweg
+    Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
+    zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
     bool nurRueckkehr = false;  // Block: only `return` of a name or literal, and no declarations
     bool elementFeld = false;   // Feldzugriff: `v[i].feld` with v a variable, i a variable or integer literal
     const KernSchleife* kernSchleife = nullptr;  // While, Loop, For: the numeric fast path's loop

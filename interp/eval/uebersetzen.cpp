@@ -58,6 +58,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::Name:
         k.platz = sicht.suchen(k.text);
         k.rein = true;
+        k.zahlweg = zahlwegWaehlen(k);
         return &k;
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
@@ -67,6 +68,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
                                                             : wahrheitswert(knoten.wahr));
         k.literal = literale_.back().get();
         k.rein = true;
+        k.zahlweg = zahlwegWaehlen(k);
         return &k;
     case Knotenart::Let: {
         kinderUebersetzen(0);
@@ -143,10 +145,10 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     }
     kinderUebersetzen(0);
     kinderFertig();
-    // `v[i - 1]` is as free of side effects as `v[i]`.
-    if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && (k.kind[1]->rein || k.kind[1]->rechenrein);
-    if (k.art == Knotenart::Zweistellig && k.op >= Operator::Plus && k.op <= Operator::Rest && k.kinder.size() == 2)
-        k.rechenrein = (k.kind[0]->rein || k.kind[0]->rechenrein) && (k.kind[1]->rein || k.kind[1]->rechenrein);
+    // `v[i - 1]` or `v[i as usize]` is as free of side effects as `v[i]`.
+    if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && k.kind[1]->zahlweg;
+    if (k.art == Knotenart::Zweistellig && zahlen::istRechnung(k.op) && k.kinder.size() == 2)
+        k.rechenrein = k.kind[0]->zahlweg && k.kind[1]->zahlweg;
     if (k.art == Knotenart::Feldzugriff) {
         k.rein = k.kind[0]->rein;
         const Schritt& element = *k.kind[0];
@@ -157,6 +159,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
                             ((i.art == Knotenart::Name && i.platz >= 0) || i.art == Knotenart::Ganzzahl);
         }
     }
+    k.zahlweg = zahlwegWaehlen(k);
     return &k;
 }
 
