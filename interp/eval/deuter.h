@@ -112,6 +112,7 @@ private:
     WertRef veraendernd(Schritt& k);
     WertRef lesend(Schritt& k);
     WertRef zahlMethode(Schritt& k, const Wert* w);
+    const std::string* textLesen(Schritt& argument, Schritt& k, std::string& puffer, WertRef& halt);
 
     // ausgabe.cpp
     WertRef makro(Schritt& k);

@@ -31,17 +31,25 @@ WertRef Deuter::methode(Schritt& k) {
 }
 
 WertRef Deuter::veraendernd(Schritt& k) {
-    Ort ort = ortAufloesen(*k.kind[0]);
-    SPRUNG_PRUEFEN();
-    WertRef w = *ort.platz;
+    // A variable, the common receiver, is its own place; anything else is
+    // resolved as one.
+    Schritt& empfaenger = *k.kind[0];
+    Zelle* zelle = empfaenger.art == Knotenart::Name ? zelleVon(empfaenger) : nullptr;
+    Ort ort;
+    if (!zelle) {
+        ort = ortAufloesen(empfaenger);
+        SPRUNG_PRUEFEN();
+        zelle = ort.zelle.get();
+    }
+    WertRef w = zelle == ort.zelle.get() ? *ort.platz : zelle->wert;
     if (w->art == Wertart::Verweis && w->ziel()) {
         if (!w->veraenderlich)
             fehlerAn(k, "error[E0596]: das ist eine gemeinsame Ausleihe `&` -- aendern darf nur, wer `&mut` bekommen "
                         "hat");
         WertRef ziel = *zielPlatz(w->ziel(), k);
         w = std::move(ziel);
-    } else if (!ort.zelle->veraenderlich) {
-        fehlerAn(k, "error[E0596]: `" + *ort.zelle->name + "` ist nicht veraenderlich -- `" + k.text +
+    } else if (!zelle->veraenderlich) {
+        fehlerAn(k, "error[E0596]: `" + *zelle->name + "` ist nicht veraenderlich -- `" + k.text +
                         "` verlangt `let mut`");
     }
     switch (k.methode) {
@@ -67,16 +75,17 @@ WertRef Deuter::veraendernd(Schritt& k) {
         return einheit();
     case Methode::PushStr: {
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push_str` braucht einen Wert");
-        WertRef a = auswerten(*k.kind[1], false);
+        std::string puffer;
+        WertRef halt;
+        const std::string* t = textLesen(*k.kind[1], k, puffer, halt);
         SPRUNG_PRUEFEN();
-        const Wert* t = zielwert(a.get(), k);
         // Only a String receiver has text that anything shows.
-        if (w->art == Wertart::Text && t->art == Wertart::Text) {
-            if (t == w.get()) {
-                std::string kopie = t->text();
+        if (w->art == Wertart::Text && t) {
+            if (t == &w->inhalt->text) {
+                std::string kopie = *t;
                 w->inhalt->text += kopie;
             } else {
-                w->inhalt->text += t->text();
+                w->inhalt->text += *t;
             }
         }
         return einheit();
@@ -97,6 +106,37 @@ WertRef Deuter::veraendernd(Schritt& k) {
     default:  // sort, insert: not known on the reading path either
         return lesend(k);
     }
+}
+
+namespace {
+
+// A value that exists only for the expression it stands in: borrowing it
+// with `&` checks nothing and can be seen by no one else.
+bool istTemporaer(const Schritt& k) {
+    return k.art != Knotenart::Name && k.art != Knotenart::Index && k.art != Knotenart::Feldzugriff &&
+           k.art != Knotenart::Aufloesung;
+}
+
+}  // namespace
+
+// The text an argument that is only read stands for, made without a value
+// where none is needed: a string literal, `&` of a temporary, `x.to_string()`
+// written into `puffer`. Null when it is no text or a jump is pending;
+// `halt` keeps a value read alive, `k` is the call for diagnostics.
+const std::string* Deuter::textLesen(Schritt& argument, Schritt& k, std::string& puffer, WertRef& halt) {
+    Schritt* a = &argument;
+    while (a->art == Knotenart::Ausleihe && !a->mut && istTemporaer(*a->kind[0])) a = a->kind[0];
+    if (a->art == Knotenart::Zeichenkette) return &a->text;
+    if (a->art == Knotenart::Methodenaufruf && a->methode == Methode::ToString) {
+        WertRef w = auswerten(*a->kind[0], false);
+        if (sprung_ != Sprung::Keiner) return nullptr;
+        formatieren(puffer, zielwert(w.get(), *a), kKeineFormatangabe, *a);
+        return &puffer;
+    }
+    halt = auswerten(*a, false);
+    if (sprung_ != Sprung::Keiner) return nullptr;
+    const Wert* t = zielwert(halt.get(), k);
+    return t->art == Wertart::Text ? &t->text() : nullptr;
 }
 
 WertRef Deuter::lesend(Schritt& k) {
