@@ -160,6 +160,7 @@ private:
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);
 
     // kernbruecke.cpp: the numeric fast path.
     WertRef kernVersuchen(const Funktionsplan& f, size_t neueBasis);

@@ -10,21 +10,6 @@
 #include "eval/methodencodes.h"
 #include "eval/zahlenregeln.h"
 
-namespace {
-
-// Repeated wrapping multiplication, done by squaring.
-int64_t hoch(int64_t basis, int64_t exponent) {
-    uint64_t b = uint64_t(basis), e = uint64_t(exponent), r = 1;
-    while (e) {
-        if (e & 1) r *= b;
-        b *= b;
-        e >>= 1;
-    }
-    return int64_t(r);
-}
-
-}  // namespace
-
 WertRef Deuter::methode(Schritt& k) {
     if (istVeraendernd(k.methode)) return veraendernd(k);
     return lesend(k);
@@ -182,8 +167,8 @@ WertRef Deuter::lesend(Schritt& k) {
 }
 
 WertRef Deuter::zahlMethode(Schritt& k, const Wert* w) {
-    const bool ganz = w->art == Wertart::Ganzzahl;
-    const double m = ganz ? double(w->zahl_) : w->kommazahl_;
+    Zahl zahl;
+    alsZahl(w, zahl);
     double h = 0.0;
     if (k.kinder.size() >= 2) {
         WertRef a = auswerten(*k.kind[1], false);
@@ -191,34 +176,8 @@ WertRef Deuter::zahlMethode(Schritt& k, const Wert* w) {
         const Wert* b = zielwert(a.get(), k);
         h = b->art == Wertart::Kommazahl ? b->kommazahl_ : double(b->zahl());
     }
-    switch (k.methode) {
-    case Methode::Sqrt: return kommazahl(std::sqrt(m));
-    case Methode::Sin: return kommazahl(std::sin(m));
-    case Methode::Cos: return kommazahl(std::cos(m));
-    case Methode::Tan: return kommazahl(std::tan(m));
-    case Methode::Exp: return kommazahl(std::exp(m));
-    case Methode::Ln: return kommazahl(std::log(m));
-    case Methode::Log10: return kommazahl(std::log10(m));
-    case Methode::Floor: return kommazahl(std::floor(m));
-    case Methode::Ceil: return kommazahl(std::ceil(m));
-    case Methode::Round: return kommazahl(m >= 0 ? std::floor(m + 0.5) : -std::floor(0.5 - m));
-    case Methode::Abs:
-        if (ganz) return ganzzahl(w->zahl_ < 0 ? zahlen::negiert(w->zahl_) : w->zahl_);
-        return kommazahl(std::fabs(m));
-    case Methode::Powi:
-        if (ganz) {
-            int64_t e = zahlen::nachGanzzahl(h);
-            return ganzzahl(e <= 0 ? 1 : hoch(w->zahl_, e));
-        }
-        return kommazahl(std::pow(m, h));
-    case Methode::Powf: return kommazahl(std::pow(m, h));
-    case Methode::Max:
-        if (ganz) return ganzzahl(std::max(w->zahl_, zahlen::nachGanzzahl(h)));
-        return kommazahl(h < m ? m : h);
-    case Methode::Min:
-        if (ganz) return ganzzahl(std::min(w->zahl_, zahlen::nachGanzzahl(h)));
-        return kommazahl(m < h ? m : h);
-    case Methode::IsNan: return wahrheitswert(m != m);
-    default: fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
-    }
+    Zahl e;
+    if (zahlen::methode(k.methode, zahl, h, e)) return e.ganz ? ganzzahl(e.g) : kommazahl(e.k);
+    if (k.methode == Methode::IsNan) return wahrheitswert(!zahl.ganz && zahl.k != zahl.k);
+    fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
 }

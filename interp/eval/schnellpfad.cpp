@@ -10,10 +10,12 @@ namespace {
 __attribute__((always_inline)) inline bool folgeMutVerweis(Wert*& w, Zelle*& besitzer, bool& verwiesen) {
     if (w->art != Wertart::Verweis) return true;
     Zelle* ziel = w->ziel();
-    if (!ziel || !w->veraenderlich || ziel->stelle >= 0) return false;
+    if (!ziel || !w->veraenderlich) return false;
+    WertRef* platz = ziel->platz();
+    if (!platz) return false;
     besitzer = ziel;
     verwiesen = true;
-    w = ziel->wert.get();
+    w = platz->get();
     return true;
 }
 
@@ -74,12 +76,27 @@ WertRef* Deuter::schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis) {
         kette[n++] = p;
         p = p->kinder[0];
     }
-    if (p->art != Knotenart::Name) return nullptr;
-    Zelle* z = zelleVon(*p);
-    if (!z) return nullptr;
-    Zelle* besitzer = z;
+    Zelle* besitzer;
     bool verwiesen = false;
-    WertRef* platz = &z->wert;
+    WertRef* platz;
+    if (p->art == Knotenart::Name) {
+        Zelle* z = zelleVon(*p);
+        if (!z) return nullptr;
+        besitzer = z;
+        platz = &z->wert;
+    } else if (p->art == Knotenart::Aufloesung && p->kind[0]->art == Knotenart::Name) {
+        // `*r = ..` with r a variable holding a `&mut`.
+        Zelle* z = zelleVon(*p->kind[0]);
+        if (!z || z->verschoben) return nullptr;
+        Wert* r = z->wert.get();
+        if (r->art != Wertart::Verweis || !r->veraenderlich || !r->ziel()) return nullptr;
+        besitzer = r->ziel();
+        platz = besitzer->platz();
+        if (!platz) return nullptr;
+        verwiesen = true;
+    } else {
+        return nullptr;
+    }
     while (n > 0) {
         Schritt& schritt = *kette[--n];
         Wert* w = platz->get();

@@ -28,12 +28,15 @@ __attribute__((always_inline)) inline int32_t feldSuchen(const std::vector<Feldw
 }
 
 // The value a reference met in a pure read stands for, or w itself; null
-// where the general path must decide (a place cell behind `&mut v[i]`, or
-// no target).
+// where the general path must decide (no target, or the element a
+// `&mut v[i]` points to has gone).
 __attribute__((always_inline)) inline const Wert* gelesen(const Wert* w) {
     if (w->art != Wertart::Verweis) return w;
-    const Zelle* z = w->ziel();
-    return !z || z->stelle >= 0 ? nullptr : z->wert.get();
+    Zelle* z = w->ziel();
+    if (!z) return nullptr;
+    if (z->stelle < 0) return z->wert.get();
+    const WertRef* platz = z->platz();
+    return platz ? platz->get() : nullptr;
 }
 
 // Two integers or two floats, the common case, without the general path.
@@ -68,6 +71,13 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnell(Schritt& k) {
     case Knotenart::Kommazahl:
     case Knotenart::Wahrheitswert: return k.literal;
     case Knotenart::Index: return schnellZugriff(k);
+    case Knotenart::Aufloesung: {
+        // `*r` with r a variable holding a reference.
+        if (!k.rein) return nullptr;
+        const Zelle* z = stapel_[basis_ + size_t(k.kind[0]->platz)].get();
+        if (!z || z->verschoben || z->wert->art != Wertart::Verweis) return nullptr;
+        return gelesen(z->wert.get());
+    }
     case Knotenart::Feldzugriff: return k.elementFeld ? elementFeldLesen(k) : schnellZugriff(k);
     default: return nullptr;
     }

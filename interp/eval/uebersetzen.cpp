@@ -145,6 +145,8 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     }
     kinderUebersetzen(0);
     kinderFertig();
+    if (k.art == Knotenart::Aufloesung)
+        k.rein = !k.kinder.empty() && k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0;
     // `v[i - 1]` or `v[i as usize]` is as free of side effects as `v[i]`.
     if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && k.kind[1]->zahlweg;
     if (k.art == Knotenart::Zweistellig && zahlen::istRechnung(k.op) && k.kinder.size() == 2)

@@ -5,9 +5,11 @@
 // the diagnostics these rules imply are raised in operatoren.cpp.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "eval/methodencodes.h"
 #include "front/knoten.h"
 
 // The target of a cast `as T` that numbers allow.
@@ -95,6 +97,68 @@ inline bool umwandeln(Umwandlungsziel ziel, Zahl& z) {
         return true;
     }
     return false;
+}
+
+// Repeated wrapping multiplication, done by squaring.
+inline int64_t hoch(int64_t basis, int64_t exponent) {
+    uint64_t b = uint64_t(basis), e = uint64_t(exponent), r = 1;
+    while (e) {
+        if (e & 1) r *= b;
+        b *= b;
+        e >>= 1;
+    }
+    return int64_t(r);
+}
+
+// The methods of numbers that give a number, on `w` with the argument `h`
+// (0 without one); false for any other method.
+inline bool methode(Methode methode, const Zahl& w, double h, Zahl& e) {
+    const double m = w.ganz ? double(w.g) : w.k;
+    e.ganz = false;
+    switch (methode) {
+    case Methode::Sqrt: e.k = std::sqrt(m); return true;
+    case Methode::Sin: e.k = std::sin(m); return true;
+    case Methode::Cos: e.k = std::cos(m); return true;
+    case Methode::Tan: e.k = std::tan(m); return true;
+    case Methode::Exp: e.k = std::exp(m); return true;
+    case Methode::Ln: e.k = std::log(m); return true;
+    case Methode::Log10: e.k = std::log10(m); return true;
+    case Methode::Floor: e.k = std::floor(m); return true;
+    case Methode::Ceil: e.k = std::ceil(m); return true;
+    case Methode::Round: e.k = m >= 0 ? std::floor(m + 0.5) : -std::floor(0.5 - m); return true;
+    case Methode::Abs:
+        e.ganz = w.ganz;
+        if (w.ganz)
+            e.g = w.g < 0 ? negiert(w.g) : w.g;
+        else
+            e.k = std::fabs(m);
+        return true;
+    case Methode::Powi:
+        e.ganz = w.ganz;
+        if (w.ganz) {
+            const int64_t n = nachGanzzahl(h);
+            e.g = n <= 0 ? 1 : hoch(w.g, n);
+        } else {
+            e.k = std::pow(m, h);
+        }
+        return true;
+    case Methode::Powf: e.k = std::pow(m, h); return true;
+    case Methode::Max:
+        e.ganz = w.ganz;
+        if (w.ganz)
+            e.g = std::max(w.g, nachGanzzahl(h));
+        else
+            e.k = h < m ? m : h;
+        return true;
+    case Methode::Min:
+        e.ganz = w.ganz;
+        if (w.ganz)
+            e.g = std::min(w.g, nachGanzzahl(h));
+        else
+            e.k = m < h ? m : h;
+        return true;
+    default: return false;
+    }
 }
 
 }  // namespace zahlen

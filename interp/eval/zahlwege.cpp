@@ -72,6 +72,21 @@ bool Deuter::zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z) {
     return x.zahlweg(d, x, z) && zahlen::umwandeln(k.umwandlungsziel, z);
 }
 
+// `x.sqrt()`, `x.abs()`, `x.powi(n)`, `a.max(b)` and their kin.
+bool Deuter::zahlAusMethode(Deuter& d, Schritt& k, Zahl& z) {
+    Schritt& empfaenger = *k.kind[0];
+    Zahl w;
+    if (!empfaenger.zahlweg(d, empfaenger, w)) return false;
+    double h = 0.0;
+    if (k.kinder.size() == 2) {
+        Schritt& argument = *k.kind[1];
+        Zahl a;
+        if (!argument.zahlweg(d, argument, a)) return false;
+        h = a.ganz ? double(a.g) : a.k;
+    }
+    return zahlen::methode(k.methode, w, h, z);
+}
+
 Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
     auto hatWeg = [&k](size_t i) { return k.kinder.size() > i && k.kinder[i]->zahlweg != nullptr; };
     switch (k.art) {
@@ -85,6 +100,7 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
         if (!k.rein) return nullptr;
         if (k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0 && hatWeg(1)) return zahlElement;
         return zahlGelesen;
+    case Knotenart::Aufloesung: return k.rein ? zahlGelesen : nullptr;
     case Knotenart::Feldzugriff:
         if (!k.rein) return nullptr;
         return k.elementFeld ? zahlElementFeld : zahlGelesen;
@@ -100,6 +116,11 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
     case Knotenart::Einstellig: return k.op == Operator::Minus && hatWeg(0) ? zahlNegiert : nullptr;
     case Knotenart::Umwandlung:
         return k.umwandlungsziel != Umwandlungsziel::Keins && hatWeg(0) ? zahlUmgewandelt : nullptr;
+    case Knotenart::Methodenaufruf: {
+        if (!hatWeg(0) || k.kinder.size() > 2 || (k.kinder.size() == 2 && !hatWeg(1))) return nullptr;
+        Zahl probe;
+        return zahlen::methode(k.methode, probe, 0.0, probe) ? zahlAusMethode : nullptr;
+    }
     default: return nullptr;
     }
 }
