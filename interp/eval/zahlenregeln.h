@@ -144,19 +144,15 @@ inline bool methode(Methode methode, const Zahl& w, double h, Zahl& e) {
         return true;
     case Methode::Powf: e.k = std::pow(m, h); return true;
     case Methode::Max:
+    case Methode::Min: {
+        const bool max = methode == Methode::Max;
         e.ganz = w.ganz;
         if (w.ganz)
-            e.g = std::max(w.g, nachGanzzahl(h));
+            e.g = max ? std::max(w.g, nachGanzzahl(h)) : std::min(w.g, nachGanzzahl(h));
         else
-            e.k = h < m ? m : h;
+            e.k = max ? (h < m ? m : h) : (m < h ? m : h);
         return true;
-    case Methode::Min:
-        e.ganz = w.ganz;
-        if (w.ganz)
-            e.g = std::min(w.g, nachGanzzahl(h));
-        else
-            e.k = m < h ? m : h;
-        return true;
+    }
     default: return false;
     }
 }
