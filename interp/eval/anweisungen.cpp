@@ -44,7 +44,7 @@ WertRef Deuter::zuweisen(Schritt& k) {
                 if (platz) {
                     if (!durchVerweis && wurzel->schreibenPruefen()) schreibPruefung(k, wurzel);
                     if (k.op == Operator::Keiner) {
-                        if (!imPlatzSetzen(platz->get(), z)) *platz = z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+                        if (!imPlatzSetzen(platz->get(), z)) *platz = zahlwert(z);
                         wurzel->verschoben = false;
                         return einheit();
                     }
@@ -54,7 +54,7 @@ WertRef Deuter::zuweisen(Schritt& k) {
                     }
                 }
             }
-            w = z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+            w = zahlwert(z);
         }
     }
     if (!w) {

@@ -58,7 +58,7 @@ WertRef Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
         WertRef a;
         Zahl z;
         if (argument.rechenrein && zahlLesen(argument, z))
-            a = z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+            a = zahlwert(z);
         else
             a = auswerten(argument, !p.istVerweis);
         if (sprung_ != Sprung::Keiner) {

@@ -11,6 +11,8 @@
 #include "eval/zahlenregeln.h"
 
 WertRef Deuter::methode(Schritt& k) {
+    Zahl z;
+    if (k.zahlweg && zahlLesen(k, z)) return zahlwert(z);
     if (istVeraendernd(k.methode)) return veraendernd(k);
     return lesend(k);
 }
@@ -177,7 +179,7 @@ WertRef Deuter::zahlMethode(Schritt& k, const Wert* w) {
         h = b->art == Wertart::Kommazahl ? b->kommazahl_ : double(b->zahl());
     }
     Zahl e;
-    if (zahlen::methode(k.methode, zahl, h, e)) return e.ganz ? ganzzahl(e.g) : kommazahl(e.k);
+    if (zahlen::methode(k.methode, zahl, h, e)) return zahlwert(e);
     if (k.methode == Methode::IsNan) return wahrheitswert(!zahl.ganz && zahl.k != zahl.k);
     fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
 }

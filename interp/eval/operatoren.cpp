@@ -55,7 +55,7 @@ WertRef Deuter::zweistellig(Schritt& k) {
     // Nested pure arithmetic makes no values for its inner results.
     if (k.rechenrein) {
         Zahl z;
-        if (zahlLesen(k, z)) return z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+        if (zahlLesen(k, z)) return zahlwert(z);
     }
     if (k.op == Operator::Und || k.op == Operator::Oder) return logisch(k);
     // A name or literal on the right cannot change the left operand, so
@@ -136,6 +136,9 @@ WertRef Deuter::logisch(Schritt& k) {
 }
 
 WertRef Deuter::einstellig(Schritt& k) {
+    // Computed straight from the numbers where they are at hand.
+    Zahl zahl;
+    if (k.zahlweg && zahlLesen(k, zahl)) return zahlwert(zahl);
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (k.op == Operator::Minus) {
@@ -148,12 +151,15 @@ WertRef Deuter::einstellig(Schritt& k) {
 }
 
 WertRef Deuter::umwandeln(Schritt& k) {
+    // Computed straight from the numbers where they are at hand.
+    Zahl zahl;
+    if (k.zahlweg && zahlLesen(k, zahl)) return zahlwert(zahl);
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     Zahl z;
     if (alsZahl(w.get(), z) && zahlen::umwandeln(k.umwandlungsziel, z)) {
         if (z.ganz == (w->art == Wertart::Ganzzahl)) return w;
-        return z.ganz ? ganzzahl(z.g) : kommazahl(z.k);
+        return zahlwert(z);
     }
     fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");
 }

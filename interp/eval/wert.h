@@ -146,6 +146,9 @@ inline bool alsZahl(const Wert* w, zahlen::Zahl& z) {
     return false;
 }
 
+// A number as a value.
+inline WertRef zahlwert(const zahlen::Zahl& z) { return z.ganz ? ganzzahl(z.g) : kommazahl(z.k); }
+
 inline bool istVerschiebeart(const Wert* w) {
     return w->art == Wertart::Text || w->art == Wertart::Vec || w->art == Wertart::Strukturwert;
 }
