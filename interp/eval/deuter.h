@@ -1,19 +1,26 @@
+<<<<<<< HEAD
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interpreter object: holds the program's tables and runs `main` by
 // walking the syntax tree.
+=======
+// The interpreter object: holds the program's tables, compiles every
+// function once and runs `main` on the compiled form.
+>>>>>>> engine
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "eval/namen.h"
 #include "eval/rechenkern.h"
+#include "eval/schritt.h"
+#include "eval/sprung.h"
 #include "eval/wert.h"
 #include "eval/zelle.h"
-#include "front/knoten.h"
 
 class Deuter {
 public:
@@ -30,10 +37,6 @@ public:
     void mainAusfuehren(size_t stapelBytes);
 
 private:
-    // How `break`, `continue` and `return` travel: a pending jump that every
-    // construct checks after evaluating a part and passes outward until the
-    // loop or call that takes it.
-    enum class Sprung : uint8_t { Keiner, Abbruch, Naechster, Rueckkehr };
 
     // A resolved place that is written to or mutated.
     struct Ort {
@@ -45,101 +48,137 @@ private:
         bool durchVerweis = false;
     };
 
-    // A struct literal's names, interned once.
-    struct Literalplan {
-        const Struktur* struktur = nullptr;
-        const std::string* name = nullptr;
-        std::vector<const std::string*> felder;
-    };
-
+    // uebersetzen.cpp: the resolver and compiler.
     struct Sicht;
     void vorbereiten();
-    void aufloesen(Knoten& k, Sicht& sicht);
+    Schritt* uebersetzen(const Knoten& knoten, Sicht& sicht);
 
-    // Literals are answered here; everything else goes to auswertenVoll.
-    WertRef auswerten(Knoten& k, bool verschiebend) {
+    // auswerten.cpp: the evaluator. Literals are answered here; everything
+    // else goes to auswertenVoll.
+    WertRef auswerten(Schritt& k, bool verschiebend) {
         if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert)
-            return WertRef(static_cast<Wert*>(const_cast<void*>(k.verweisAuf)));
+            return WertRef(const_cast<Wert*>(k.literal));
         return auswertenVoll(k, verschiebend);
     }
-    WertRef auswertenVoll(Knoten& k, bool verschiebend);
-    WertRef rechnen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt);
-    WertRef ausfuehren(Knoten& k);
-    WertRef blockAusfuehren(Knoten& block);
-    WertRef ifAuswerten(Knoten& k, bool verschiebend);
-    WertRef matchAuswerten(Knoten& k);
-    bool passt(Knoten& muster, const Wert* w);
-    WertRef letAusfuehren(Knoten& k);
-    WertRef zuweisen(Knoten& k);
-    WertRef zurueckkehren(Knoten& k);
-    bool schnelleRueckkehr(Knoten& block);
-    WertRef whileAusfuehren(Knoten& k);
-    WertRef loopAusfuehren(Knoten& k);
-    WertRef forAusfuehren(Knoten& k);
+    WertRef auswertenVoll(Schritt& k, bool verschiebend);
+    WertRef ausfuehren(Schritt& k);
+    WertRef blockAusfuehren(Schritt& block);
+    WertRef ifAuswerten(Schritt& k, bool verschiebend);
+    WertRef textLiteral(Schritt& k);
+    WertRef dereferenzieren(Schritt& k);
+    [[noreturn]] void bereichFehler(Schritt& k);
+    WertRef indexLesen(Schritt& k);
+    WertRef feldLesen(Schritt& k);
+
+    // anweisungen.cpp
+    WertRef letAusfuehren(Schritt& k);
+    WertRef zuweisen(Schritt& k);
+    WertRef zurueckkehren(Schritt& k);
+
+    // schleifen.cpp
+    WertRef schleifeAusfuehren(Schritt& k);
+    WertRef whileAusfuehren(Schritt& k);
+    WertRef loopAusfuehren(Schritt& k);
+    WertRef forAusfuehren(Schritt& k);
     WertRef schleifenEnde();
-    void binden(size_t platz, Knoten& k, WertRef wert);
-    void zaehlerBinden(size_t platz, Knoten& k, int64_t i);
-    bool schleifenSprung();
-    void schreibPruefung(Knoten& k, Zelle* z);  // E0384, E0506 before a direct write  // after a body: true when the loop must end
+    void binden(size_t platz, Schritt& k, WertRef wert);
+    void zaehlerBinden(size_t platz, Schritt& k, int64_t i);
 
-    Zelle* zelleVon(Knoten& name);
-    const Wert* schnell(Knoten& k);
-    const Wert* schnellZugriff(Knoten& k);
-    const Wert* elementFeldLesen(Knoten& k);
-    const Wert* elementIndex(const Knoten& index);
-    struct Zahl {
-        bool ganz = true;
-        int64_t g = 0;
-        double k = 0.0;
-    };
-    bool schnellRechnen(Knoten& k, Zahl& z);
-    int zweiBlaetter(Knoten& k, Zahl& z);
-    bool blattZahl(Knoten& k, Zahl& z);
-    const Wert* schnellElement(Knoten& k);
-    const Wert* schnellesElementVon(const Wert* b, Knoten& index);
-    int schnelleBedingung(Knoten& k);
-    int schnelleLogik(Knoten& k);
-    WertRef* schnellPlatz(Knoten& k, Zelle*& wurzel, bool& durchVerweis);
-    bool imPlatzRechnen(int op, Wert* alt, const Wert* r);
-    WertRef nameLesen(Knoten& k, bool verschiebend);
-    WertRef ausleihen(Knoten& k);
-    Ort ortAufloesen(Knoten& k);
-    WertRef* zielPlatz(Zelle* z, Knoten& k);
-    const Wert* zielwert(const Wert* w, Knoten& k);
+    // muster.cpp
+    WertRef matchAuswerten(Schritt& k);
+    bool passt(Schritt& muster, const Wert* w);
 
-    WertRef verknuepfen(int op, const Wert* l, const Wert* r, Knoten& k, bool zusammengesetzt);
-    WertRef einstellig(Knoten& k);
-    WertRef zweistellig(Knoten& k);
-    WertRef textLiteral(Knoten& k);
-    WertRef dereferenzieren(Knoten& k);
-    [[noreturn]] void bereichFehler(Knoten& k);
-    WertRef logisch(Knoten& k);
-    WertRef indexLesen(Knoten& k);
-    WertRef feldLesen(Knoten& k);
-    WertRef umwandeln(Knoten& k);
+    // operatoren.cpp
+    WertRef verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
+    WertRef einstellig(Schritt& k);
+    WertRef zweistellig(Schritt& k);
+    WertRef logisch(Schritt& k);
+    WertRef umwandeln(Schritt& k);
 
-    WertRef aufruf(Knoten& k);
-    WertRef funktionAufrufen(Knoten& k, const Funktion& f);
-    WertRef rahmenAusfuehren(const Funktion& f, size_t neueBasis);
-    WertRef kernVersuchen(const Funktion& f, size_t neueBasis);
-    WertRef schleifeAusfuehren(Knoten& k);
-    WertRef schleifeMitKern(Knoten& k);
-    KernGrenzen kernGrenzen();
-    bool kernSchleifeVersuchen(Knoten& k, WertRef& ergebnis);
-    WertRef tauschen(Knoten& k);
-    WertRef vecMakro(Knoten& k);
-    WertRef strukturliteral(Knoten& k);
+    // besitz_und_ausleihe.cpp
+    WertRef nameLesen(Schritt& k, bool verschiebend);
+    WertRef ausleihen(Schritt& k);
+    void schreibPruefung(Schritt& k, Zelle* z);
 
-    WertRef methode(Knoten& k);
-    WertRef veraendernd(Knoten& k);
-    WertRef lesend(Knoten& k);
-    WertRef zahlMethode(Knoten& k, const Wert* w);
+    // orte.cpp
+    Zelle* zelleVon(Schritt& name);
+    Ort ortAufloesen(Schritt& k);
+    WertRef* zielPlatz(Zelle* z, Schritt& k);
+    const Wert* zielwert(const Wert* w, Schritt& k);
 
-    WertRef makro(Knoten& k);
+    // aufrufe.cpp
+    WertRef aufruf(Schritt& k);
+    WertRef funktionAufrufen(Schritt& k, const Funktionsplan& f);
+    WertRef rahmenAusfuehren(const Funktionsplan& f, size_t neueBasis);
+    WertRef tauschen(Schritt& k);
+    WertRef vecMakro(Schritt& k);
+    WertRef strukturliteral(Schritt& k);
+
+    // methoden.cpp
+    WertRef methode(Schritt& k);
+    WertRef veraendernd(Schritt& k);
+    WertRef lesend(Schritt& k);
+    WertRef zahlMethode(Schritt& k, const Wert* w);
+    const std::string* textLesen(Schritt& argument, Schritt& k, std::string& puffer, WertRef& halt);
+
+    // ausgabe.cpp
+    WertRef makro(Schritt& k);
     void ausgabeAbgeben();
+
+    // schnellpfad.h, schnellpfad.cpp: shortcuts for pure reads.
+    using Zahl = zahlen::Zahl;
+    WertRef rechnen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
+    const Wert* schnell(Schritt& k);
+    const Wert* schnellZugriff(Schritt& k);
+    const Wert* elementFeldLesen(Schritt& k);
+    const Wert* elementIndex(const Schritt& index);
+    const Wert* schnellElement(Schritt& k);
+    const Wert* schnellesElementVon(const Wert* b, Schritt& index);
+    bool schnellerIndex(Schritt& index, int64_t& i);
+    int schnelleBedingung(Schritt& k);
+    int schnelleLogik(Schritt& k);
+    bool schnelleRueckkehr(Schritt& block);
+    WertRef* schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis);
+    bool imPlatzRechnen(Operator op, Wert* alt, const Wert* r);
+    bool imPlatzRechnen(Operator op, Wert* alt, const Zahl& r);
+    bool imPlatzSetzen(Wert* alt, const Zahl& z);
+
+    // zahlwege.cpp: numbers computed straight from the values.
+    // The two commonest leaves, a variable and a literal, are read here
+    // without the indirect call.
+    bool zahlLesen(Schritt& k, Zahl& z) {
+        if (k.zahlweg == zahlName) {
+            const Zelle* c = stapel_[basis_ + size_t(k.platz)].get();
+            return c && !c->verschoben && alsZahl(c->wert.get(), z);
+        }
+        if (k.zahlweg == zahlLiteral) {
+            z = k.konstante;
+            return true;
+        }
+        return k.zahlweg && k.zahlweg(*this, k, z);
+    }
+    static Zahlweg zahlwegWaehlen(Schritt& k);
+    static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlName(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlElement(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlElementFeld(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
+    template <Operator op>
+    static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);
+
+    // kernbruecke.cpp: the numeric fast path.
+    WertRef kernVersuchen(const Funktionsplan& f, size_t neueBasis);
+    WertRef schleifeMitKern(Schritt& k);
+    KernGrenzen kernGrenzen();
+    bool kernSchleifeVersuchen(Schritt& k, WertRef& ergebnis);
 
     Programm programm_;
     Namen namen_;
+    std::map<std::string, Funktionsplan> plaene_;
+    std::deque<Schritt> uebersetzt_;  // the compiled form of every function body
     std::deque<Literalplan> literalplaene_;
     std::vector<WertRef> literale_;  // cached values of number and bool literals
 
@@ -149,7 +188,7 @@ private:
     Sprung sprung_ = Sprung::Keiner;
     WertRef rueckgabe_;  // the value a pending `return` carries
     int32_t tiefe_ = 0;
-    const Knoten* anweisung_ = nullptr;  // the statement running now, for memory exhaustion
+    const Schritt* anweisung_ = nullptr;  // the statement running now, for memory exhaustion
     const char* stapelGrenze_ = nullptr;
     Rechenkern kern_;
     // Above zero while a call the fast path gave up on runs again through

@@ -10,6 +10,8 @@
 #include "eval/zelle.h"
 #include "front/fehler.h"
 
+const std::string kKeineFormatangabe;
+
 void ganzzahlAnzeigen(std::string& aus, int64_t z) {
     char puffer[24];
     char* ende = puffer + sizeof puffer;
@@ -73,11 +75,11 @@ const Wert* folgen(const Wert* w) {
 
 }  // namespace
 
-void formatieren(std::string& aus, const Wert* w, const std::string& s, const Knoten& knoten) {
+void formatieren(std::string& aus, const Wert* w, const std::string& s, const Schritt& knoten) {
     formatieren(aus, w, s, knoten, 0);
 }
 
-void formatieren(std::string& aus, const Wert* w, const std::string& s, const Knoten& knoten, int tiefe) {
+void formatieren(std::string& aus, const Wert* w, const std::string& s, const Schritt& knoten, int tiefe) {
     // Values nested deeper than this are refused instead of overflowing the stack.
     if (tiefe > 10000) throw ZuTiefVerschachtelt{};
     w = folgen(w);

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "eval/wert.h"
-#include "front/knoten.h"
+#include "eval/schritt.h"
 
 // Appends the text of one value for one placeholder; `formatangabe` is what
 // follows the first ":" inside the braces. Raises E0277 at `knoten` for a
 // precision on an integer.
-void formatieren(std::string& aus, const Wert* w, const std::string& formatangabe, const Knoten& knoten);
-void formatieren(std::string& aus, const Wert* w, const std::string& formatangabe, const Knoten& knoten, int tiefe);
+void formatieren(std::string& aus, const Wert* w, const std::string& formatangabe, const Schritt& knoten);
+// The empty format spec of a plain `{}`.
+extern const std::string kKeineFormatangabe;
+void formatieren(std::string& aus, const Wert* w, const std::string& formatangabe, const Schritt& knoten, int tiefe);
 
 // The display form of a float: the shortest of %.15g, %.16g, %.17g that
 // reads back to the same double; every NaN shows as "nan".

@@ -5,33 +5,33 @@
 #include <algorithm>
 #include <iterator>
 
-#include "eval/operatoren.h"
+#include "eval/methodencodes.h"
 #include "eval/rechenkern.h"
 
 namespace {
 
 bool platzGeht(int32_t platz) { return platz >= 0 && platz < Rechenkern::kMaxPlaetze; }
-bool matchGeht(const Knoten& k, const Kandidaten& c);
+bool matchGeht(const Schritt& k, const Kandidaten& c);
 
-bool wennGeht(const Knoten& k, const Kandidaten& c) {
+bool wennGeht(const Schritt& k, const Kandidaten& c) {
     if (k.kinder.size() < 2 || k.kinder.size() > 3) return false;
     if (!ausdruckGeht(*k.kind[0], c) || !blockGeht(*k.kind[1], c)) return false;
     if (k.kinder.size() == 2) return true;
-    const Knoten& sonst = *k.kind[2];
+    const Schritt& sonst = *k.kind[2];
     return sonst.art == Knotenart::If ? wennGeht(sonst, c) : blockGeht(sonst, c);
 }
 
-bool musterGeht(const Knoten& m, const Kandidaten& c) {
-    if (m.art == Knotenart::Block) return m.kennzahl == kWildcard;
-    if (m.art == Knotenart::Zweistellig && m.kennzahl == kOpMuster)
+bool musterGeht(const Schritt& m, const Kandidaten& c) {
+    if (m.art == Knotenart::Block) return m.wildcard;
+    if (m.art == Knotenart::Zweistellig && m.op == Operator::Alternative)
         return m.kinder.size() == 2 && musterGeht(*m.kind[0], c) && musterGeht(*m.kind[1], c);
     return ausdruckGeht(m, c);
 }
 
-bool matchGeht(const Knoten& k, const Kandidaten& c) {
+bool matchGeht(const Schritt& k, const Kandidaten& c) {
     if (k.kinder.size() < 3 || k.kinder.size() % 2 != 1 || !ausdruckGeht(*k.kind[0], c)) return false;
     for (size_t i = 1; i < k.kinder.size(); i += 2) {
-        const Knoten& arm = *k.kinder[i + 1];
+        const Schritt& arm = *k.kinder[i + 1];
         if (!musterGeht(*k.kinder[i], c)) return false;
         if (arm.art == Knotenart::Block ? !blockGeht(arm, c) : !ausdruckGeht(arm, c)) return false;
     }
@@ -40,21 +40,21 @@ bool matchGeht(const Knoten& k, const Kandidaten& c) {
 
 }  // namespace
 
-bool ausdruckGeht(const Knoten& k, const Kandidaten& c) {
+bool ausdruckGeht(const Schritt& k, const Kandidaten& c) {
     switch (k.art) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
-    case Knotenart::Wahrheitswert: return k.verweisAuf != nullptr;
+    case Knotenart::Wahrheitswert: return k.literal != nullptr;
     case Knotenart::Name: return platzGeht(k.platz);
     case Knotenart::Zweistellig:
-        return k.kinder.size() == 2 && k.kennzahl >= kOpPlus && k.kennzahl <= kOpOder &&
+        return k.kinder.size() == 2 && k.op >= Operator::Plus && k.op <= Operator::Oder &&
                ausdruckGeht(*k.kind[0], c) && ausdruckGeht(*k.kind[1], c);
     case Knotenart::Einstellig:
     case Knotenart::Umwandlung: return k.kinder.size() == 1 && ausdruckGeht(*k.kind[0], c);
     case Knotenart::Aufruf: {
-        if (k.kennzahl != kEigene) return false;
-        const Funktion* f = static_cast<const Funktion*>(k.verweisAuf);
-        if (!c.count(f) || k.kinder.size() != f->parameter.size()) return false;
+        if (k.aufrufart != Aufrufart::Eigene) return false;
+        const Funktionsplan* f = k.funktion;
+        if (!c.count(f) || k.kinder.size() != f->quelle->parameter.size()) return false;
         for (const auto& argument : k.kinder)
             if (!ausdruckGeht(*argument, c)) return false;
         return true;
@@ -66,14 +66,14 @@ bool ausdruckGeht(const Knoten& k, const Kandidaten& c) {
     }
 }
 
-bool anweisungGeht(const Knoten& k, const Kandidaten& c) {
+bool anweisungGeht(const Schritt& k, const Kandidaten& c) {
     switch (k.art) {
     case Knotenart::Let: return k.kinder.size() == 1 && platzGeht(k.platz) && ausdruckGeht(*k.kind[0], c);
     case Knotenart::Zuweisung: {
         static const char* const erlaubt[] = {"=", "+=", "-=", "*=", "/=", "%="};
         if (k.kinder.size() != 2 || std::find(std::begin(erlaubt), std::end(erlaubt), k.text) == std::end(erlaubt))
             return false;
-        const Knoten& ziel = *k.kind[0];
+        const Schritt& ziel = *k.kind[0];
         return ziel.art == Knotenart::Name && platzGeht(ziel.platz) && ausdruckGeht(*k.kind[1], c);
     }
     case Knotenart::Ausdrucksanweisung: return k.kinder.size() == 1 && ausdruckGeht(*k.kind[0], c);
@@ -82,7 +82,7 @@ bool anweisungGeht(const Knoten& k, const Kandidaten& c) {
     case Knotenart::Loop: return k.kinder.size() == 1 && blockGeht(*k.kind[0], c);
     case Knotenart::For: {
         if (k.kinder.size() != 2 || !platzGeht(k.platz)) return false;
-        const Knoten& quelle = *k.kind[0];
+        const Schritt& quelle = *k.kind[0];
         return quelle.art == Knotenart::Bereich && quelle.kinder.size() == 2 && ausdruckGeht(*quelle.kind[0], c) &&
                ausdruckGeht(*quelle.kind[1], c) && blockGeht(*k.kind[1], c);
     }
@@ -93,8 +93,8 @@ bool anweisungGeht(const Knoten& k, const Kandidaten& c) {
     }
 }
 
-bool blockGeht(const Knoten& b, const Kandidaten& c) {
-    if (b.art != Knotenart::Block || b.kennzahl == kWildcard || b.platzEnde > Rechenkern::kMaxPlaetze) return false;
+bool blockGeht(const Schritt& b, const Kandidaten& c) {
+    if (b.art != Knotenart::Block || b.wildcard || b.platzEnde > Rechenkern::kMaxPlaetze) return false;
     for (const auto& anweisung : b.kinder)
         if (!anweisungGeht(*anweisung, c)) return false;
     return true;

@@ -8,10 +8,10 @@
 
 #include <set>
 
-#include "front/knoten.h"
+#include "eval/schritt.h"
 
-using Kandidaten = std::set<const Funktion*>;
+using Kandidaten = std::set<const Funktionsplan*>;
 
-bool ausdruckGeht(const Knoten& k, const Kandidaten& c);
-bool anweisungGeht(const Knoten& k, const Kandidaten& c);
-bool blockGeht(const Knoten& b, const Kandidaten& c);
+bool ausdruckGeht(const Schritt& k, const Kandidaten& c);
+bool anweisungGeht(const Schritt& k, const Kandidaten& c);
+bool blockGeht(const Schritt& b, const Kandidaten& c);

@@ -7,8 +7,11 @@
 #include <map>
 
 #include "eval/kernauswahl.h"
-#include "eval/operatoren.h"
+#include "eval/methodencodes.h"
+#include "eval/letpruefung.h"
+#include "eval/sprung.h"
 #include "eval/wert.h"
+#include "eval/zahlenregeln.h"
 
 namespace {
 
@@ -17,7 +20,6 @@ using Sorte = Skalar::Sorte;
 // Thrown where the fast path gives up; caught in Rechenkern::aufrufen.
 struct Aufgeben {};
 
-enum class Sprung : uint8_t { Keiner, Abbruch, Naechster, Rueckkehr };
 
 // The state of one run on the fast path.
 struct Lauf {
@@ -60,60 +62,31 @@ inline Skalar wahrheit(bool b) {
     return s;
 }
 
-// The six comparisons; false for any other operator.
-template <class T>
-__attribute__((always_inline)) inline bool vergleichen(int op, T a, T b, Skalar& e) {
-    switch (op) {
-    case kOpGleich: e = wahrheit(a == b); return true;
-    case kOpUngleich: e = wahrheit(a != b); return true;
-    case kOpKleiner: e = wahrheit(a < b); return true;
-    case kOpKleinerGleich: e = wahrheit(a <= b); return true;
-    case kOpGroesser: e = wahrheit(a > b); return true;
-    case kOpGroesserGleich: e = wahrheit(a >= b); return true;
-    default: return false;
-    }
-}
-
 // The arithmetic and comparison rules on two unboxed values; false where
 // the full rules must decide (a diagnostic, or kinds they treat specially).
-__attribute__((always_inline)) inline bool rechnen(int op, const Skalar& l, const Skalar& r, Skalar& e) {
+__attribute__((always_inline)) inline bool rechnen(Operator op, const Skalar& l, const Skalar& r, Skalar& e) {
     if (l.sorte == Sorte::Ganz && r.sorte == Sorte::Ganz) {
-        const int64_t a = l.g, b = r.g;
-        switch (op) {
-        case kOpPlus: e = ganz(int64_t(uint64_t(a) + uint64_t(b))); return true;
-        case kOpMinus: e = ganz(int64_t(uint64_t(a) - uint64_t(b))); return true;
-        case kOpMal: e = ganz(int64_t(uint64_t(a) * uint64_t(b))); return true;
-        case kOpDurch:
-        case kOpRest:
-            if (b == 0) return false;
-            if (b == -1)
-                e = ganz(op == kOpDurch ? int64_t(uint64_t(0) - uint64_t(a)) : 0);
-            else
-                e = ganz(op == kOpDurch ? a / b : a % b);
+        if (zahlen::istVergleich(op)) {
+            e = wahrheit(zahlen::vergleichen(op, l.g, r.g));
             return true;
-        default: return vergleichen(op, a, b, e);
         }
+        int64_t g;
+        if (!zahlen::ganz(op, l.g, r.g, g)) return false;
+        e = ganz(g);
+        return true;
     }
     if (l.sorte == Sorte::Komma && r.sorte == Sorte::Komma) {
-        const double a = l.k, b = r.k;
-        switch (op) {
-        case kOpPlus: e = komma(a + b); return true;
-        case kOpMinus: e = komma(a - b); return true;
-        case kOpMal: e = komma(a * b); return true;
-        case kOpDurch: e = komma(a / b); return true;
-        case kOpRest: e = komma(std::fmod(a, b)); return true;
-        default: return vergleichen(op, a, b, e);
+        if (zahlen::istVergleich(op)) {
+            e = wahrheit(zahlen::vergleichen(op, l.k, r.k));
+            return true;
         }
+        if (!zahlen::istRechnung(op)) return false;
+        e = komma(zahlen::komma(op, l.k, r.k));
+        return true;
     }
-    if (l.sorte == Sorte::Bool && r.sorte == Sorte::Bool) {
-        if (op == kOpGleich) {
-            e = wahrheit(l.wahr == r.wahr);
-            return true;
-        }
-        if (op == kOpUngleich) {
-            e = wahrheit(l.wahr != r.wahr);
-            return true;
-        }
+    if (l.sorte == Sorte::Bool && r.sorte == Sorte::Bool && (op == Operator::Gleich || op == Operator::Ungleich)) {
+        e = wahrheit(zahlen::vergleichen(op, l.wahr, r.wahr));
+        return true;
     }
     return false;
 }
@@ -126,7 +99,9 @@ struct KernOp {
     Skalar (*f)(const KernOp&, Lauf&) = nullptr;
     int32_t platz = 0;   // Name, Let, Zuweisung, For; the left name of a two-name operation
     int32_t platz2 = 0;  // the right name of a two-name operation
-    int32_t code = 0;    // operator or cast code, `let` annotation bits
+    Operator op = Operator::Keiner;  // the operator; Zuweisung: the compound one
+    Umwandlungsziel umwandlung = Umwandlungsziel::Keins;
+    uint8_t annotation = 0;  // Let: the classes of its type annotation
     bool schalter = false;  // Let: `mut`; For: `..=`; Ausdrucksanweisung: gives its value
     Skalar konstante{};
     const KernOp* a = nullptr;
@@ -171,31 +146,31 @@ Skalar hRechnen(const KernOp& o, Lauf& l) {
     const Skalar y = los(o.b, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
     Skalar e;
-    if (!rechnen(o.code, x, y, e)) aufgeben();
+    if (!rechnen(o.op, x, y, e)) aufgeben();
     return e;
 }
 Skalar hRechnenNameKonstante(const KernOp& o, Lauf& l) {
     Skalar e;
-    if (!rechnen(o.code, slot(l, o.platz), o.konstante, e)) aufgeben();
+    if (!rechnen(o.op, slot(l, o.platz), o.konstante, e)) aufgeben();
     return e;
 }
 Skalar hRechnenNameName(const KernOp& o, Lauf& l) {
     Skalar e;
-    if (!rechnen(o.code, slot(l, o.platz), slot(l, o.platz2), e)) aufgeben();
+    if (!rechnen(o.op, slot(l, o.platz), slot(l, o.platz2), e)) aufgeben();
     return e;
 }
 Skalar hRechnenKonstante(const KernOp& o, Lauf& l) {
     const Skalar x = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
     Skalar e;
-    if (!rechnen(o.code, x, o.konstante, e)) aufgeben();
+    if (!rechnen(o.op, x, o.konstante, e)) aufgeben();
     return e;
 }
 Skalar hLogik(const KernOp& o, Lauf& l) {
     const Skalar x = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
     if (x.sorte != Sorte::Bool) aufgeben();
-    if (o.code == kOpUnd ? !x.wahr : x.wahr) return x;
+    if (o.op == Operator::Und ? !x.wahr : x.wahr) return x;
     const Skalar y = los(o.b, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
     if (y.sorte != Sorte::Bool) aufgeben();
@@ -204,8 +179,8 @@ Skalar hLogik(const KernOp& o, Lauf& l) {
 Skalar hEinstellig(const KernOp& o, Lauf& l) {
     const Skalar w = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
-    if (o.code == 1) {
-        if (w.sorte == Sorte::Ganz) return ganz(int64_t(uint64_t(0) - uint64_t(w.g)));
+    if (o.op == Operator::Minus) {
+        if (w.sorte == Sorte::Ganz) return ganz(zahlen::negiert(w.g));
         if (w.sorte == Sorte::Komma) return komma(-w.k);
     } else if (w.sorte == Sorte::Bool) {
         return wahrheit(!w.wahr);
@@ -215,14 +190,16 @@ Skalar hEinstellig(const KernOp& o, Lauf& l) {
 Skalar hUmwandeln(const KernOp& o, Lauf& l) {
     const Skalar w = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
-    if (w.sorte == Sorte::Ganz) {
-        if (o.code == kNachKomma) return komma(double(w.g));
-        if (o.code == kNachGanz) return ganz(w.g);
-    } else if (w.sorte == Sorte::Komma) {
-        if (o.code == kNachKomma) return komma(w.k);
-        if (o.code == kNachGanz) return ganz(nachGanzzahl(w.k));
-    }
-    aufgeben();
+    zahlen::Zahl z;
+    z.ganz = w.sorte == Sorte::Ganz;
+    if (w.sorte == Sorte::Ganz)
+        z.g = w.g;
+    else if (w.sorte == Sorte::Komma)
+        z.k = w.k;
+    else
+        aufgeben();
+    if (!zahlen::umwandeln(o.umwandlung, z)) aufgeben();
+    return z.ganz ? ganz(z.g) : komma(z.k);
 }
 
 Skalar rumpfLaufen(const KernPlan& p, Skalar* rahmen, Lauf& l) {
@@ -321,10 +298,7 @@ Skalar hBlockEins(const KernOp& o, Lauf& l) {
 Skalar hLet(const KernOp& o, Lauf& l) {
     Skalar w = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
-    if (o.code) {
-        if (w.sorte == Sorte::Ganz && (o.code & kKommaArtig) && !(o.code & kMitVec)) aufgeben();
-        if (w.sorte == Sorte::Komma && (o.code & kGanzArtig)) aufgeben();
-    }
+    if (letPruefen(o.annotation, w.sorte == Sorte::Ganz, w.sorte == Sorte::Komma) != LetBefund::Passt) aufgeben();
     w.veraenderlich = o.schalter;
     l.rahmen[o.platz] = w;
     return einheitS();
@@ -335,9 +309,9 @@ Skalar hZuweisung(const KernOp& o, Lauf& l) {
     if (l.sprung != Sprung::Keiner) return Skalar{};
     Skalar& ziel = l.rahmen[o.platz];
     if (ziel.sorte == Sorte::Leer || !ziel.veraenderlich) aufgeben();
-    if (o.code) {
+    if (o.op != Operator::Keiner) {
         Skalar e;
-        if (!rechnen(o.code, ziel, w, e)) aufgeben();
+        if (!rechnen(o.op, ziel, w, e)) aufgeben();
         w = e;
     }
     w.veraenderlich = true;
@@ -345,15 +319,7 @@ Skalar hZuweisung(const KernOp& o, Lauf& l) {
     return einheitS();
 }
 
-bool schleifenSprung(Lauf& l) {
-    switch (l.sprung) {
-    case Sprung::Keiner: return false;
-    case Sprung::Naechster: l.sprung = Sprung::Keiner; return false;
-    case Sprung::Abbruch: l.sprung = Sprung::Keiner; return true;
-    case Sprung::Rueckkehr: return true;
-    }
-    return true;
-}
+
 inline Skalar schleifenEnde(Lauf& l) { return l.sprung != Sprung::Keiner ? Skalar{} : einheitS(); }
 
 Skalar hWhile(const KernOp& o, Lauf& l) {
@@ -363,14 +329,14 @@ Skalar hWhile(const KernOp& o, Lauf& l) {
         if (b.sorte != Sorte::Bool) aufgeben();
         if (!b.wahr) return einheitS();
         los(o.b, l);
-        if (schleifenSprung(l)) return schleifenEnde(l);
+        if (schleifenSprung(l.sprung)) return schleifenEnde(l);
     }
 }
 
 Skalar hLoop(const KernOp& o, Lauf& l) {
     for (;;) {
         los(o.b, l);
-        if (schleifenSprung(l)) return schleifenEnde(l);
+        if (schleifenSprung(l.sprung)) return schleifenEnde(l);
     }
 }
 
@@ -385,7 +351,7 @@ Skalar hFor(const KernOp& o, Lauf& l) {
     for (int64_t i = a.g;; ++i) {
         l.rahmen[o.platz] = ganz(i);
         los(o.b, l);
-        if (schleifenSprung(l) || (einschliesslich ? i == e.g : i + 1 == e.g)) return schleifenEnde(l);
+        if (schleifenSprung(l.sprung) || (einschliesslich ? i == e.g : i + 1 == e.g)) return schleifenEnde(l);
     }
 }
 
@@ -405,8 +371,8 @@ Skalar hReturn(const KernOp& o, Lauf& l) {
     return Skalar{};
 }
 
-Skalar literal(const Knoten& k) {
-    const Wert* w = static_cast<const Wert*>(k.verweisAuf);
+Skalar literal(const Schritt& k) {
+    const Wert* w = k.literal;
     switch (w->art) {
     case Wertart::Ganzzahl: return ganz(w->zahl_);
     case Wertart::Kommazahl: return komma(w->kommazahl_);
@@ -414,17 +380,17 @@ Skalar literal(const Knoten& k) {
     }
 }
 
-bool istLiteral(const Knoten& k) {
+bool istLiteral(const Schritt& k) {
     return k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert;
 }
 
 // Compiles checked syntax trees into operations.
 class Uebersetzer {
 public:
-    Uebersetzer(std::vector<std::unique_ptr<KernOp>>& ops, const std::map<const Funktion*, KernPlan*>& plaene)
+    Uebersetzer(std::vector<std::unique_ptr<KernOp>>& ops, const std::map<const Funktionsplan*, KernPlan*>& plaene)
         : ops_(ops), plaene_(plaene) {}
 
-    const KernOp* uebersetzen(const Knoten& k) {
+    const KernOp* uebersetzen(const Schritt& k) {
         // An expression statement is its expression; the block decides
         // whether the value counts.
         if (k.art == Knotenart::Ausdrucksanweisung) return uebersetzen(*k.kind[0]);
@@ -441,10 +407,10 @@ public:
             o.platz = k.platz;
             break;
         case Knotenart::Zweistellig: {
-            o.code = k.kennzahl;
-            const Knoten& x = *k.kind[0];
-            const Knoten& y = *k.kind[1];
-            if (o.code == kOpUnd || o.code == kOpOder) {
+            o.op = k.op;
+            const Schritt& x = *k.kind[0];
+            const Schritt& y = *k.kind[1];
+            if (o.op == Operator::Und || o.op == Operator::Oder) {
                 o.f = hLogik;
                 o.a = uebersetzen(x);
                 o.b = uebersetzen(y);
@@ -469,17 +435,17 @@ public:
         }
         case Knotenart::Einstellig:
             o.f = hEinstellig;
-            o.code = k.kennzahl;
+            o.op = k.op;
             o.a = uebersetzen(*k.kind[0]);
             break;
         case Knotenart::Umwandlung:
             o.f = hUmwandeln;
-            o.code = k.kennzahl;
+            o.umwandlung = k.umwandlungsziel;
             o.a = uebersetzen(*k.kind[0]);
             break;
         case Knotenart::Aufruf:
             o.f = hRuf;
-            o.ziel = plaene_.at(static_cast<const Funktion*>(k.verweisAuf));
+            o.ziel = plaene_.at(k.funktion);
             for (const auto& argument : k.kinder) o.liste.push_back(uebersetzen(*argument));
             break;
         case Knotenart::If:
@@ -500,7 +466,7 @@ public:
             break;
         case Knotenart::Block: {
             for (const auto& anweisung : k.kinder) o.liste.push_back(uebersetzen(*anweisung));
-            const Knoten* letzte = k.kinder.empty() ? nullptr : k.kinder.back().get();
+            const Schritt* letzte = k.kinder.empty() ? nullptr : k.kinder.back();
             o.schalter = letzte && letzte->art == Knotenart::Ausdrucksanweisung && letzte->wahr;
             o.f = hBlock;
             if (o.liste.size() == 1) {
@@ -512,14 +478,14 @@ public:
         case Knotenart::Let:
             o.f = hLet;
             o.platz = k.platz;
-            o.code = k.kennzahl;
+            o.annotation = k.annotation;
             o.schalter = k.mut;
             o.a = uebersetzen(*k.kind[0]);
             break;
         case Knotenart::Zuweisung:
             o.f = hZuweisung;
             o.platz = k.kind[0]->platz;
-            o.code = k.kennzahl;
+            o.op = k.op;
             o.a = uebersetzen(*k.kind[1]);
             break;
         case Knotenart::While:
@@ -532,7 +498,7 @@ public:
             o.b = uebersetzen(*k.kind[0]);
             break;
         case Knotenart::For: {
-            const Knoten& quelle = *k.kind[0];
+            const Schritt& quelle = *k.kind[0];
             o.f = hFor;
             o.platz = k.platz;
             o.schalter = quelle.wahr;
@@ -554,10 +520,10 @@ public:
 
 private:
     // The alternatives of a pattern, in order; null for `_`.
-    void alternativen(const Knoten& m, std::vector<const KernOp*>& liste) {
+    void alternativen(const Schritt& m, std::vector<const KernOp*>& liste) {
         if (m.art == Knotenart::Block) {
             liste.push_back(nullptr);
-        } else if (m.art == Knotenart::Zweistellig && m.kennzahl == kOpMuster) {
+        } else if (m.art == Knotenart::Zweistellig && m.op == Operator::Alternative) {
             alternativen(*m.kind[0], liste);
             alternativen(*m.kind[1], liste);
         } else {
@@ -570,18 +536,18 @@ private:
         return *ops_.back();
     }
     std::vector<std::unique_ptr<KernOp>>& ops_;
-    const std::map<const Funktion*, KernPlan*>& plaene_;
+    const std::map<const Funktionsplan*, KernPlan*>& plaene_;
 };
 
 // The slots the assignments below k write to.
-void zieleSammeln(const Knoten& k, std::vector<int32_t>& ziele) {
+void zieleSammeln(const Schritt& k, std::vector<int32_t>& ziele) {
     if (k.art == Knotenart::Zuweisung && std::find(ziele.begin(), ziele.end(), k.kind[0]->platz) == ziele.end())
         ziele.push_back(k.kind[0]->platz);
     for (const auto& kind : k.kinder) zieleSammeln(*kind, ziele);
 }
 
 // Compiles every outermost loop below k that the fast path can run.
-void schleifenSuchen(Knoten& k, const Kandidaten& c, Uebersetzer& u,
+void schleifenSuchen(Schritt& k, const Kandidaten& c, Uebersetzer& u,
                      std::vector<std::unique_ptr<KernSchleife>>& schleifen) {
     const bool schleife = k.art == Knotenart::While || k.art == Knotenart::Loop || k.art == Knotenart::For;
     if (schleife && anweisungGeht(k, c)) {
@@ -600,14 +566,14 @@ void schleifenSuchen(Knoten& k, const Kandidaten& c, Uebersetzer& u,
 Rechenkern::Rechenkern() = default;
 Rechenkern::~Rechenkern() = default;
 
-void Rechenkern::vorbereiten(Programm& programm) {
+void Rechenkern::vorbereiten(std::map<std::string, Funktionsplan>& funktionen) {
     Kandidaten c;
-    for (auto& eintrag : programm.funktionen) {
-        Funktion& f = eintrag.second;
-        f.kernPlan = nullptr;
-        if (!f.rumpf || f.parameter.size() > size_t(kMaxPlaetze)) continue;
+    for (auto& eintrag : funktionen) {
+        Funktionsplan& f = eintrag.second;
+        f.kern = nullptr;
+        if (!f.rumpf || f.quelle->parameter.size() > size_t(kMaxPlaetze)) continue;
         bool geht = true;
-        for (const Parameter& p : f.parameter) geht = geht && !p.istVerweis;
+        for (const Parameter& p : f.quelle->parameter) geht = geht && !p.istVerweis;
         if (geht) c.insert(&f);
     }
     // A function qualifies only if everything it calls does: drop the
@@ -623,36 +589,36 @@ void Rechenkern::vorbereiten(Programm& programm) {
             }
         }
     }
-    std::map<const Funktion*, KernPlan*> plaene;
-    for (const Funktion* f : c) {
+    std::map<const Funktionsplan*, KernPlan*> plaene;
+    for (const Funktionsplan* f : c) {
         plaene_.push_back(std::make_unique<KernPlan>());
         KernPlan& p = *plaene_.back();
-        p.n = int32_t(f->parameter.size());
-        p.plaetze = std::max<int32_t>(f->rumpf->platzEnde, p.n);
-        for (const Parameter& q : f->parameter) p.mut.push_back(q.mut);
+        p.n = int32_t(f->quelle->parameter.size());
+        p.plaetze = f->plaetze;
+        for (const Parameter& q : f->quelle->parameter) p.mut.push_back(q.mut);
         plaene[f] = &p;
     }
     Uebersetzer uebersetzer(ops_, plaene);
-    for (const Funktion* f : c) {
+    for (const Funktionsplan* f : c) {
         plaene[f]->rumpf = uebersetzer.uebersetzen(*f->rumpf);
-        const_cast<Funktion*>(f)->kernPlan = plaene[f];
+        const_cast<Funktionsplan*>(f)->kern = plaene[f];
     }
     // The other functions may still hold loops that only compute.
-    for (auto& eintrag : programm.funktionen) {
-        Funktion& f = eintrag.second;
-        if (f.kernPlan || !f.rumpf) continue;
-        if (std::max<int32_t>(f.rumpf->platzEnde, int32_t(f.parameter.size())) > kMaxPlaetze) continue;
+    for (auto& eintrag : funktionen) {
+        Funktionsplan& f = eintrag.second;
+        if (f.kern || !f.rumpf) continue;
+        if (f.plaetze > kMaxPlaetze) continue;
         schleifenSuchen(*f.rumpf, c, uebersetzer, schleifen_);
     }
 }
 
-const std::vector<int32_t>& Rechenkern::geschrieben(const Knoten& k) {
-    return static_cast<const KernSchleife*>(k.kernSchleife)->geschrieben;
+const std::vector<int32_t>& Rechenkern::geschrieben(const Schritt& k) {
+    return k.kernSchleife->geschrieben;
 }
 
-Rechenkern::Ausgang Rechenkern::schleife(const Knoten& k, Skalar* rahmen, Skalar& rueckgabe,
+Rechenkern::Ausgang Rechenkern::schleife(const Schritt& k, Skalar* rahmen, Skalar& rueckgabe,
                                          const KernGrenzen& grenzen) {
-    const KernOp* op = static_cast<const KernSchleife*>(k.kernSchleife)->op;
+    const KernOp* op = k.kernSchleife->op;
     Lauf l(grenzen);
     l.rahmen = rahmen;
     try {
@@ -669,8 +635,9 @@ Rechenkern::Ausgang Rechenkern::schleife(const Knoten& k, Skalar* rahmen, Skalar
     return l.sprung == Sprung::Keiner ? Ausgang::Fertig : Ausgang::Aufgegeben;
 }
 
-bool Rechenkern::aufrufen(const Funktion& f, const Skalar* argumente, Skalar& ergebnis, const KernGrenzen& grenzen) {
-    const KernPlan& p = *static_cast<const KernPlan*>(f.kernPlan);
+bool Rechenkern::aufrufen(const Funktionsplan& f, const Skalar* argumente, Skalar& ergebnis,
+                          const KernGrenzen& grenzen) {
+    const KernPlan& p = *f.kern;
     Lauf l(grenzen);
     try {
         Skalar* rahmen = static_cast<Skalar*>(__builtin_alloca(sizeof(Skalar) * size_t(p.plaetze)));

@@ -14,10 +14,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "front/knoten.h"
+#include "eval/schritt.h"
 
 // An unboxed value of the fast path. Trivial, so that frames cost nothing to
 // set up; `Skalar{}` is an empty slot.
@@ -55,14 +57,14 @@ public:
     Rechenkern();
     ~Rechenkern();
 
-    // Compiles every function the fast path can run and sets its
-    // `kernPlan`; names must already be resolved to slots.
-    void vorbereiten(Programm& programm);
+    // Compiles every function the fast path can run and sets its `kern`;
+    // the functions must already be compiled.
+    void vorbereiten(std::map<std::string, Funktionsplan>& funktionen);
 
-    // Runs f, which has a `kernPlan`, with the given arguments (one per
+    // Runs f, which has a `kern`, with the given arguments (one per
     // parameter). False when the fast path gave up; nothing observable has
     // happened then.
-    bool aufrufen(const Funktion& f, const Skalar* argumente, Skalar& ergebnis, const KernGrenzen& grenzen);
+    bool aufrufen(const Funktionsplan& f, const Skalar* argumente, Skalar& ergebnis, const KernGrenzen& grenzen);
 
     // How a loop on the fast path ended.
     enum class Ausgang { Aufgegeben, Fertig, Rueckkehr };
@@ -71,10 +73,10 @@ public:
     // the enclosing call's slots (kMaxPlaetze of them, empty beyond the
     // call's). On Rueckkehr the loop ran a `return` with the value in
     // `rueckgabe`.
-    Ausgang schleife(const Knoten& k, Skalar* rahmen, Skalar& rueckgabe, const KernGrenzen& grenzen);
+    Ausgang schleife(const Schritt& k, Skalar* rahmen, Skalar& rueckgabe, const KernGrenzen& grenzen);
 
     // The slots of the enclosing call a compiled loop may assign to.
-    static const std::vector<int32_t>& geschrieben(const Knoten& k);
+    static const std::vector<int32_t>& geschrieben(const Schritt& k);
 
 private:
 

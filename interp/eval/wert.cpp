@@ -172,9 +172,4 @@ WertRef klonen(const Wert* w, int tiefe) {
     return ergebnis;
 }
 
-int64_t nachGanzzahl(double d) {
-    if (std::isnan(d)) return 0;
-    if (d >= 9223372036854775807.0) return INT64_MAX;
-    if (d <= -9223372036854775808.0) return INT64_MIN;
-    return int64_t(d);
-}
+

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eval/speicher.h"
+#include "eval/zahlenregeln.h"
 #include "eval/zeiger.h"
 
 enum class Wertart : uint8_t {
@@ -125,8 +126,6 @@ WertRef verweis(ZelleRef ziel, bool veraenderlich, LeihscheinRef leihschein);
 
 // The type name messages print for a value; an absent value prints "()".
 std::string typname(const Wert* w);
-// `as i64` of a float: saturating at the ends of the range, NaN gives 0.
-int64_t nachGanzzahl(double d);
 // Deep copy.
 WertRef klonen(const Wert* w);
 WertRef klonen(const Wert* w, int tiefe);
@@ -134,6 +133,24 @@ WertRef klonen(const Wert* w, int tiefe);
 // Thrown by klonen and formatieren for values nested more than 10000
 // levels deep, which would otherwise exhaust the stack.
 struct ZuTiefVerschachtelt {};
+// The number a value holds; false for any other kind.
+inline bool alsZahl(const Wert* w, zahlen::Zahl& z) {
+    if (w->art == Wertart::Ganzzahl) {
+        z.ganz = true;
+        z.g = w->zahl_;
+        return true;
+    }
+    if (w->art == Wertart::Kommazahl) {
+        z.ganz = false;
+        z.k = w->kommazahl_;
+        return true;
+    }
+    return false;
+}
+
+// A number as a value.
+inline WertRef zahlwert(const zahlen::Zahl& z) { return z.ganz ? ganzzahl(z.g) : kommazahl(z.k); }
+
 inline bool istVerschiebeart(const Wert* w) {
     return w->art == Wertart::Text || w->art == Wertart::Vec || w->art == Wertart::Strukturwert;
 }

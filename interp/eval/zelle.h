@@ -24,6 +24,11 @@ struct Zelle {
     WertRef wert;
     WertRef behaelter;  // place cell: the Vec or struct holding the slot
 
+    // A live `&` or `&mut` on this variable.
+    bool ausgeliehen() const { return gemeinsamAusgeliehen > 0 || veraenderlichAusgeliehen > 0; }
+    // A direct write must be checked (E0384, E0506) before it happens.
+    bool schreibenPruefen() const { return !veraenderlich || ausgeliehen(); }
+
     // The slot holding the current value; null when a place cell's element
     // no longer exists.
     WertRef* platz() {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax tree: one node class for every construct, plus the records for
-// top-level functions and structs. Built once by the parser, never changed
-// afterwards, walked directly by the evaluator.
+// top-level functions and structs. Built once by the parser and never changed
+// afterwards; the evaluator compiles it into a form of its own.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,30 @@ enum class Knotenart : int32_t {
     Makro = 30,
 };
 
+// The operator of a Zweistellig, Einstellig or compound Zuweisung node.
+// `Alternative` joins the alternatives of a match pattern (`1 | 2`).
+enum class Operator : uint8_t {
+    Keiner = 0,  // a plain `=`
+    Plus,
+    Minus,
+    Mal,
+    Durch,
+    Rest,
+    Gleich,
+    Ungleich,
+    Kleiner,
+    KleinerGleich,
+    Groesser,
+    GroesserGleich,
+    Und,
+    Oder,
+    Nicht,
+    Alternative,
+};
+
+// What a Makro node does.
+enum class Makroart : uint8_t { Ausgabe, Panik, Assert };
+
 struct Knoten;
 using KnotenZeiger = std::shared_ptr<Knoten>;
 
@@ -52,27 +76,23 @@ struct Knoten {
     Knotenart art;
     int32_t zeile = 1;
     int32_t spalte = 1;
-    int64_t zahl = 0;
-    double kommazahl = 0.0;
+    int64_t zahl = 0;        // Ganzzahl
+    double kommazahl = 0.0;  // Kommazahl
+    // The one yes/no a construct has: a bool literal's value, an expression
+    // statement without `;`, an inclusive range `..=`, `vec![x; n]`, `assert!`.
     bool wahr = false;
+    // The text as written: name, path, method, field, operator, cast type,
+    // string literal, output template.
     std::string text;
+    // A `let`'s type annotation; a struct literal field value's field name.
     std::string zusatz;
     bool mut = false;
     bool zeilenende = true;  // only meaningful on Makro: println! vs print!
     std::vector<KnotenZeiger> kinder;
 
-    // Evaluator caches, filled once before `main` runs; the parser leaves
-    // them at their defaults.
-    int32_t platz = -1;      // Name, Let, For: slot in the call frame; Block: first slot inside
-    int32_t platzEnde = -1;  // Block: one past the last slot declared inside
-    int32_t kennzahl = 0;    // operator, method or built-in call code
-    const void* verweisAuf = nullptr;  // interned name, called function or literal value
-    bool rein = false;  // a read without side effects: name, literal, or `[..]` and `.feld` on such
-    bool rechenrein = false;  // `+ - * / %` over pure reads and such, also free of side effects
-    bool nurRueckkehr = false;  // Block: only `return` of a name or literal, and no declarations
-    bool elementFeld = false;   // Feldzugriff: `v[i].feld` with v a variable, i a variable or integer literal
-    Knoten* kind[3] = {};  // the first three children without the shared pointer's indirection
-    const void* kernSchleife = nullptr;  // While, Loop, For: the compiled loop of the numeric fast path
+    Operator op = Operator::Keiner;     // Zweistellig, Einstellig, Zuweisung
+    Makroart makro = Makroart::Ausgabe;  // Makro
+    bool wildcard = false;               // Block: it stands for the match pattern `_`
 
     Knoten(Knotenart a, int32_t z, int32_t s) : art(a), zeile(z), spalte(s) {}
 };
@@ -99,9 +119,6 @@ struct Funktion {
     std::vector<Parameter> parameter;
     std::string rueckgabetyp;
     KnotenZeiger rumpf;
-    // Evaluator cache: the compiled form when the numeric fast path can run
-    // this function, else null.
-    const void* kernPlan = nullptr;
 };
 
 struct Struktur {

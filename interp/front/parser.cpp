@@ -13,6 +13,21 @@ const char* const kZuweisung[] = {"=", "+=", "-=", "*=", "/=", "%=", nullptr};
 
 bool istGrossbuchstabe(char c) { return c >= 'A' && c <= 'Z'; }
 
+// The operator a symbol stands for; `!` is the only one-sided one of its own.
+Operator operatorVon(const std::string& s) {
+    static const struct {
+        const char* text;
+        Operator op;
+    } tabelle[] = {{"+", Operator::Plus},          {"-", Operator::Minus},         {"*", Operator::Mal},
+                   {"/", Operator::Durch},         {"%", Operator::Rest},          {"==", Operator::Gleich},
+                   {"!=", Operator::Ungleich},     {"<", Operator::Kleiner},       {"<=", Operator::KleinerGleich},
+                   {">", Operator::Groesser},      {">=", Operator::GroesserGleich}, {"&&", Operator::Und},
+                   {"||", Operator::Oder},         {"!", Operator::Nicht}};
+    for (const auto& e : tabelle)
+        if (s == e.text) return e.op;
+    return Operator::Keiner;
+}
+
 }  // namespace
 
 Parser::Parser(Lexer& lexer) : lexer_(lexer), akt_(lexer.naechstes()) {}
@@ -265,6 +280,7 @@ KnotenZeiger Parser::anweisungLesen() {
                 weiter();
                 KnotenZeiger k = neuerKnoten(Knotenart::Zuweisung, zeile, spalte);
                 k->text = *op;
+                k->op = operatorVon(std::string(*op, std::strlen(*op) - 1));
                 kindAnhaengen(*k, std::move(e));
                 kindAnhaengen(*k, ausdruckLesen(false));
                 erwarte(";");
@@ -309,6 +325,7 @@ KnotenZeiger Parser::matchLesen() {
             weiter();
             muster = neuerKnoten(Knotenart::Block, akt_.zeile, akt_.spalte);
             muster->text = "_";
+            muster->wildcard = true;
         } else {
             Tiefenmarke alternativen(*this);
             muster = ausdruckLesen(true);
@@ -319,6 +336,7 @@ KnotenZeiger Parser::matchLesen() {
                 KnotenZeiger oder =
                     neuerKnoten(Knotenart::Zweistellig, muster->zeile, muster->spalte);
                 oder->text = "|muster|";
+                oder->op = Operator::Alternative;
                 kindAnhaengen(*oder, std::move(muster));
                 kindAnhaengen(*oder, ausdruckLesen(true));
                 muster = std::move(oder);
@@ -384,6 +402,7 @@ KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
         } else {
             k = neuerKnoten(Knotenart::Zweistellig, links->zeile, links->spalte);
             k->text = akt_.text;
+            k->op = operatorVon(akt_.text);
         }
         weiter();
         kindAnhaengen(*k, std::move(links));
@@ -412,6 +431,7 @@ KnotenZeiger Parser::praefixLesen(bool ohneStruktur) {
     if (istSymbol("-") || istSymbol("!")) {
         k = neuerKnoten(Knotenart::Einstellig, akt_.zeile, akt_.spalte);
         k->text = akt_.text;
+        k->op = operatorVon(akt_.text);
     } else if (istSymbol("&")) {
         k = neuerKnoten(Knotenart::Ausleihe, akt_.zeile, akt_.spalte);
     } else if (istSymbol("*")) {
@@ -609,7 +629,8 @@ KnotenZeiger Parser::vecMakroLesen() {
 KnotenZeiger Parser::panikMakroLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
     k->text = "__panic__";
-    k->wahr = istWort("assert!");  // the evaluator lets a true assertion pass
+    k->wahr = istWort("assert!");
+    k->makro = k->wahr ? Makroart::Assert : Makroart::Panik;
     weiter();
     erwarte("(");
     do {

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Output and stopping: `println!` and `print!` with their template, written
+// through one buffer; `panic!` and `assert!`.
+#include <cstdio>
+
+#include "eval/deuter.h"
+#include "eval/diagnose.h"
+#include "eval/formatieren.h"
+
+namespace {
+
+constexpr size_t kAusgabePuffer = size_t(1) << 16;
+
+}  // namespace
+
+WertRef Deuter::makro(Schritt& k) {
+    if (k.makro == Makroart::Panik) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
+    if (k.makro == Makroart::Assert) {
+        if (k.kinder.empty()) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
+        WertRef b = auswerten(*k.kind[0], false);
+        SPRUNG_PRUEFEN();
+        if (b->art != Wertart::Wahrheitswert)
+            fehlerAn(k, "error[E0308]: `assert!` verlangt `bool`, hier steht `" + typname(b.get()) + "`");
+        if (!b->wahr) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
+        return einheit();
+    }
+    // All values first, so references passed in keep their borrows until
+    // the text is written.
+    const size_t n = k.kinder.size();
+    WertRef klein[8];
+    std::vector<WertRef> gross;
+    WertRef* werte = klein;
+    if (n > 8) {
+        gross.resize(n);
+        werte = gross.data();
+    }
+    for (size_t i = 0; i < n; ++i) {
+        werte[i] = auswerten(*k.kinder[i], false);
+        SPRUNG_PRUEFEN();
+    }
+    const std::string& f = k.text;
+    std::string aus;
+    size_t benutzt = 0;
+    for (size_t i = 0; i < f.size();) {
+        const char c = f[i];
+        if (c == '{') {
+            if (i + 1 < f.size() && f[i + 1] == '{') {
+                aus += '{';
+                i += 2;
+                continue;
+            }
+            const size_t zu = f.find('}', i);
+            if (zu == std::string::npos) {
+                aus += '{';
+                ++i;
+                continue;
+            }
+            if (benutzt >= n) fehlerAn(k, "error: in der Vorlage stehen mehr `{}` als Werte dahinter");
+            const size_t doppelpunkt = f.find(':', i + 1);
+            if (doppelpunkt != std::string::npos && doppelpunkt < zu)
+                formatieren(aus, werte[benutzt].get(), f.substr(doppelpunkt + 1, zu - doppelpunkt - 1), k);
+            else
+                formatieren(aus, werte[benutzt].get(), kKeineFormatangabe, k);
+            ++benutzt;
+            i = zu + 1;
+            continue;
+        }
+        if (c == '}' && i + 1 < f.size() && f[i + 1] == '}') {
+            aus += '}';
+            i += 2;
+            continue;
+        }
+        aus += c;
+        ++i;
+    }
+    if (benutzt < n) fehlerAn(k, "error: es stehen mehr Werte da, als die Vorlage `{}` hat");
+    const size_t null = aus.find('\0');
+    if (null != std::string::npos) aus.resize(null);
+    if (!k.zeilenende && aus.empty()) return einheit();
+    ausgabe_ += aus;
+    if (k.zeilenende) ausgabe_ += '\n';
+    if (ausgabe_.size() >= kAusgabePuffer) ausgabeAbgeben();
+    return einheit();
+}
+
+void Deuter::ausgabeAbgeben() {
+    if (ausgabe_.empty()) return;
+    std::fwrite(ausgabe_.data(), 1, ausgabe_.size(), stdout);
+    ausgabe_.clear();
+}

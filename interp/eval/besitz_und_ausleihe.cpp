@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ownership and borrowing as the run checks them: reading a variable that
+// was moved (E0382) or moving a borrowed one (E0505), taking `&` or `&mut`
+// (E0596 not mutable, E0499 two `&mut`, E0502 `&` and `&mut` at once), and
+// writing to a variable directly (E0384 not mutable, E0506 borrowed).
+#include "eval/deuter.h"
+
+#include "eval/diagnose.h"
+
+void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
+    if (!z->veraenderlich && !z->name->empty())
+        fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veraenderlich -- schreibe `let mut " + *z->name + "`");
+    if (z->ausgeliehen())
+        fehlerAn(k, "error[E0506]: `" + *z->name + "` ist gerade ausgeliehen und darf solange nicht geaendert werden");
+}
+
+WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
+    Zelle* z = zelleVon(k);
+    if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
+    if (z->verschoben)
+        fehlerAn(k, "error[E0382]: `" + k.text +
+                        "` wurde weitergegeben und gehoert jetzt jemand anderem. Wer beides braucht, leiht mit `&" +
+                        k.text + "` aus oder kopiert mit `" + k.text + ".clone()`");
+    if (verschiebend && z->wert && istVerschiebeart(z->wert.get())) {
+        // A string literal behaves like Rust's `&str`: handing it on copies it.
+        if (z->wert->art == Wertart::Text && z->wert->ausLiteral) {
+            WertRef kopie = text(z->wert->text());
+            kopie->ausLiteral = true;
+            return kopie;
+        }
+        if (z->ausgeliehen())
+            fehlerAn(k, "error[E0505]: `" + k.text + "` ist ausgeliehen und kann solange nicht weitergegeben werden");
+        z->verschoben = true;
+    }
+    return z->wert;
+}
+
+WertRef Deuter::ausleihen(Schritt& k) {
+    Schritt& x = *k.kind[0];
+    if (x.art == Knotenart::Name) {
+        Zelle* z = zelleVon(x);
+        if (!z) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");
+        if (z->verschoben)
+            fehlerAn(k, "error[E0382]: `" + x.text + "` wurde weitergegeben und laesst sich nicht mehr ausleihen");
+        if (k.mut) {
+            if (!z->veraenderlich)
+                fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veraenderlich -- `&mut` gibt es nur auf `let mut`");
+            if (z->veraenderlichAusgeliehen > 0)
+                fehlerAn(k, "error[E0499]: `" + x.text +
+                                "` ist schon veraenderlich ausgeliehen. Zwei `&mut` auf dieselbe Sache gibt es nie -- "
+                                "das ist die Regel, die Rust vor Datenrennen schuetzt");
+            if (z->gemeinsamAusgeliehen > 0)
+                fehlerAn(k, "error[E0502]: `" + x.text +
+                                "` ist bereits gemeinsam ausgeliehen; solange ein `&` lebt, gibt es kein `&mut`");
+            ++z->veraenderlichAusgeliehen;
+        } else {
+            if (z->veraenderlichAusgeliehen > 0)
+                fehlerAn(k, "error[E0502]: `" + x.text +
+                                "` ist veraenderlich ausgeliehen; solange gibt es kein zweites `&`");
+            ++z->gemeinsamAusgeliehen;
+        }
+        ZelleRef zelle(z);
+        return verweis(zelle, k.mut, neuerLeihschein(zelle, k.mut));
+    }
+    if (k.mut && (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff)) {
+        // `&mut` on an element or field of a variable points at that very slot.
+        const Schritt* wurzel = &x;
+        while (wurzel->art == Knotenart::Index || wurzel->art == Knotenart::Feldzugriff) wurzel = wurzel->kinder[0];
+        if (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung) {
+            Ort ort = ortAufloesen(x);
+            SPRUNG_PRUEFEN();
+            if (!ort.durchVerweis && !ort.zelle->veraenderlich)
+                fehlerAn(k, "error[E0596]: `" + *ort.zelle->name +
+                                "` ist nicht veraenderlich -- `&mut` gibt es nur auf `let mut`");
+            ZelleRef zelle = neueZelle(&leererName(), WertRef(), true);
+            zelle->behaelter = ort.halter;
+            zelle->stelle = ort.stelle;
+            zelle->feld = ort.feld;
+            return verweis(zelle, true, LeihscheinRef());
+        }
+    }
+    WertRef w = auswerten(x, false);
+    SPRUNG_PRUEFEN();
+    return verweis(neueZelle(&leererName(), std::move(w), k.mut), k.mut, LeihscheinRef());
+}

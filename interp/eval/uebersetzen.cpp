@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The resolver and compiler: turns each function's syntax tree once into
+// its compiled form. Names become slots of the call frame (every block, `for`
+// pass and call makes its declarations in source order, so the visible
+// declaration of a name is known before the run), calls find their callee,
+// literals their value, and each node the operation and shortcuts it takes.
+#include "eval/deuter.h"
+
+#include <algorithm>
+
+#include "eval/letpruefung.h"
+#include "eval/methodencodes.h"
+
+struct Deuter::Sicht {
+    std::vector<std::pair<const std::string*, int32_t>> namen;
+    int32_t naechster = 0;
+    int32_t suchen(const std::string& name) const {
+        for (size_t i = namen.size(); i-- > 0;)
+            if (*namen[i].first == name) return namen[i].second;
+        return -1;
+    }
+    int32_t deklarieren(const std::string& name) {
+        namen.emplace_back(&name, naechster);
+        return naechster++;
+    }
+};
+
+void Deuter::vorbereiten() {
+    // Every function gets its plan first, so that calls resolve to it
+    // wherever they stand.
+    for (auto& eintrag : programm_.funktionen) {
+        Funktionsplan& plan = plaene_[eintrag.first];
+        plan.quelle = &eintrag.second;
+    }
+    for (auto& eintrag : plaene_) {
+        Funktionsplan& plan = eintrag.second;
+        const Funktion& f = *plan.quelle;
+        if (!f.rumpf) continue;
+        Sicht sicht;
+        for (const Parameter& p : f.parameter) sicht.deklarieren(p.name);
+        plan.rumpf = uebersetzen(*f.rumpf, sicht);
+        plan.plaetze = std::max<int32_t>(plan.rumpf->platzEnde, int32_t(f.parameter.size()));
+    }
+    kern_.vorbereiten(plaene_);
+}
+
+Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
+    uebersetzt_.emplace_back(knoten);
+    Schritt& k = uebersetzt_.back();
+    // Children are compiled in source order, except where a declaration
+    // must become visible between them (Let, For) or a scope ends (Block).
+    auto kinderUebersetzen = [&](size_t von) {
+        for (size_t i = von; i < knoten.kinder.size(); ++i) k.kinder.push_back(uebersetzen(*knoten.kinder[i], sicht));
+    };
+    auto kinderFertig = [&] {
+        for (size_t i = 0; i < k.kinder.size() && i < 3; ++i) k.kind[i] = k.kinder[i];
+    };
+    switch (k.art) {
+    case Knotenart::Name:
+        k.platz = sicht.suchen(k.text);
+        k.rein = true;
+        k.zahlweg = zahlwegWaehlen(k);
+        return &k;
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert:
+        literale_.push_back(k.art == Knotenart::Ganzzahl     ? ganzzahl(knoten.zahl)
+                            : k.art == Knotenart::Kommazahl ? kommazahl(knoten.kommazahl)
+                                                            : wahrheitswert(knoten.wahr));
+        k.literal = literale_.back().get();
+        k.rein = true;
+        k.zahlweg = zahlwegWaehlen(k);
+        return &k;
+    case Knotenart::Let: {
+        kinderUebersetzen(0);
+        kinderFertig();
+        k.annotation = annotationsklassen(k.zusatz);
+        k.platz = sicht.deklarieren(k.text);
+        return &k;
+    }
+    case Knotenart::Block: {
+        if (k.wildcard) return &k;
+        size_t marke = sicht.namen.size();
+        k.platz = sicht.naechster;
+        kinderUebersetzen(0);
+        kinderFertig();
+        k.platzEnde = sicht.naechster;
+        sicht.namen.resize(marke);
+        if (k.kinder.size() == 1 && k.platz == k.platzEnde) {
+            const Schritt& r = *k.kind[0];
+            if (r.art == Knotenart::Return && r.kinder.size() == 1) {
+                const Knotenart a = r.kind[0]->art;
+                k.nurRueckkehr = a == Knotenart::Name || a == Knotenart::Ganzzahl || a == Knotenart::Kommazahl ||
+                                 a == Knotenart::Wahrheitswert;
+            }
+        }
+        return &k;
+    }
+    case Knotenart::For: {
+        if (!knoten.kinder.empty()) k.kinder.push_back(uebersetzen(*knoten.kinder[0], sicht));
+        size_t marke = sicht.namen.size();
+        k.platz = sicht.deklarieren(k.text);
+        kinderUebersetzen(1);
+        kinderFertig();
+        sicht.namen.resize(marke);
+        return &k;
+    }
+    case Knotenart::Umwandlung: {
+        const std::string& t = k.text;
+        if (t == "f64" || t == "f32")
+            k.umwandlungsziel = Umwandlungsziel::Komma;
+        else if (t == "i64" || t == "i32" || t == "usize" || t == "u64" || t == "u32")
+            k.umwandlungsziel = Umwandlungsziel::Ganz;
+        break;
+    }
+    case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
+    case Knotenart::Methodenaufruf: k.methode = methodenCode(k.text); break;
+    case Knotenart::Aufruf: {
+        const std::string& t = k.text;
+        if (t == "String::from" || t == "String::new")
+            k.aufrufart = Aufrufart::StringNeu;
+        else if (t == "Vec::new" || t == "Vec::with_capacity")
+            k.aufrufart = Aufrufart::VecNeu;
+        else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
+            k.aufrufart = Aufrufart::Tausch;
+        else {
+            auto it = plaene_.find(t);
+            if (it != plaene_.end() && it->second.quelle->rumpf) {
+                k.aufrufart = Aufrufart::Eigene;
+                k.funktion = &it->second;
+            }
+        }
+        break;
+    }
+    case Knotenart::Strukturliteral: {
+        literalplaene_.emplace_back();
+        Literalplan& plan = literalplaene_.back();
+        auto it = programm_.strukturen.find(k.text);
+        if (it != programm_.strukturen.end()) plan.struktur = &it->second;
+        plan.name = namen_.holen(k.text);
+        for (auto& kind : knoten.kinder) plan.felder.push_back(namen_.holen(kind->zusatz));
+        k.strukturplan = &plan;
+        break;
+    }
+    default: break;
+    }
+    kinderUebersetzen(0);
+    kinderFertig();
+    if (k.art == Knotenart::Aufloesung)
+        k.rein = !k.kinder.empty() && k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0;
+    // `v[i - 1]` or `v[i as usize]` is as free of side effects as `v[i]`.
+    if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && k.kind[1]->zahlweg;
+    if (k.art == Knotenart::Zweistellig && zahlen::istRechnung(k.op) && k.kinder.size() == 2)
+        k.rechenrein = k.kind[0]->zahlweg && k.kind[1]->zahlweg;
+    if (k.art == Knotenart::Feldzugriff) {
+        k.rein = k.kind[0]->rein;
+        const Schritt& element = *k.kind[0];
+        if (element.art == Knotenart::Index && element.kinder.size() == 2) {
+            const Schritt& v = *element.kind[0];
+            const Schritt& i = *element.kind[1];
+            k.elementFeld = v.art == Knotenart::Name && v.platz >= 0 &&
+                            ((i.art == Knotenart::Name && i.platz >= 0) || i.art == Knotenart::Ganzzahl);
+        }
+    }
+    k.zahlweg = zahlwegWaehlen(k);
+    return &k;
+}
+
+// Running `main`
