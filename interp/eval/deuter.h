@@ -1,12 +1,7 @@
-<<<<<<< HEAD
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The interpreter object: holds the program's tables and runs `main` by
-// walking the syntax tree.
-=======
 // The interpreter object: holds the program's tables, compiles every
 // function once and runs `main` on the compiled form.
->>>>>>> engine
 #pragma once
 
 #include <cstdint>
