@@ -7,6 +7,6 @@ int main(int argc, char** argv) {
     job.tool = "tarnxx";
     job.usage = "Aufruf: tarnxx datei.cpp";
     job.compilers = {ownDirectory() + "/../toolchain/usr/bin/g++-4.4"};
-    job.flags = {"-lm"};
+    job.flags = {"-Wall", "-lm"};
     return compileAndRun(job, argc, argv);
 }
