@@ -9,12 +9,12 @@ QStringList pythonCandidates() {
 
 RunnerTable runnerTable(const QString& appDir, const QStringList& pythons) {
     RunnerTable table;
-    table.insert(QStringLiteral("c"), {appDir + QStringLiteral("/tarn"), QStringLiteral(".c")});
+    table.insert(QStringLiteral("c"), {appDir + QStringLiteral("/tarn"), QStringLiteral(".c"), true});
 
     const QString tarnxx = appDir + QStringLiteral("/tarnxx");
     if (QFileInfo::exists(tarnxx) &&
         QFileInfo::exists(appDir + QStringLiteral("/../toolchain/usr/bin/g++-4.4")))
-        table.insert(QStringLiteral("cpp"), {tarnxx, QStringLiteral(".cpp")});
+        table.insert(QStringLiteral("cpp"), {tarnxx, QStringLiteral(".cpp"), true});
 
     const QString oxlet = appDir + QStringLiteral("/oxlet");
     if (QFileInfo::exists(oxlet)) table.insert(QStringLiteral("rust"), {oxlet, QStringLiteral(".rs")});

@@ -1,0 +1,14 @@
+// The error at the end of a Python traceback, in German.
+#pragma once
+
+#include <QString>
+
+struct PythonError {
+    int line = 0;       // line of the last traceback entry in the learner's file
+    QString name;       // the exception's name, e.g. "NameError"
+    QString text;       // German, or the original when unknown
+    QString original;   // the traceback's last line
+};
+
+/// Reads the traceback at the end of `output`; false when there is none.
+bool pythonError(const QString& output, PythonError* error);
