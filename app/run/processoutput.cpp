@@ -128,8 +128,13 @@ bool uncaughtException(QStringList& lines, RunResult& r) {
 bool pythonFailure(QStringList& lines, RunResult& r) {
     PythonError e;
     if (!pythonError(lines.join(QLatin1Char('\n')), &e)) return false;
-    int from = lines.lastIndexOf(QStringLiteral("Traceback (most recent call last):"));
-    if (from < 0) {
+    int from = tracebackStart(lines);
+    QString before;  // what the program printed on the traceback's line
+    if (from >= 0) {
+        before = lines[from];
+        before.chop(kTracebackHeader.size());
+        lines[from].remove(0, before.size());
+    } else {
         static const QRegularExpression entry(QStringLiteral("^\\s*File \""));
         for (int i = lines.size() - 1; i >= 0; --i)
             if (entry.match(lines[i]).hasMatch()) {
@@ -141,6 +146,7 @@ bool pythonFailure(QStringList& lines, RunResult& r) {
     r.error = e.text;
     r.errorDetail = withoutPaths(lines.mid(from).join(QLatin1Char('\n')).trimmed());
     lines = lines.mid(0, from);
+    if (!before.trimmed().isEmpty()) lines.append(before);
     return true;
 }
 

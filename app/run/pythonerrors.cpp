@@ -79,13 +79,19 @@ QString translate(const QString& name, const QString& message) {
 
 }  // namespace
 
+int tracebackStart(const QStringList& lines) {
+    // A prompt without a line end (input()) may stand before it on its line.
+    for (int i = lines.size() - 1; i >= 0; --i)
+        if (lines[i].endsWith(kTracebackHeader)) return i;
+    return -1;
+}
+
 bool pythonError(const QString& output, PythonError* error) {
     static const QRegularExpression entry(
         QStringLiteral("^\\s*File \"[^\"]*%1\\.py\", line (\\d+)").arg(kSourceBaseName));
     static const QRegularExpression last(QStringLiteral("^(\\w+(?:\\.\\w+)*)(?:: (.*))?$"));
     const QStringList lines = output.trimmed().split(QLatin1Char('\n'));
-    const int start = lines.lastIndexOf(QStringLiteral("Traceback (most recent call last):"));
-    int from = start;
+    int from = tracebackStart(lines);
     if (from < 0) {
         // A syntax error has no "Traceback" line, only the file entry.
         for (int i = lines.size() - 1; i >= 0 && from < 0; --i)

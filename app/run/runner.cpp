@@ -60,6 +60,7 @@ void Runner::run(const QString& code, int seconds, const QString& language, cons
     language_ = language;
     source_ = code;
     active_ = true;
+    stopRequested_ = false;
 
     const auto entry = runners_.constFind(language);
     if (entry == runners_.constEnd()) {
@@ -124,7 +125,9 @@ void Runner::run(const QString& code, int seconds, const QString& language, cons
 }
 
 void Runner::stop() {
-    if (isRunning()) process_->terminate();
+    if (!isRunning()) return;
+    stopRequested_ = true;
+    process_->terminate();
 }
 
 void Runner::onTimeout() {
@@ -150,6 +153,8 @@ void Runner::onFinished(int /*code*/, QProcess::ExitStatus /*status*/) {
     end.compiles = compiles_;
     end.timeoutSeconds = timeoutSeconds_;
     readRunReport(report_, end);
+    // A stop right at the start may reach runguard before it can report.
+    if (end.how == RunEnd::Lost && stopRequested_) end.how = RunEnd::Stopped;
     result_ = processOutput(raw_, end);
     raw_.clear();
     report_.clear();

@@ -76,5 +76,6 @@ private:
     QByteArray raw_;
     QByteArray report_;
     bool active_ = false;  // a run started and has not reported its end yet
+    bool stopRequested_ = false;
     int timeoutSeconds_ = 10;
 };

@@ -126,7 +126,7 @@ void KursCode::programOutput()
 
     RunEnd end;
     end.language = kLanguage;
-    end.exitCode = run.exitCode;
+    end.value = run.exitCode;
     const RunResult result = processOutput(run.output, end);
     QVERIFY2(run.exitCode == 0,
              qPrintable(QStringLiteral("exit code %1, line %2: %3\n--- output ---\n%4")
