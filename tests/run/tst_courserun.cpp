@@ -3,10 +3,13 @@
 // real run with the exercise's input.
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "skipaware.h"
 
 #include "course/course.h"
 #include "course/coursedocument.h"
@@ -271,5 +274,5 @@ void TestCourseRun::codeExerciseJudgedByARealRun() {
     QCOMPARE(course_->checkRun(), right);
 }
 
-QTEST_MAIN(TestCourseRun)
+QB_TEST_GUI_MAIN(TestCourseRun)
 #include "tst_courserun.moc"

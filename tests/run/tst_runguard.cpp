@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "skipaware.h"
+
 #include <csignal>
 #include <sys/types.h>
 
@@ -141,5 +143,5 @@ void TestRunGuard::runEndsWhenTheAppDies() {
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 5000);
 }
 
-QTEST_GUILESS_MAIN(TestRunGuard)
+QB_TEST_GUILESS_MAIN(TestRunGuard)
 #include "tst_runguard.moc"

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "skipaware.h"
+
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
@@ -654,5 +656,5 @@ void TestRunner::endlessOutputIsCapped() {
     QCOMPARE(runner_->result().note, QStringLiteral("Die Ausgabe war zu lang; nur der Anfang wird gezeigt."));
 }
 
-QTEST_GUILESS_MAIN(TestRunner)
+QB_TEST_GUILESS_MAIN(TestRunner)
 #include "tst_runner.moc"
