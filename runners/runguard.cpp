@@ -280,8 +280,10 @@ int main(int argc, char** argv) {
 
         const auto tree = descendantsOf(getpid(), inRun);
         if (int(tree.size()) > o.processes) endWith(runprotocol::kProcesses);
+        // Containers grow by doubling: the request that fails may be twice the
+        // last size seen, so half the limit counts as close.
         for (const TreeProcess& p : tree)
-            if (memoryKiB > 0 && p.vmPeakKiB > memoryKiB - (64 << 10)) nearMemoryLimit = true;
+            if (memoryKiB > 0 && p.vmPeakKiB >= memoryKiB / 2) nearMemoryLimit = true;
         if (!how.empty()) break;
 
         pollfd fds[1] = {{reports.fd(), POLLIN, 0}};

@@ -22,7 +22,7 @@ constexpr const char* kCompiled = "compiled";
 // "stack\n": the program ran out of stack.
 constexpr const char* kStack = RUNPROTOCOL_STACK;
 // "end HOW VALUE COMPILE_MS RUN_MS MEMORY\n", the last line of every run.
-// MEMORY is 1 when the program came close to its memory limit.
+// MEMORY is 1 when a process of the program used half its memory limit or more.
 constexpr const char* kEnd = "end";
 
 // The ways a run can end (HOW of the end line).

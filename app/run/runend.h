@@ -14,7 +14,7 @@ struct RunEnd {
     bool compiles = false;    // the language is compiled before it runs
     bool compiled = false;    // compiling finished and the program started
     bool stackOverflow = false;
-    bool nearMemoryLimit = false;  // a process came close to the memory limit
+    bool nearMemoryLimit = false;  // a process used half its memory limit or more
     qint64 compileMs = 0;
     qint64 runMs = 0;
     QByteArray diagnostics;   // the compiler's messages

@@ -632,6 +632,7 @@ void TestRunner::memoryLimit_data() {
     QTest::newRow("C++") << "cpp" << "#include <vector>\nint main() {\n    std::vector<std::vector<char>> v;\n"
                                      "    for (;;) v.emplace_back(1 << 24, 'x');\n}\n";
     QTest::newRow("Python") << "python" << "a = []\nwhile True:\n    a.append(' ' * 10**7)\n";
+    QTest::newRow("Rust") << "rust" << "fn main() {\n    let mut v = Vec::new();\n    loop {\n        v.push(1);\n    }\n}\n";
 }
 
 void TestRunner::memoryLimit() {
