@@ -639,7 +639,9 @@ void TestRunner::memoryLimit() {
     QFETCH(QString, language);
     QFETCH(QString, code);
     NEED(language);
-    QVERIFY(runAndWait(code, 10, language));
+    // Filling 1 GiB takes long on a loaded machine; the memory limit, not the
+    // time limit, must end the run.
+    QVERIFY(runAndWait(code, 120, language, QString(), 180000));
     QCOMPARE(runner_->error(),
              QStringLiteral("Das Programm hat zu viel Speicher verlangt (mehr als 1 GiB) und wurde beendet."));
     QVERIFY(!runner_->timedOut());
