@@ -183,9 +183,15 @@ void writeAll(int fd, const std::string& text) {
 }
 
 void reportDiagnostics(int fd, const std::string& compilerOutput) {
-    if (compilerOutput.empty()) return;
-    writeAll(fd, std::string(runprotocol::kDiagnostics) + " " + std::to_string(compilerOutput.size()) +
-                     "\n" + compilerOutput);
+    // The first messages matter; a flood of template errors is cut at a line end.
+    constexpr size_t kMostBytes = 256 * 1024;
+    std::string text = compilerOutput;
+    if (text.size() > kMostBytes) {
+        const auto nl = text.rfind('\n', kMostBytes);
+        text.resize(nl == std::string::npos ? kMostBytes : nl + 1);
+    }
+    if (text.empty()) return;
+    writeAll(fd, std::string(runprotocol::kDiagnostics) + " " + std::to_string(text.size()) + "\n" + text);
 }
 
 // The start-up object beside the runner makes the program's output reach the

@@ -293,9 +293,14 @@ int main(int argc, char** argv) {
             runStartMs = nowMs();
             compileMs = runStartMs - startMs;
         }
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) childDone = true;
-        while (waitpid(-1, nullptr, WNOHANG) > 0) {}  // adopted orphans
+        // Reaps the program and adopted orphans alike; the program's status is kept.
+        int anyStatus = 0;
+        for (pid_t done; (done = waitpid(-1, &anyStatus, WNOHANG)) > 0;) {
+            if (done == pid) {
+                status = anyStatus;
+                childDone = true;
+            }
+        }
     }
 
     if (!childDone) {
