@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "runprotocol.h"
+
 extern char** environ;
 
 namespace {
@@ -164,6 +166,46 @@ CompilerRun runCompiler(const std::vector<std::string>& args) {
     return run;
 }
 
+// The descriptor runguard reads reports from, or -1 outside a supervised run.
+int reportDescriptor() {
+    const char* value = std::getenv(runprotocol::kReportFdVariable);
+    if (!value || !*value) return -1;
+    const int fd = std::atoi(value);
+    return fd > STDERR_FILENO && fcntl(fd, F_GETFD) >= 0 ? fd : -1;
+}
+
+void writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += size_t(n);
+    }
+}
+
+void reportDiagnostics(int fd, const std::string& compilerOutput) {
+    // The first messages matter; a flood of template errors is cut at a line end.
+    constexpr size_t kMostBytes = 256 * 1024;
+    std::string text = compilerOutput;
+    if (text.size() > kMostBytes) {
+        const auto nl = text.rfind('\n', kMostBytes);
+        text.resize(nl == std::string::npos ? kMostBytes : nl + 1);
+    }
+    if (text.empty()) return;
+    writeAll(fd, std::string(runprotocol::kDiagnostics) + " " + std::to_string(text.size()) + "\n" + text);
+}
+
+// The start-up object beside the runner makes the program's output reach the
+// app up to a crash; see runstart.c.
+void preloadStartUp() {
+    const std::string object = ownDirectory() + "/../lib/libqbrunstart.so";
+    if (access(object.c_str(), R_OK) != 0) return;
+    const char* old = std::getenv("LD_PRELOAD");
+    const std::string value = old && *old ? object + ":" + old : object;
+    setenv("LD_PRELOAD", value.c_str(), 1);
+}
+
 bool isExecutableFile(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
@@ -244,7 +286,14 @@ int compileAndRun(const CompileJob& job, int argc, char** argv) {
         std::printf("%s:0:0 kein Compiler gefunden\n", job.tool.c_str());
         return 1;
     }
-    if (run.status != 0 || !isExecutableFile(program)) {
+    const int reportFd = reportDescriptor();
+    if (reportFd >= 0) {
+        // Under runguard the app explains the compiler's messages itself.
+        reportDiagnostics(reportFd, run.output);
+        if (run.status != 0 || !isExecutableFile(program)) return 1;
+        writeAll(reportFd, std::string(runprotocol::kCompiled) + "\n");
+        preloadStartUp();
+    } else if (run.status != 0 || !isExecutableFile(program)) {
         std::string out = run.output;
         if (!out.empty() && out.back() != '\n') out += '\n';
         std::string last = firstError(job.tool, source, run.output);

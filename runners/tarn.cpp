@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
     job.tool = "tarn";
     job.usage = "Aufruf: tarn datei.c";
     job.compilers = {"cc", "gcc", "clang"};
-    job.flags = {"-lm"};
+    job.flags = {"-Wall", "-lm"};
     return compileAndRun(job, argc, argv);
 }

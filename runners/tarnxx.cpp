@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     job.tool = "tarnxx";
     job.usage = "Aufruf: tarnxx datei.cpp";
     job.compilers = toolchainCompilers(ownDirectory());
-    job.flags = {"-lm"};
+    job.flags = {"-Wall", "-lm"};
     return compileAndRun(job, argc, argv);
 }

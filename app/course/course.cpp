@@ -545,6 +545,7 @@ QVariantMap Course::exercise() const
         map.insert(QStringLiteral("loesung"), e.value(QStringLiteral("solution")));
         map.insert(QStringLiteral("zeichnet"), e.value(QStringLiteral("plot")));
         map.insert(QStringLiteral("sekunden"), e.value(QStringLiteral("seconds"), 10));
+        map.insert(QStringLiteral("eingabe"), asString(e.value(QStringLiteral("eingabe"))));
     }
     return map;
 }

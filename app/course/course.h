@@ -68,7 +68,7 @@ class Course : public QObject {
     Q_PROPERTY(int plotRevision READ plotRevision NOTIFY runChanged)
     /// True when the last run printed plot lines.
     Q_PROPERTY(bool hasPlot READ hasPlot NOTIFY runChanged)
-    /// Duration of the last run in seconds.
+    /// Duration of the last run in seconds, compiling not included.
     Q_PROPERTY(double seconds READ seconds NOTIFY runChanged)
     /// The progress file's save status: failures, notices and "Nochmal".
     Q_PROPERTY(ProgressStore* storage READ storage CONSTANT)
@@ -76,6 +76,16 @@ class Course : public QObject {
     Q_PROPERTY(QVariantMap settings READ settings NOTIFY settingsChanged)
     /// Lessons and cards per day, newest first, and the current streak.
     Q_PROPERTY(QVariantMap history READ history NOTIFY changed)
+    /// Seconds the last run spent compiling first (C, C++), else 0.
+    Q_PROPERTY(double compileSeconds READ compileSeconds NOTIFY runChanged)
+    /// The original message behind the last run's error, paths removed.
+    Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY runChanged)
+    /// The compiler's warnings about the last run's program, in German.
+    Q_PROPERTY(QString hints READ hints NOTIFY runChanged)
+    /// How the last run ended when that was no error (stopped, output cut).
+    Q_PROPERTY(QString runNote READ runNote NOTIFY runChanged)
+    /// Language of the running or last run.
+    Q_PROPERTY(QString runLanguage READ runLanguage NOTIFY runChanged)
 
 public:
     Course(CourseDocument* document, Plotter* plotter, QObject* parent = nullptr);
@@ -115,6 +125,11 @@ public:
     ProgressStore* storage() const { return progress_.store(); }
     QVariantMap settings() const;
     QVariantMap history() const;
+    double compileSeconds() const;
+    QString errorDetail() const;
+    QString hints() const;
+    QString runNote() const;
+    QString runLanguage() const;
 
     /// Chapters in order, each with its lessons and their states.
     Q_INVOKABLE QVariantList chapters();
@@ -148,8 +163,8 @@ public:
     Q_INVOKABLE bool answerParsons(QVariantList lines);
     /// Judges a number answer.
     Q_INVOKABLE bool answerNumber(double value);
-    /// Runs code in the given language (empty: the current lesson's).
-    Q_INVOKABLE void runCode(QString code, int seconds, QString language = QString());
+    /// Runs code in the given language (empty: the current lesson's) with `input` as its standard input.
+    Q_INVOKABLE void runCode(QString code, int seconds, QString language = QString(), QString input = QString());
     /// Whether code of the language can be run on this device.
     Q_INVOKABLE bool canRunLanguage(QString language);
     /// Stops the running program.
@@ -262,4 +277,8 @@ private:
     int plotRevision_ = 0;
     bool hasPlot_ = false;
     double runSeconds_ = 0.0;
+    double compileSeconds_ = 0.0;
+    QString errorDetail_;
+    QString hints_;
+    QString runNote_;
 };

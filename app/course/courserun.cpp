@@ -9,14 +9,13 @@
 
 #include "course/coursedocument.h"
 #include "run/plotter.h"
+#include "run/runlimits.h"
 #include "run/runner.h"
 #include "run/runnertable.h"
 #include "shell/appdirs.h"
 
 namespace {
 constexpr int kNumpyCheckMs = 4000;
-// Compiling with the C++ toolchain is slow on the phone.
-constexpr int kCppCompileSeconds = 45;
 }  // namespace
 
 bool Course::running() const { return runner_->isRunning(); }
@@ -26,9 +25,16 @@ int Course::errorLine() const { return errorLine_; }
 int Course::plotRevision() const { return plotRevision_; }
 bool Course::hasPlot() const { return hasPlot_; }
 double Course::seconds() const { return runSeconds_; }
+double Course::compileSeconds() const { return compileSeconds_; }
+QString Course::errorDetail() const { return errorDetail_; }
+QString Course::hints() const { return hints_; }
+QString Course::runNote() const { return runNote_; }
+QString Course::runLanguage() const { return runner_->language(); }
 
 void Course::registerRunners() {
-    runner_->setRunners(runnerTable(appDirs(QCoreApplication::applicationDirPath()).runners));
+    const QString runnerDir = appDirs(QCoreApplication::applicationDirPath()).runners;
+    runner_->setRunners(runnerTable(runnerDir));
+    runner_->setGuard(runnerDir + QStringLiteral("/runguard"));
 }
 
 QString Course::lessonLanguage() const {
@@ -37,18 +43,21 @@ QString Course::lessonLanguage() const {
     return language.isEmpty() ? QStringLiteral("c") : language;
 }
 
-void Course::runCode(QString code, int seconds, QString language) {
+void Course::runCode(QString code, int seconds, QString language, QString input) {
     if (runner_->isRunning()) return;
     const QString runLanguage = language.isEmpty() ? lessonLanguage() : language;
 
     output_.clear();
     error_.clear();
+    errorDetail_.clear();
+    hints_.clear();
+    runNote_.clear();
     hasPlot_ = false;
     emit runChanged();
 
-    int limit = seconds >= 1 ? seconds : 10;
-    if (runLanguage == QLatin1String("cpp")) limit += kCppCompileSeconds;
-    runner_->run(code, limit, runLanguage);
+    // Compiling has a limit of its own; this one is the program's.
+    const int limit = seconds >= 1 ? seconds : kRunLimitSeconds;
+    runner_->run(code, limit, runLanguage, input);
     emit runChanged();
 }
 
@@ -64,6 +73,11 @@ void Course::onRunFinished() {
     error_ = runner_->error();
     errorLine_ = runner_->errorLine();
     runSeconds_ = runner_->seconds();
+    const RunResult& result = runner_->result();
+    compileSeconds_ = result.compileSeconds;
+    errorDetail_ = result.errorDetail;
+    hints_ = result.hints;
+    runNote_ = result.note;
     hasPlot_ = !runner_->plots().isEmpty();
     if (hasPlot_ && plotter_) {
         plotter_->setPlots(runner_->plots());

@@ -869,7 +869,9 @@ ColumnLayout {
             function run(check) {
                 flush()
                 runPanel.armed = true
-                course.runCode(editor.text, Number(pane.ex.sekunden) || 10)
+                // Checking always feeds the exercise's own input.
+                course.runCode(editor.text, Number(pane.ex.sekunden) || 10, "",
+                               check ? String(pane.ex.eingabe || "") : programInput.text)
                 if (!check)
                     return
                 if (course.running)
@@ -937,11 +939,16 @@ ColumnLayout {
                 id: editor
                 objectName: "codeEditor"
                 language: pane.lesson.sprache || "c"
-                errorLine: runPanel.armed && !course.running ? course.errorLine : 0
+                errorLine: runPanel.errorLine
                 onEdited: {
                     codeArea.dirty = true
                     saveTimer.restart()
                 }
+            }
+            InputField {
+                id: programInput
+                visible: text.length > 0 || String(pane.ex.eingabe || "").length > 0
+                text: String(pane.ex.eingabe || "")
             }
             Text {
                 Layout.fillWidth: true

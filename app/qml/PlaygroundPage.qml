@@ -26,6 +26,11 @@ AppPage {
     property string replaced: ""
     property bool dirty: false
     property bool confirmingReset: false
+    // Per language: whether it ran here, its last result and its input.
+    property var ranHere: ({})
+    property var results: ({})
+    property var inputs: ({})
+    readonly property bool runsHere: course.running && course.runLanguage === language
 
     // The program per language, kept with the progress.
     function programFor(lang) {
@@ -48,8 +53,10 @@ AppPage {
         if (lang === language)
             return
         keep()
+        inputs[language] = input.text
         replaced = ""
         show(lang, programFor(lang))
+        input.text = inputs[lang] || ""
     }
     function resetCode() {
         show(language, starters[language] || "")
@@ -133,11 +140,14 @@ AppPage {
         objectName: "playgroundEditor"
         language: page.language
         minLines: 10
-        errorLine: run.armed && !course.running ? course.errorLine : 0
+        errorLine: run.errorLine
         onEdited: {
             page.dirty = true
             saveTimer.restart()
         }
+    }
+    InputField {
+        id: input
     }
     RowLayout {
         Layout.fillWidth: true
@@ -151,18 +161,20 @@ AppPage {
             id: playgroundRun
             objectName: "playgroundRunButton"
             Layout.fillWidth: true
-            visible: !course.running
-            enabled: page.available.length > 0
+            visible: !page.runsHere
+            enabled: page.available.length > 0 && !course.running
             text: "▶  Ausführen"
             onClicked: {
-                run.armed = true
-                course.runCode(editor.text, 10, page.language)
+                var ran = Object.assign({}, page.ranHere)
+                ran[page.language] = true
+                page.ranHere = ran
+                course.runCode(editor.text, 10, page.language, input.text)
             }
         }
         AppButton {
             objectName: "playgroundStopButton"
             Layout.fillWidth: true
-            visible: course.running
+            visible: page.runsHere
             kind: "secondary"
             tint: Theme.bad
             text: "■  Stopp"
@@ -185,14 +197,28 @@ AppPage {
         onConfirmed: page.resetCode()
         onCancelled: page.confirmingReset = false
     }
+    BodyText {
+        objectName: "otherLanguageRuns"
+        visible: course.running && !page.runsHere
+        text: "Das " + Theme.languageName(course.runLanguage) + "-Programm läuft noch; anhalten kannst du es in seinem Tab."
+        color: Theme.dim
+    }
     RunPanel {
         id: run
         objectName: "playgroundRun"
+        language: page.language
+        armed: page.ranHere[page.language] === true
+        kept: page.results[page.language] || null
     }
     Connections {
         target: course
         function onRunChanged() {
-            if (!course.running && run.armed && course.errorLine > 0)
+            if (course.running || page.ranHere[course.runLanguage] !== true)
+                return
+            var kept = Object.assign({}, page.results)
+            kept[course.runLanguage] = run.snapshot()
+            page.results = kept
+            if (run.live && run.errorLine > 0)
                 Qt.callLater(function() {
                     if (editor.errorMarker.visible)
                         page.ensureVisible(editor.errorMarker, 60)

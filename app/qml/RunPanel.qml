@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Result of the last run: a running indicator, the output, the error, the run
-// time and the plot. Shown once its owner has started a run (armed).
+// Result of a run: a running indicator, the output, how the run ended, the
+// error in German (the original on a tap), the compiler's hints, the run time
+// and the plot. Shown once its owner has started a run (armed). With a
+// `language` it shows only runs of that language; `kept` then holds the last
+// result of that language while another language has run since.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -10,20 +13,40 @@ Stack {
     id: panel
 
     property bool armed: false
-    readonly property bool hasResult: !course.running && (course.output.length > 0 || course.error.length > 0 || course.hasPlot)
+    property string language: ""
+    property var kept: null
+
+    // The course's result belongs to this panel.
+    readonly property bool live: language === "" || course.runLanguage === language
+    readonly property bool running: live && course.running
+    readonly property var shown: live ? {
+        "output": course.output, "error": course.error, "errorLine": course.errorLine,
+        "errorDetail": course.errorDetail, "hints": course.hints, "note": course.runNote,
+        "seconds": course.seconds, "compileSeconds": course.compileSeconds, "hasPlot": course.hasPlot
+    } : kept
+    readonly property bool hasResult: !running && shown !== null && shown !== undefined
+    // The line to mark in the editor, 0 when none.
+    readonly property int errorLine: armed && hasResult ? shown.errorLine : 0
+
+    // A copy of the current result, for `kept`.
+    function snapshot() {
+        return {
+            "output": course.output, "error": course.error, "errorLine": course.errorLine,
+            "errorDetail": course.errorDetail, "hints": course.hints, "note": course.runNote,
+            "seconds": course.seconds, "compileSeconds": course.compileSeconds, "hasPlot": false
+        }
+    }
 
     spacing: 8
-    visible: armed && (course.running || hasResult || finishedEmpty)
-    // A run that printed nothing and failed in no way.
-    readonly property bool finishedEmpty: !course.running && course.output.length === 0 && course.error.length === 0 && !course.hasPlot
+    visible: armed && (running || hasResult)
 
     RowLayout {
         Layout.fillWidth: true
-        visible: course.running
+        visible: panel.running
         spacing: 10
         BusyIndicator {
             objectName: "runningIndicator"
-            running: course.running
+            running: panel.running
             implicitWidth: 32
             implicitHeight: 32
         }
@@ -36,7 +59,7 @@ Stack {
     }
 
     Stack {
-        visible: !course.running
+        visible: panel.hasResult
         spacing: 6
 
         RowLayout {
@@ -51,7 +74,11 @@ Stack {
             }
             Text {
                 objectName: "runSeconds"
-                text: "Laufzeit: " + Theme.number(course.seconds, 2) + " s"
+                readonly property real compile: panel.hasResult ? panel.shown.compileSeconds : 0
+                text: panel.hasResult
+                      ? "Laufzeit: " + Theme.number(panel.shown.seconds, 2) + " s"
+                        + (compile >= 0.05 ? " · Übersetzen: " + Theme.number(compile, 1) + " s" : "")
+                      : ""
                 color: Theme.faint
                 font.pixelSize: Theme.small
             }
@@ -69,7 +96,7 @@ Stack {
             color: Theme.codeBackground
             border.width: 1
             border.color: Theme.border
-            visible: course.output.length > 0 || course.error.length === 0
+            visible: panel.hasResult && (panel.shown.output.length > 0 || panel.shown.error.length === 0)
 
             Flickable {
                 id: outputFlick
@@ -90,22 +117,38 @@ Stack {
                     selectByMouse: true
                     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                     textFormat: TextEdit.PlainText
-                    text: course.output.length > 0 ? course.output : "(keine Ausgabe)"
-                    color: course.output.length > 0 ? Theme.codeText : Theme.codeFaint
+                    readonly property string value: panel.hasResult ? panel.shown.output : ""
+                    text: value.length > 0 ? value : "(keine Ausgabe)"
+                    color: value.length > 0 ? Theme.codeText : Theme.codeFaint
                     font.family: Theme.mono
                     font.pixelSize: 14
                 }
             }
         }
 
-        Rectangle {
+        Text {
+            objectName: "runNote"
             Layout.fillWidth: true
-            visible: course.error.length > 0
+            visible: text.length > 0
+            text: panel.hasResult ? panel.shown.note : ""
+            color: Theme.dim
+            font.pixelSize: Theme.small
+            wrapMode: Text.Wrap
+        }
+
+        Rectangle {
+            id: errorBox
+            objectName: "runErrorBox"
+            Layout.fillWidth: true
+            visible: panel.hasResult && panel.shown.error.length > 0
             implicitHeight: errorColumn.implicitHeight + 20
             radius: 10
             color: Theme.badSoft
             border.width: 1
             border.color: Qt.rgba(1, 0.42, 0.42, 0.5)
+
+            property bool showOriginal: false
+            readonly property string detail: panel.hasResult ? panel.shown.errorDetail : ""
 
             ColumnLayout {
                 id: errorColumn
@@ -114,11 +157,10 @@ Stack {
                 spacing: 4
                 Text {
                     Layout.fillWidth: true
-                    text: course.errorLine > 0 ? "Fehler in Zeile " + course.errorLine : "Fehler"
+                    text: "Fehler"
                     color: Theme.bad
                     font.pixelSize: Theme.body
                     font.bold: true
-                    wrapMode: Text.Wrap
                 }
                 TextEdit {
                     objectName: "runError"
@@ -127,10 +169,63 @@ Stack {
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
                     textFormat: TextEdit.PlainText
-                    text: course.error
+                    text: !panel.hasResult ? ""
+                          : (panel.shown.errorLine > 0 ? "Zeile " + panel.shown.errorLine + ": " : "") + panel.shown.error
                     color: Theme.text
+                    font.pixelSize: Theme.body
+                }
+                Text {
+                    objectName: "runErrorOriginalToggle"
+                    visible: errorBox.detail.length > 0
+                    text: errorBox.showOriginal ? "▾ Originalmeldung" : "▸ Originalmeldung"
+                    color: Theme.accent
+                    font.pixelSize: Theme.small
+                    TapHandler { onTapped: errorBox.showOriginal = !errorBox.showOriginal }
+                }
+                TextEdit {
+                    objectName: "runErrorOriginal"
+                    Layout.fillWidth: true
+                    visible: errorBox.showOriginal && errorBox.detail.length > 0
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.WrapAnywhere
+                    textFormat: TextEdit.PlainText
+                    text: errorBox.detail
+                    color: Theme.dim
                     font.family: Theme.mono
-                    font.pixelSize: 14
+                    font.pixelSize: 13
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "runHints"
+            Layout.fillWidth: true
+            visible: panel.hasResult && panel.shown.hints.length > 0
+            implicitHeight: hintColumn.implicitHeight + 20
+            radius: 10
+            color: Theme.orangeSoft
+            border.width: 1
+            border.color: Qt.rgba(1, 0.69, 0.31, 0.5)
+
+            ColumnLayout {
+                id: hintColumn
+                x: 10; y: 10
+                width: parent.width - 20
+                spacing: 4
+                Text {
+                    Layout.fillWidth: true
+                    text: "Hinweise des Compilers"
+                    color: Theme.orange
+                    font.pixelSize: Theme.small
+                    font.bold: true
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: panel.hasResult ? panel.shown.hints : ""
+                    color: Theme.text
+                    font.pixelSize: Theme.small
+                    wrapMode: Text.Wrap
                 }
             }
         }
@@ -139,8 +234,8 @@ Stack {
             id: plot
             objectName: "plotImage"
             height: Math.round(Math.min(width, 720) * 0.62)
-            visible: course.hasPlot
-            source: course.hasPlot ? "image://plot/" + course.plotRevision : ""
+            visible: panel.live && course.hasPlot
+            source: visible ? "image://plot/" + course.plotRevision : ""
             sourceSize.width: Math.max(320, Math.round(Math.min(width, 720)))
             sourceSize.height: Math.max(200, height)
             cache: false

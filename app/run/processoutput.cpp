@@ -6,17 +6,16 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <csignal>
+
+#include "run/compilerdiagnostics.h"
+#include "run/pythonerrors.h"
+#include "run/runending.h"
+#include "run/sourcename.h"
+
 namespace {
 
 const QString kCutMarker = QStringLiteral("\n... (Ausgabe abgeschnitten)");
-
-QString decode(const QByteArray& raw) {
-    QByteArray bytes = raw.left(kOutputLimit);
-    if (raw.size() > kOutputLimit) bytes += kCutMarker.toUtf8();
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0) bytes.truncate(nul);
-    return QString::fromUtf8(bytes);
-}
 
 // Reads "plot " lines into series.
 class PlotReader {
@@ -83,59 +82,169 @@ QString lastNonEmpty(const QStringList& pieces) {
     return QString();
 }
 
-void pythonError(const QStringList& pieces, RunResult& result) {
-    static const QRegularExpression traceLine(
-        QStringLiteral("^\\s*File \"[^\"]*lauf\\.py\", line (\\d+)"));
-    for (const QString& piece : pieces) {
-        const auto m = traceLine.match(piece);
-        if (m.hasMatch()) result.errorLine = m.captured(1).toInt();
-    }
-    result.error = lastNonEmpty(pieces);
+// Paths name the app's cache; the learner knows the file by its name only.
+QString withoutPaths(QString text) {
+    static const QRegularExpression path(QStringLiteral("(?:/[^/\\s\"':]+)+/([^/\\s\"':]+)"));
+    return text.replace(path, QStringLiteral("\\1"));
 }
 
-void diagnosticError(const QStringList& pieces, RunResult& result) {
-    static const QRegularExpression diagnostic(QStringLiteral("^[^:]*:(\\d+):(\\d+)\\s+(.*)$"));
-    const QString last = lastNonEmpty(pieces);
-    const auto m = diagnostic.match(last);
-    if (m.hasMatch()) {
-        result.errorLine = m.captured(1).toInt();
-        result.error = m.captured(3);
-    } else {
-        result.error = last;
+// A failed assert() of C or C++: "prog: file.c:5: main: Assertion `x' failed."
+bool assertion(QStringList& lines, RunResult& r) {
+    static const QRegularExpression re(
+        QStringLiteral("^.*%1\\.(?:c|cpp):(\\d+): .*Assertion `(.*)' failed\\.$").arg(kSourceBaseName));
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        const auto m = re.match(lines[i]);
+        if (!m.hasMatch()) continue;
+        r.errorLine = m.captured(1).toInt();
+        r.error = QStringLiteral("Die Bedingung „%1“ im assert ist nicht erfüllt.").arg(m.captured(2));
+        r.errorDetail = QStringLiteral("Assertion `%1' failed.").arg(m.captured(2));
+        lines.removeAt(i);
+        return true;
     }
+    return false;
+}
+
+// An exception that left main in C++: "terminate called after throwing ...".
+bool uncaughtException(QStringList& lines, RunResult& r) {
+    static const QRegularExpression re(
+        QStringLiteral("^terminate called after throwing an instance of '([^']+)'$"));
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        const auto m = re.match(lines[i]);
+        if (!m.hasMatch()) continue;
+        QString detail = lines[i];
+        QString what;
+        if (i + 1 < lines.size() && lines[i + 1].trimmed().startsWith(QLatin1String("what():"))) {
+            what = lines[i + 1].trimmed().mid(7).trimmed();
+            detail += QLatin1Char('\n') + lines.takeAt(i + 1);
+        }
+        lines.removeAt(i);
+        r.error = QStringLiteral("Eine Ausnahme (%1) wurde nicht abgefangen").arg(m.captured(1)) +
+                  (what.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + what);
+        r.errorDetail = detail.trimmed();
+        return true;
+    }
+    return false;
+}
+
+// The Python traceback leaves the output for the error box.
+bool pythonFailure(QStringList& lines, RunResult& r) {
+    PythonError e;
+    if (!pythonError(lines.join(QLatin1Char('\n')), &e)) return false;
+    int from = tracebackStart(lines);
+    QString before;  // what the program printed on the traceback's line
+    if (from >= 0) {
+        before = lines[from];
+        before.chop(kTracebackHeader.size());
+        lines[from].remove(0, before.size());
+    } else {
+        static const QRegularExpression entry(QStringLiteral("^\\s*File \""));
+        for (int i = lines.size() - 1; i >= 0; --i)
+            if (entry.match(lines[i]).hasMatch()) {
+                from = i;
+                break;
+            }
+    }
+    r.errorLine = e.line;
+    r.error = e.text;
+    r.errorDetail = withoutPaths(lines.mid(from).join(QLatin1Char('\n')).trimmed());
+    lines = lines.mid(0, from);
+    if (!before.trimmed().isEmpty()) lines.append(before);
+    return true;
+}
+
+// The last line of oxlet (and of a runner in its form): "NAME:LINE:COL MESSAGE".
+bool diagnosticLine(QStringList& lines, RunResult& r) {
+    static const QRegularExpression diagnostic(QStringLiteral("^[^:\\s]*:(\\d+):(\\d+)\\s+(.*)$"));
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        const QString t = lines[i].trimmed();
+        if (t.isEmpty()) continue;
+        const auto m = diagnostic.match(t);
+        if (!m.hasMatch()) return false;
+        r.errorLine = m.captured(1).toInt();
+        r.error = m.captured(3);
+        lines.removeAt(i);
+        return true;
+    }
+    return false;
+}
+
+bool outOfMemory(const QStringList& lines, const RunEnd& end) {
+    if (end.nearMemoryLimit) return true;
+    for (const QString& line : lines)
+        if (line.startsWith(QLatin1String("MemoryError")) || line.contains(QLatin1String("std::bad_alloc")))
+            return true;
+    return false;
+}
+
+// The compiler's verdict: warnings as hints, the first error as the error.
+void compileMessages(const RunEnd& end, RunResult& r) {
+    const QList<Diagnostic> all = compilerDiagnostics(end.diagnostics, end.source);
+    QStringList hints;
+    for (const Diagnostic& d : all) {
+        if (d.warning) {
+            hints << (d.line > 0 ? QStringLiteral("Zeile %1: %2").arg(d.line).arg(d.text) : d.text);
+        } else if (r.error.isEmpty() && !end.compiled) {
+            r.error = d.text;
+            r.errorDetail = d.original;
+            r.errorLine = d.line;
+        }
+    }
+    r.hints = hints.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
+QString visibleText(const QByteArray& bytes) {
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (QChar& c : text) {
+        const ushort u = c.unicode();
+        if (u == '\n' || u == '\t') continue;
+        if (u < 0x20) c = QChar(0x2400 + u);
+        else if (u == 0x7f) c = QChar(0x2421);
+    }
+    return text;
+}
+
 RunResult processOutput(const QByteArray& raw, const RunEnd& end) {
     RunResult result;
-    result.timedOut = end.timedOut;
-    const QString text = decode(raw);
+    result.timedOut = end.how == RunEnd::RunLimit;
+    result.seconds = end.runMs / 1000.0;
+    result.compileSeconds = end.compileMs / 1000.0;
+    const bool cut = raw.size() > kOutputLimit;
+    QString text = visibleText(raw.left(kOutputLimit));
+    if (cut) text += kCutMarker;
 
     const PlotReader plotReader;
     QStringList lines;
-    const QStringList pieces = text.split(QLatin1Char('\n'));
-    for (const QString& piece : pieces) {
+    for (const QString& piece : text.split(QLatin1Char('\n'))) {
         if (!plotReader.take(piece, result.plots)) lines.append(piece);
     }
+
+    if (end.compiles) compileMessages(end, result);
+    const bool failed = end.how != RunEnd::Stopped && !(end.how == RunEnd::Exited && end.value == 0);
+    const bool programFailed = end.how == RunEnd::Exited || end.how == RunEnd::Signalled;
+    if (failed && result.error.isEmpty()) {
+        if (end.compiles && !end.compiled && end.how == RunEnd::Exited) {
+            // The runner's own last line, e.g. when no compiler is there.
+            if (!diagnosticLine(lines, result))
+                result.error = QStringLiteral("Das Übersetzen ist fehlgeschlagen.");
+        } else if (programFailed && outOfMemory(lines, end)) {
+            result.error = memoryError();
+        } else if (programFailed && end.language == QLatin1String("python")) {
+            pythonFailure(lines, result);
+        } else if (programFailed && end.language == QLatin1String("rust")) {
+            diagnosticLine(lines, result);
+        } else if (end.how == RunEnd::Signalled && end.value == SIGABRT) {
+            if (!assertion(lines, result)) uncaughtException(lines, result);
+        }
+        if (result.error.isEmpty()) result.error = endingError(end);
+    }
+
+    QStringList notes;
+    if (end.how == RunEnd::Stopped) notes << stoppedNote();
+    if (cut) notes << cutNote();
+    result.note = notes.join(QLatin1Char(' '));
     result.output = lines.join(QLatin1Char('\n')).trimmed();
-
-    if (end.timedOut) {
-        result.error = QStringLiteral("Das Programm lief länger als %1 Sekunden und wurde "
-                                      "abgebrochen. Meist ist eine Schleife schuld, die nicht endet.")
-                           .arg(end.timeoutSeconds);
-        return result;
-    }
-    if (end.stopped || end.exitCode == 0) return result;
-
-    const QStringList all = text.trimmed().split(QLatin1Char('\n'));
-    if (end.language == QLatin1String("python")) {
-        pythonError(all, result);
-    } else {
-        diagnosticError(all, result);
-    }
-    // A failed run always says so, also when it printed nothing.
-    if (result.error.isEmpty())
-        result.error = QStringLiteral("Das Programm endete mit Fehler %1.").arg(end.exitCode);
     return result;
 }

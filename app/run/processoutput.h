@@ -6,21 +6,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include "run/runend.h"
 #include "run/runresult.h"
 
 /// Output beyond this many bytes is cut off.
 constexpr int kOutputLimit = 65536;
 
-/// How the child ended.
-struct RunEnd {
-    QString language;
-    int exitCode = 0;
-    bool timedOut = false;     // the time limit ended it
-    bool stopped = false;      // the runner killed it (time limit or stop)
-    int timeoutSeconds = 10;
-};
-
-/// Fills output, error, errorLine, plots and timedOut of a result from the
-/// merged bytes the child wrote (only the first kOutputLimit bytes count).
-/// `seconds` stays 0.
+/// The result of a run from the merged bytes the program wrote (only the
+/// first kOutputLimit bytes count) and how it ended.
 RunResult processOutput(const QByteArray& raw, const RunEnd& end);
+
+/// Output bytes as text: UTF-8, control bytes other than tab and newline as
+/// visible symbols (NUL as ␀), "\r\n" as a newline.
+QString visibleText(const QByteArray& bytes);

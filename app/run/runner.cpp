@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/runner.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,17 +9,24 @@
 
 #include <algorithm>
 #include <climits>
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
+
+#include "run/runlimits.h"
+#include "run/runreport.h"
+#include "run/sourcename.h"
+
+namespace {
+// runguard ends a run by itself; this much later the app ends runguard.
+constexpr int kGuardMarginMs = 5000;
+// Reports beyond this size (compiler messages) are not kept.
+constexpr int kReportLimit = 4 << 20;
+}  // namespace
 
 #include "shell/privatedir.h"
 
 Runner::Runner(QObject* parent) : QObject(parent), process_(new QProcess(this)) {
-    process_->setProcessChannelMode(QProcess::MergedChannels);
-    // The child leads a process group of its own, so that a stop reaches
-    // everything the learner's program started.
-    process_->setChildProcessModifier([] { ::setpgid(0, 0); });
+    // The program's output arrives on standard output (its errors merged in by
+    // runguard), runguard's reports on standard error.
+    process_->setProcessChannelMode(QProcess::SeparateChannels);
     timer_.setSingleShot(true);
 
     connect(&timer_, &QTimer::timeout, this, &Runner::onTimeout);
@@ -29,13 +35,18 @@ Runner::Runner(QObject* parent) : QObject(parent), process_(new QProcess(this)) 
     // Drained as it arrives so that a program printing without end costs no
     // more memory than the part that is shown.
     connect(process_, &QProcess::readyReadStandardOutput, this, [this] { collectOutput(); });
+    connect(process_, &QProcess::readyReadStandardError, this, [this] { collectReport(); });
 }
 
 Runner::~Runner() {
     disconnect(process_, nullptr, this, nullptr);
     if (isRunning()) {
-        killGroup();
-        process_->waitForFinished(1000);
+        // runguard ends everything the program started, then itself.
+        process_->terminate();
+        if (!process_->waitForFinished(3000)) {
+            process_->kill();
+            process_->waitForFinished(1000);
+        }
     }
 }
 
@@ -43,16 +54,17 @@ void Runner::setCacheDir(const QString& dir) { cacheDir_ = dir; }
 
 bool Runner::isRunning() const { return process_->state() != QProcess::NotRunning; }
 
-void Runner::run(const QString& code, int seconds, const QString& language) {
+void Runner::run(const QString& code, int seconds, const QString& language, const QString& input) {
     if (isRunning()) return;
 
     result_ = RunResult();
     raw_.clear();
-    pid_ = 0;
+    report_.clear();
     timeoutSeconds_ = seconds;
-    stopped_ = false;
     language_ = language;
+    source_ = code;
     active_ = true;
+    stopRequested_ = false;
 
     const auto entry = runners_.constFind(language);
     if (entry == runners_.constEnd()) {
@@ -67,9 +79,10 @@ void Runner::run(const QString& code, int seconds, const QString& language) {
         }
         return;
     }
+    compiles_ = entry->compiles;
 
     makePrivateDir(cacheDir_);
-    const QString source = cacheDir_ + QStringLiteral("/lauf") + entry->extension;
+    const QString source = cacheDir_ + QLatin1Char('/') + kSourceBaseName + entry->extension;
     QFile file(source);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         fail(QStringLiteral("Der Quelltext lässt sich nicht ablegen."));
@@ -89,39 +102,42 @@ void Runner::run(const QString& code, int seconds, const QString& language) {
         fail(QStringLiteral("Der Ausführer fehlt: ") + entry->program);
         return;
     }
+    if (!QFileInfo::exists(guard_)) {
+        fail(QStringLiteral("Der Ausführer fehlt: ") + guard_);
+        return;
+    }
 
-    startedAt_ = QDateTime::currentMSecsSinceEpoch();
     process_->setWorkingDirectory(cacheDir_);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Python buffers its output in a pipe, which would put a traceback before
-    // the lines printed ahead of it.
+    // Python buffers its output in a pipe, which would lose what a program
+    // printed before it was stopped.
     env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
     process_->setProcessEnvironment(env);
-    process_->start(entry->program, {QFileInfo(source).absoluteFilePath()}, QIODevice::ReadWrite);
+    const int compileSeconds = compiles_ ? kCompileLimitSeconds : 0;
+    const QStringList args{QStringLiteral("--compile-limit"), QString::number(compileSeconds),
+                           QStringLiteral("--run-limit"), QString::number(timeoutSeconds_),
+                           QStringLiteral("--memory"), QString::number(kMemoryLimitMiB),
+                           QStringLiteral("--processes"), QString::number(kProcessLimit),
+                           QStringLiteral("--"), entry->program, QFileInfo(source).absoluteFilePath()};
+    process_->start(guard_, args, QIODevice::ReadWrite);
     if (!active_) return;  // failed to start, already reported
 
-    // Set from this side as well, so that a stop right after the start finds
-    // the group.
-    pid_ = process_->processId();
-    if (pid_ > 0) ::setpgid(pid_t(pid_), pid_t(pid_));
-    const qint64 ms = qint64(timeoutSeconds_) * 1000;
+    // The program reads this; at its end it gets end-of-file instead of waiting.
+    if (!input.isEmpty()) process_->write(input.toUtf8());
+    process_->closeWriteChannel();
+    const qint64 ms = qint64(compileSeconds + timeoutSeconds_) * 1000 + kGuardMarginMs;
     timer_.start(int(std::clamp<qint64>(ms, 0, INT_MAX)));
 }
 
 void Runner::stop() {
-    timer_.stop();
-    if (isRunning()) {
-        stopped_ = true;
-        killGroup();
-    }
+    if (!isRunning()) return;
+    stopRequested_ = true;
+    process_->terminate();
 }
 
 void Runner::onTimeout() {
-    if (isRunning()) {
-        stopped_ = true;
-        result_.timedOut = true;
-        killGroup();
-    }
+    // runguard should have ended the run long ago; end it the hard way.
+    if (isRunning()) process_->kill();
 }
 
 void Runner::onError(QProcess::ProcessError error) {
@@ -130,24 +146,23 @@ void Runner::onError(QProcess::ProcessError error) {
     fail(QStringLiteral("Der Ausführer lässt sich nicht starten."));
 }
 
-void Runner::onFinished(int code, QProcess::ExitStatus /*status*/) {
+void Runner::onFinished(int /*code*/, QProcess::ExitStatus /*status*/) {
     timer_.stop();
-    // Whatever the program left running in its group ends with the run.
-    killGroup();
-    pid_ = 0;
     if (!active_) return;
-    const double seconds = (QDateTime::currentMSecsSinceEpoch() - startedAt_) / 1000.0;
     collectOutput();
+    collectReport();
 
     RunEnd end;
     end.language = language_;
-    end.exitCode = code;
-    end.timedOut = result_.timedOut;
-    end.stopped = stopped_;
+    end.source = source_;
+    end.compiles = compiles_;
     end.timeoutSeconds = timeoutSeconds_;
+    readRunReport(report_, end);
+    // A stop right at the start may reach runguard before it can report.
+    if (end.how == RunEnd::Lost && stopRequested_) end.how = RunEnd::Stopped;
     result_ = processOutput(raw_, end);
-    result_.seconds = seconds;
     raw_.clear();
+    report_.clear();
     active_ = false;
     emit finished();
 }
@@ -159,13 +174,14 @@ void Runner::fail(const QString& message) {
 }
 
 void Runner::collectOutput() {
+    process_->setReadChannel(QProcess::StandardOutput);
     // One byte beyond the limit tells that the output was cut.
     const qint64 room = kOutputLimit + 1 - raw_.size();
     if (room > 0) raw_ += process_->read(room);
     if (process_->bytesAvailable() > 0) process_->readAll();
 }
 
-void Runner::killGroup() {
-    if (pid_ > 0) ::kill(-pid_t(pid_), SIGKILL);
-    if (isRunning()) process_->kill();
+void Runner::collectReport() {
+    const QByteArray more = process_->readAllStandardError();
+    if (report_.size() + more.size() <= kReportLimit) report_ += more;
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs one learner program at a time in a child process with a time limit.
+// Runs one learner program at a time under runguard, which keeps its time,
+// memory and process limits and ends every process it started.
 #pragma once
 
 #include <QByteArray>
@@ -27,10 +28,15 @@ public:
     void setRunners(const RunnerTable& runners) { runners_ = runners; }
     const RunnerTable& runners() const { return runners_; }
 
+    /// The supervising program every run starts under (runguard).
+    void setGuard(const QString& program) { guard_ = program; }
+    QString guard() const { return guard_; }
+
     /// Writes `code` to the cache directory and starts the language's runner
-    /// with a limit of `seconds`. Ignored while a child runs; otherwise ends
-    /// with exactly one finished().
-    void run(const QString& code, int seconds, const QString& language);
+    /// with a run limit of `seconds` (compiling has its own limit); `input` is
+    /// the program's standard input, closed at its end. Ignored while a child
+    /// runs; otherwise ends with exactly one finished().
+    void run(const QString& code, int seconds, const QString& language, const QString& input = QString());
     /// True from the start of a child until it has ended.
     bool isRunning() const;
     /// Ends the running child and everything it started.
@@ -58,18 +64,20 @@ private slots:
 private:
     void fail(const QString& message);
     void collectOutput();
-    void killGroup();
+    void collectReport();
 
     RunnerTable runners_;
+    QString guard_;
     QString language_;
+    QString source_;
+    bool compiles_ = false;
     QProcess* process_;
-    QTimer timer_;
+    QTimer timer_;  // in case runguard itself hangs: its limits plus a margin
     QString cacheDir_;
     RunResult result_;
     QByteArray raw_;
-    qint64 startedAt_ = 0;
-    qint64 pid_ = 0;  // leader of the child's process group
-    bool stopped_ = false;
+    QByteArray report_;
     bool active_ = false;  // a run started and has not reported its end yet
+    bool stopRequested_ = false;
     int timeoutSeconds_ = 10;
 };

@@ -16,7 +16,7 @@ QStringList pythonCandidates() {
 
 RunnerTable runnerTable(const QString& appDir, const QStringList& pythons) {
     RunnerTable table;
-    table.insert(QStringLiteral("c"), {appDir + QStringLiteral("/tarn"), QStringLiteral(".c")});
+    table.insert(QStringLiteral("c"), {appDir + QStringLiteral("/tarn"), QStringLiteral(".c"), true});
 
     const QString tarnxx = appDir + QStringLiteral("/tarnxx");
     const auto compilers = toolchainCompilers(QFile::encodeName(appDir).toStdString());
@@ -24,7 +24,7 @@ RunnerTable runnerTable(const QString& appDir, const QStringList& pythons) {
         return QFileInfo::exists(QFile::decodeName(path.c_str()));
     });
     if (QFileInfo::exists(tarnxx) && hasCompiler)
-        table.insert(QStringLiteral("cpp"), {tarnxx, QStringLiteral(".cpp")});
+        table.insert(QStringLiteral("cpp"), {tarnxx, QStringLiteral(".cpp"), true});
 
     const QString oxlet = appDir + QStringLiteral("/oxlet");
     if (QFileInfo::exists(oxlet)) table.insert(QStringLiteral("rust"), {oxlet, QStringLiteral(".rs")});

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     auto* plotter = new Plotter;
     Course course(&document, plotter);
 
-    registerUiTypes();
+    registerUiTypes(baseDir + QStringLiteral("/data"));
     int result = 1;
     {
         QQuickView view;

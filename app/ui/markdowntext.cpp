@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/markdowntext.h"
 
+#include "ui/courseimage.h"
+
 #include <QColor>
 #include <QFont>
 #include <QTextBlock>
@@ -10,9 +12,37 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
-MarkdownText::MarkdownText(QObject* parent)
+MarkdownText::MarkdownText(const QString& courseDir, QObject* parent)
     : QObject(parent)
+    , courseDir_(courseDir)
 {
+}
+
+void MarkdownText::limitImages(QTextDocument& doc) const
+{
+    struct Image { int position; int length; QTextImageFormat format; };
+    QList<Image> images;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                images.append({it.fragment().position(), it.fragment().length(), it.fragment().charFormat().toImageFormat()});
+
+    // From the end, so that replacing one keeps the positions of the others.
+    QTextCursor cursor(&doc);
+    for (auto it = images.crbegin(); it != images.crend(); ++it) {
+        cursor.setPosition(it->position);
+        cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
+        const QString url = courseImageUrl(it->format.name(), courseDir_);
+        if (url.isEmpty()) {
+            // An image the course may not show becomes its description.
+            const QString alt = it->format.property(QTextFormat::ImageAltText).toString();
+            cursor.insertText(alt.isEmpty() ? QString() : QStringLiteral("[%1]").arg(alt), QTextCharFormat());
+        } else {
+            QTextImageFormat format = it->format;
+            format.setName(url);
+            cursor.setCharFormat(format);
+        }
+    }
 }
 
 QString MarkdownText::toHtml(const QString& markdown, int pixelSize) const
@@ -25,6 +55,8 @@ QString MarkdownText::toHtml(const QString& markdown, int pixelSize) const
     base.setPixelSize(pixelSize > 0 ? pixelSize : 16);
     doc.setDefaultFont(base);
     doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+
+    limitImages(doc);
 
     // The importer gives code the system's fixed font with a point size of its
     // own, which comes out much smaller than the text; use ours at the text size.
@@ -43,6 +75,8 @@ QString MarkdownText::toHtml(const QString& markdown, int pixelSize) const
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat())
+                continue;
             if (!format.fontFixedPitch() && format.fontFamilies().toStringList().join(QLatin1Char(',')).indexOf(QLatin1String("mono"), 0, Qt::CaseInsensitive) < 0)
                 continue;
             format.clearProperty(QTextFormat::FontPointSize);

@@ -1,20 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the Markdown of course texts into the rich text that Text items show,
-// with inline code in the app's monospace font at the size of the text around it.
+// with inline code in the app's monospace font at the size of the text around it,
+// and images only from the course's own folder.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
+class QTextDocument;
+
 class MarkdownText : public QObject {
     Q_OBJECT
 
 public:
-    explicit MarkdownText(QObject* parent = nullptr);
+    /// `courseDir`: the folder images of course texts are taken from ("" for none).
+    explicit MarkdownText(const QString& courseDir = QString(), QObject* parent = nullptr);
 
     /// Rich text (HTML) for the Markdown, set in the given pixel size; "" for "".
     Q_INVOKABLE QString toHtml(const QString& markdown, int pixelSize) const;
     /// Rich text for a one-line text: everything literal except `code` spans.
     Q_INVOKABLE QString codeSpans(const QString& text) const;
+
+private:
+    void limitImages(QTextDocument& doc) const;
+
+    QString courseDir_;
 };

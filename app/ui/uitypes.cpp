@@ -8,11 +8,13 @@
 #include "ui/deviceinfo.h"
 #include "ui/markdowntext.h"
 
-void registerUiTypes()
+void registerUiTypes(const QString& courseDir)
 {
     qmlRegisterType<CodeHighlighter>("Quellbrett", 1, 0, "CodeHighlighter");
     qmlRegisterSingletonType<MarkdownText>("Quellbrett", 1, 0, "Markdown",
-                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new MarkdownText; });
+                                           [courseDir](QQmlEngine*, QJSEngine*) -> QObject* {
+                                               return new MarkdownText(courseDir);
+                                           });
     qmlRegisterSingletonType<DeviceInfo>("Quellbrett", 1, 0, "Device",
                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new DeviceInfo; });
 }

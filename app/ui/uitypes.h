@@ -3,4 +3,7 @@
 // Registers the QML helper types of our own with the QML type system.
 #pragma once
 
-void registerUiTypes();
+#include <QString>
+
+/// `courseDir`: the folder course texts take their images from.
+void registerUiTypes(const QString& courseDir = QString());

@@ -244,6 +244,26 @@ Item {
             yield 200
             yield* shot("playground-error")
         }
+        // A C program that reads input, then one that crashes after printing.
+        if (d.exists("lang_c", page())) {
+            d.click("lang_c", page())
+            d.find("playgroundEditor", page()).editor.text =
+                "#include <stdio.h>\n\nint main(void) {\n    int a, b;\n    printf(\"Zwei Zahlen: \");\n    scanf(\"%d %d\", &a, &b);\n    printf(\"Summe: %d\\n\", a + b);\n    return 0;\n}\n"
+            d.find("programInput", page()).text = "17 25\n"
+            d.click("playgroundRunButton", page())
+            yield d.until("run", function() { return !course.running })
+            yield 200
+            page().ensureVisible(d.find("playgroundRun", page()), 8)
+            yield* shot("playground-input")
+            d.find("programInput", page()).text = ""
+            d.find("playgroundEditor", page()).editor.text =
+                "#include <stdio.h>\n\nint main(void) {\n    int *p = NULL;\n    printf(\"vor dem Absturz\\n\");\n    *p = 42;\n    return 0;\n}\n"
+            d.click("playgroundRunButton", page())
+            yield d.until("run", function() { return !course.running })
+            yield 200
+            page().ensureVisible(d.find("playgroundRun", page()), 8)
+            yield* shot("playground-crash")
+        }
         home()
 
         // The summary of a finished lesson, one exercise wrong at first.

@@ -32,6 +32,9 @@ void InterfaceTest::properties()
         {"errorLine", "int", "runChanged"}, {"plotRevision", "int", "runChanged"}, {"hasPlot", "bool", "runChanged"},
         {"seconds", "double", "runChanged"}, {"storage", "ProgressStore*", nullptr},
         {"settings", "QVariantMap", "settingsChanged"}, {"history", "QVariantMap", "changed"},
+        {"compileSeconds", "double", "runChanged"},
+        {"errorDetail", "QString", "runChanged"}, {"hints", "QString", "runChanged"},
+        {"runNote", "QString", "runChanged"}, {"runLanguage", "QString", "runChanged"},
     };
     const QMetaObject& meta = Course::staticMetaObject;
     QCOMPARE(QByteArray(meta.className()), QByteArray("Course"));
@@ -64,6 +67,7 @@ void InterfaceTest::methodsInOrder()
         {"retryExercise()", "", "void", M}, {"answerChoice(int)", "chosen", "bool", M},
         {"answerText(QString)", "text", "bool", M}, {"answerBlanks(QVariantList)", "values", "bool", M},
         {"answerParsons(QVariantList)", "lines", "bool", M}, {"answerNumber(double)", "value", "bool", M},
+        {"runCode(QString,int,QString,QString)", "code,seconds,language,input", "void", M},
         {"runCode(QString,int,QString)", "code,seconds,language", "void", M},
         {"runCode(QString,int)", "code,seconds", "void", M}, {"canRunLanguage(QString)", "language", "bool", M},
         {"stopRun()", "", "void", M}, {"checkRun()", "", "bool", M}, {"keepCode(QString)", "text", "void", M},

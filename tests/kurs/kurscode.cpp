@@ -147,7 +147,7 @@ void KursCode::programOutput()
 
     RunEnd end;
     end.language = kLanguage;
-    end.exitCode = run.exitCode;
+    end.value = run.exitCode;
     const RunResult result = processOutput(run.output, end);
     const QString want = shownOutput(expected.toUtf8());
     if (mustDiffer) {

@@ -345,28 +345,32 @@ private slots:
         LearningFixture f;
         QQmlEngine engine;
         engine.rootContext()->setContextProperty("course", &f.course());
-        // Always the first option: right exactly for the levels 3, 6 and 9.
+        // Always the first option: right exactly for the levels 3, 6 and 9. The
+        // staircase 4, 2, 1 is all wrong, as for "knows nothing" above; then
+        // breadth near 1 asks 3 (right), 5 and 6 (right). The level is the
+        // highest one answered right (6), one lower as under half of the
+        // staircase was right: 5.
         QQmlExpression script(engine.rootContext(), nullptr, R"((function() {
             var shown = [];
             course.startPlacement();
             while (!course.placementQuestion.leer && shown.length < 40) {
-                shown.push(course.placementQuestion.nummer);
+                shown.push(Number(String(course.placementQuestion.frage).split(" ")[1]));
                 course.answerPlacement(0);
             }
             var r = course.placementResult;
-            return [shown.length, course.placementDone, r.level, r.richtig, course.placementReview().length,
+            return [shown.join(","), course.placementDone, r.level, r.richtig, course.placementReview().length,
                     course.needsPlacement, course.level];
         })())");
         const QVariantList values = script.evaluate().toList();
         QVERIFY2(!script.hasError(), qPrintable(script.error().toString()));
         QCOMPARE(values.size(), 7);
-        const int asked = values.at(0).toInt();
-        QVERIFY(asked > 0);
+        QCOMPARE(values.at(0).toString(), QStringLiteral("4,2,1,3,5,6"));
         QCOMPARE(values.at(1).toBool(), true);
-        QCOMPARE(values.at(2).toInt(), f.course().placementResult().value("level").toInt());
-        QCOMPARE(values.at(4).toInt(), asked);
+        QCOMPARE(values.at(2).toInt(), 5);
+        QCOMPARE(values.at(3).toInt(), 2);
+        QCOMPARE(values.at(4).toInt(), 6);
         QCOMPARE(values.at(5).toBool(), false);
-        QCOMPARE(values.at(6).toInt(), values.at(2).toInt());
+        QCOMPARE(values.at(6).toInt(), 5);
     }
 
     void noOpenLessonLeavesTheRecommendationEmpty()

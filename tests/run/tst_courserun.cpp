@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run flow of Course: clearing, the time-limit rule, the lesson's language,
-// the signals, and handing plots to the Plotter.
+// the signals, handing plots to the Plotter, and a code exercise judged by a
+// real run with the exercise's input.
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "skipaware.h"
 
 #include "course/course.h"
 #include "course/coursedocument.h"
@@ -21,7 +25,9 @@ const char* const kCourse = R"json({
   "kapitel": [
     {"id": "k1", "titel": "C", "stufe": 1, "lektionen": [{"id": "c1", "titel": "Eins"}]},
     {"id": "k2", "titel": "Py", "stufe": 2, "sprache": "python",
-     "lektionen": [{"id": "p1", "titel": "Zwei", "beispiel": "print(1)"},
+     "lektionen": [{"id": "p1", "titel": "Zwei", "beispiel": "print(1)",
+                    "aufgaben": [{"kind": "code", "q": "Verdopple die Zahl", "expect": "42",
+                                  "eingabe": "21\n", "starter": "", "solution": ""}]},
                    {"id": "p2", "titel": "Drei", "beispiel": "import numpy as np"}]}
   ]
 })json";
@@ -44,6 +50,8 @@ private slots:
     void secondRunWhileRunning();
     void canRunLanguage();
     void numpyLessonsNeedNumpy();
+    void codeExerciseJudgedByARealRun_data();
+    void codeExerciseJudgedByARealRun();
 
 private:
     Runner* runner() { return course_->findChild<Runner*>(); }
@@ -72,6 +80,7 @@ void TestCourseRun::init() {
     plotter_ = new Plotter;
     course_ = new Course(&document_, plotter_);
     QVERIFY(runner());
+    runner()->setGuard(QString::fromLocal8Bit(qgetenv("QB_STAGE")) + QStringLiteral("/bin/runguard"));
 }
 
 void TestCourseRun::cleanup() {
@@ -92,8 +101,9 @@ void TestCourseRun::timeLimitRule_data() {
     QTest::newRow("0 means 10") << "c" << 0 << 10;
     QTest::newRow("negative means 10") << "c" << -4 << 10;
     QTest::newRow("1 stays") << "c" << 1 << 1;
-    QTest::newRow("C++ gets 45 more") << "cpp" << 5 << 50;
-    QTest::newRow("C++ with 0") << "cpp" << 0 << 55;
+    // Compiling has its own limit; the run's limit is the same for every language.
+    QTest::newRow("C++ gets no more") << "cpp" << 5 << 5;
+    QTest::newRow("C++ with 0") << "cpp" << 0 << 10;
 }
 
 void TestCourseRun::timeLimitRule() {
@@ -154,7 +164,7 @@ void TestCourseRun::resultAndPlots() {
     runToEnd(QStringLiteral("print('a')\nprint('plot 1 2')\nprint('plot 2 3')\nraise SystemExit(4)\n"), 5,
              QStringLiteral("python"));
     QCOMPARE(course_->output(), QStringLiteral("a"));
-    QCOMPARE(course_->error(), QStringLiteral("plot 2 3"));  // the last line, plot lines included
+    QCOMPARE(course_->error(), QStringLiteral("Das Programm endete mit dem Status 4 statt 0 (0 heißt: alles in Ordnung)."));
     QVERIFY(course_->hasPlot());
     QCOMPARE(course_->plotRevision(), 1);
     QCOMPARE(plotter_->plots().size(), 1);
@@ -162,12 +172,16 @@ void TestCourseRun::resultAndPlots() {
 
     // A run without plot lines keeps the old picture but has no plot itself.
     QSignalSpy changed(course_, &Course::runChanged);
-    runToEnd(QStringLiteral("import sys\nprint('oops', file=sys.stderr)\nsys.exit(1)\n"), 5,
-             QStringLiteral("python"));
+    runToEnd(QStringLiteral("x = [1]\nprint('oops')\nprint(x[3])\n"), 5, QStringLiteral("python"));
     QVERIFY(!course_->hasPlot());
     QCOMPARE(course_->plotRevision(), 1);
     QCOMPARE(plotter_->plots().size(), 1);
-    QCOMPARE(course_->error(), QStringLiteral("oops"));
+    QCOMPARE(course_->output(), QStringLiteral("oops"));
+    QCOMPARE(course_->error(), QStringLiteral("Der Index liegt außerhalb der Liste (Zählung beginnt bei 0)."));
+    QCOMPARE(course_->errorLine(), 3);
+    QVERIFY2(course_->errorDetail().endsWith(QStringLiteral("IndexError: list index out of range")),
+             qPrintable(course_->errorDetail()));
+    QCOMPARE(course_->runLanguage(), QStringLiteral("python"));
     QCOMPARE(changed.count(), 3);
 }
 
@@ -239,5 +253,28 @@ void TestCourseRun::numpyLessonsNeedNumpy() {
     }
 }
 
-QTEST_MAIN(TestCourseRun)
+void TestCourseRun::codeExerciseJudgedByARealRun_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("reads the exercise's input") << "print(int(input()) * 2)\n" << true;
+    QTest::newRow("ignores the input") << "print(42 + 0 * 1)\nprint('mehr')\n" << false;
+    QTest::newRow("fails on the input") << "print(int(input()) / 0)\n" << false;
+}
+
+void TestCourseRun::codeExerciseJudgedByARealRun() {
+    QFETCH(QString, code);
+    QFETCH(bool, right);
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3"))) QSKIP("no /usr/bin/python3 on this machine");
+    setTable({{QStringLiteral("python"), {QStringLiteral("/usr/bin/python3"), QStringLiteral(".py")}}});
+    course_->startLesson(QStringLiteral("p1"));
+    course_->toExercises();
+    const QVariantMap exercise = course_->exercise();
+    QCOMPARE(exercise.value(QStringLiteral("eingabe")).toString(), QStringLiteral("21\n"));
+    QSignalSpy finished(runner(), &Runner::finished);
+    course_->runCode(code, 0, QString(), exercise.value(QStringLiteral("eingabe")).toString());
+    QVERIFY(finished.count() == 1 || finished.wait(30000));
+    QCOMPARE(course_->checkRun(), right);
+}
+
+QB_TEST_GUI_MAIN(TestCourseRun)
 #include "tst_courserun.moc"

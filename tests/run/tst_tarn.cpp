@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "skipaware.h"
+
 namespace {
 
 QString stageBin(const QString& name) {
@@ -142,5 +144,5 @@ void TestTarn::tarnxxWithoutToolchain() {
     QCOMPARE(r.out, QStringLiteral("tarnxx:0:0 kein Compiler gefunden\n"));
 }
 
-QTEST_GUILESS_MAIN(TestTarn)
+QB_TEST_GUILESS_MAIN(TestTarn)
 #include "tst_tarn.moc"

@@ -350,7 +350,10 @@ Item {
             yield d.until("next question", function() { return course.placementDone || course.placementQuestion.nummer !== before })
         }
         yield d.until("result", function() { return d.exists("placementLevel", page()) })
-        d.expectEqual(d.find("placementLevel", page()).text, "Stufe " + course.level, "level on screen")
+        // Option 1 is right for each of the three questions (levels 2, 4, 6):
+        // all are asked, and the highest one answered right is the level.
+        d.expectEqual(answered, 3, "questions asked")
+        d.expectEqual(d.find("placementLevel", page()).text, "Stufe 6", "level on screen")
         d.expectEqual(d.find("reviewList", page()).count, answered, "review entries")
         d.click("recommendedLessonButton", page())
         yield onPage("lessonPage")

@@ -10,4 +10,8 @@ fn main() {
     print!("b");
     println!();
     println!("{:?} {:>8} {:#?}", vec![String::from("a"), String::from("b")], 5, 'c');
+    let y = 7;
+    println!("{x}", y);
+    println!("a } b }} c");
+    println!("{:>8}|{:<3}|{:#?}|{:+}", 5, 6, 7, 8);
 }

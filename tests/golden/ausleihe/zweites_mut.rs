@@ -1,5 +1,0 @@
-fn main() {
-    let mut x = 5;
-    let r1 = &mut x;
-    let r2 = &mut x;
-}

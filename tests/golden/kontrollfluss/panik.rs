@@ -1,4 +1,0 @@
-fn main() {
-    println!("a");
-    panic!("Zahl {}", gibtsnicht);
-}
