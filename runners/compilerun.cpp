@@ -196,11 +196,20 @@ void reportDiagnostics(int fd, const std::string& compilerOutput) {
     writeAll(fd, std::string(runprotocol::kDiagnostics) + " " + std::to_string(text.size()) + "\n" + text);
 }
 
-// The start-up object beside the runner makes the program's output reach the
-// app up to a crash; see runstart.c.
+// The start-up object makes the program's output reach the app up to a
+// crash; see runstart.c. It lies in lib/ of the build stage, or beside the
+// runner programs once installed. The loader splits LD_PRELOAD at blanks and
+// colons, so a path holding one is not preloaded at all.
 void preloadStartUp() {
-    const std::string object = ownDirectory() + "/../lib/libqbrunstart.so";
-    if (access(object.c_str(), R_OK) != 0) return;
+    std::string object;
+    for (const std::string& candidate : {ownDirectory() + "/../lib/libqbrunstart.so",
+                                         ownDirectory() + "/libqbrunstart.so"}) {
+        if (access(candidate.c_str(), R_OK) == 0) {
+            object = candidate;
+            break;
+        }
+    }
+    if (object.empty() || object.find_first_of(" :") != std::string::npos) return;
     const char* old = std::getenv("LD_PRELOAD");
     const std::string value = old && *old ? object + ":" + old : object;
     setenv("LD_PRELOAD", value.c_str(), 1);

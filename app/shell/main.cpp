@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     auto* plotter = new Plotter;
     Course course(&document, plotter);
 
-    registerUiTypes(baseDir + QStringLiteral("/data"));
+    registerUiTypes(QFileInfo(coursePath).absolutePath());
     int result = 1;
     {
         QQuickView view;

@@ -66,12 +66,14 @@ class InstalledTree(unittest.TestCase):
         return env
 
     def test_layout(self):
-        programs = ["bin/quellbrett", "bin/oxlet", "libexec/quellbrett/tarn", "libexec/quellbrett/tarnxx"]
+        programs = ["bin/quellbrett", "bin/oxlet", "libexec/quellbrett/tarn", "libexec/quellbrett/tarnxx",
+                    "libexec/quellbrett/runguard"]
         files = ["share/quellbrett/data/kurs.json", "share/quellbrett/qml/main.qml",
                  "share/quellbrett/qml/qmldir", f"share/applications/{APP_ID}.desktop",
                  f"share/metainfo/{APP_ID}.metainfo.xml", f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
                  "share/man/man1/quellbrett.1.gz", "share/man/man1/oxlet.1.gz",
-                 "share/doc/quellbrett/copyright", "share/doc/quellbrett/changelog.gz"]
+                 "share/doc/quellbrett/copyright", "share/doc/quellbrett/changelog.gz",
+                 "libexec/quellbrett/libqbrunstart.so"]
         for relative in programs + files:
             with self.subTest(path=relative):
                 path = self.prefix / relative

@@ -298,7 +298,9 @@ void TestRunner::cProgram() {
     QCOMPARE(runner_->plots().at(0).name, QStringLiteral("quadrat"));
     QCOMPARE(runner_->plots().at(0).points.size(), 3);
     QCOMPARE(runner_->plots().at(0).points.at(2).y, 4.0);
-    QVERIFY(runner_->seconds() > 0.0);
+    // Run time is counted in whole milliseconds: a program this small may
+    // read as 0, but never as the compile's time on top.
+    QVERIFY(runner_->seconds() >= 0.0 && runner_->seconds() < 5.0);
     QVERIFY(runner_->result().compileSeconds > 0.0);
     QVERIFY(!runner_->timedOut());
 }
