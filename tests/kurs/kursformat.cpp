@@ -4,7 +4,8 @@
 // that a learner would trip over: ids, answer indexes, gaps, Parsons lines,
 // chapter languages, the keys each exercise kind needs, choices that cannot
 // be guessed from their place or length, code that fits a phone's width and
-// cross-references that name what they point at.
+// cross-references that name what they point at, and Rust after the flow
+// chapters.
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -393,6 +394,39 @@ QStringList brokenReferences(const CourseDocument& course)
     return problems;
 }
 
+// ---- the main path stays together: Rust follows the flow simulation
+
+// No Rust chapter on or below the level of a flow chapter ("thema"
+// "stroemung"), nor before one in the document: the next lesson (smallest
+// level, then document order) never breaks the numerics thread with Rust.
+QStringList rustBeforeFlow(const CourseDocument& course)
+{
+    QStringList problems;
+    int flowLevel = 0;
+    int lastFlow = -1;
+    const QVariantList chapters = course.chapters();
+    for (int i = 0; i < chapters.size(); ++i) {
+        const QVariantMap chapter = asMap(chapters.at(i));
+        if (asString(chapter.value(QStringLiteral("thema"))) == QLatin1String("stroemung")) {
+            flowLevel = qMax(flowLevel, asInt(chapter.value(QStringLiteral("stufe"))));
+            lastFlow = i;
+        }
+    }
+    for (int i = 0; i < chapters.size(); ++i) {
+        const QVariantMap chapter = asMap(chapters.at(i));
+        if (chapterLanguage(chapter) != QLatin1String("rust"))
+            continue;
+        const QString title = course.localizedText(chapter.value(QStringLiteral("titel")));
+        const int level = asInt(chapter.value(QStringLiteral("stufe")));
+        if (level <= flowLevel)
+            problems << QStringLiteral("chapter %1: Rust at level %2, not above the flow chapters' level %3")
+                            .arg(title).arg(level).arg(flowLevel);
+        if (i < lastFlow)
+            problems << QStringLiteral("chapter %1: Rust stands before a flow chapter").arg(title);
+    }
+    return problems;
+}
+
 struct Rule {
     const char* name;
     QStringList (*check)(const CourseDocument&);
@@ -410,6 +444,7 @@ const Rule kRules[] = {
     {"placement choices balanced", unbalancedPlacementChoices},
     {"code line width", tooWideLines},
     {"cross-references", brokenReferences},
+    {"Rust after the flow chapters", rustBeforeFlow},
 };
 
 // A small course with one fault of each kind.
@@ -417,7 +452,10 @@ const char kFaultyCourse[] = R"({
  "einstufung": {"fragen": [
    {"id": "q1", "optionen": ["a", "b"], "antwort": 1},
    {"id": "q1", "optionen": ["a", "b"], "antwort": 2}]},
- "kapitel": [{"titel": "K", "stufe": 1, "sprache": "java", "lektionen": [
+ "kapitel": [
+  {"titel": "R", "stufe": 2, "sprache": "rust", "lektionen": []},
+  {"titel": "S", "stufe": 2, "thema": "stroemung", "sprache": "python", "lektionen": []},
+  {"titel": "K", "stufe": 1, "sprache": "java", "lektionen": [
    {"id": "l1", "aufgaben": [
      {"kind": "mc", "q": "?", "options": ["a", "b", "c"], "answer": 3, "warum": "w"},
      {"kind": "blank", "q": "?", "code": "int ___ = ___;", "answers": ["x", "1"], "alts": [["y"]]},
@@ -514,6 +552,8 @@ void KursFormat::faultsAreFound_data()
     QTest::newRow("too many wide lines") << 9 << "2 of 11 code lines are wider than 46 characters";
     QTest::newRow("reference by position") << 10 << "l2: \"nächsten Kapitel\" points by position; name the target";
     QTest::newRow("reference to nothing") << 10 << "l2: no Lektion \"Gibt es nicht\"";
+    QTest::newRow("Rust on the flow level") << 11 << "chapter R: Rust at level 2, not above the flow chapters' level 2";
+    QTest::newRow("Rust before the flow") << 11 << "chapter R: Rust stands before a flow chapter";
 }
 
 void KursFormat::faultsAreFound()
