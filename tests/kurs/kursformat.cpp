@@ -4,8 +4,8 @@
 // that a learner would trip over: ids, answer indexes, gaps, Parsons lines,
 // chapter languages, the keys each exercise kind needs, choices that cannot
 // be guessed from their place or length, code that fits a phone's width and
-// cross-references that name what they point at, and Rust after the flow
-// chapters.
+// cross-references that name what they point at, Rust after the flow
+// chapters, and at most a third of recognition tasks.
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -427,6 +427,26 @@ QStringList rustBeforeFlow(const CourseDocument& course)
     return problems;
 }
 
+// ---- practice that produces: recognising an answer is at most a third
+
+// Recognition tasks are "mc" (pick an option) and "predict" (read code and
+// say what it prints); every other kind makes the learner produce something.
+QStringList tooMuchRecognition(const CourseDocument& course)
+{
+    int all = 0;
+    int recognition = 0;
+    forEachExercise(course, [&](const QString&, const QVariantMap& e) {
+        const QString kind = asString(e.value(QStringLiteral("kind")));
+        ++all;
+        if (kind == QLatin1String("mc") || kind == QLatin1String("predict"))
+            ++recognition;
+    });
+    if (3 * recognition > all)
+        return {QStringLiteral("%1 of %2 exercises are recognition tasks (mc, predict); at most a third may be")
+                    .arg(recognition).arg(all)};
+    return {};
+}
+
 struct Rule {
     const char* name;
     QStringList (*check)(const CourseDocument&);
@@ -445,6 +465,7 @@ const Rule kRules[] = {
     {"code line width", tooWideLines},
     {"cross-references", brokenReferences},
     {"Rust after the flow chapters", rustBeforeFlow},
+    {"recognition at most a third", tooMuchRecognition},
 };
 
 // A small course with one fault of each kind.
@@ -554,6 +575,7 @@ void KursFormat::faultsAreFound_data()
     QTest::newRow("reference to nothing") << 10 << "l2: no Lektion \"Gibt es nicht\"";
     QTest::newRow("Rust on the flow level") << 11 << "chapter R: Rust at level 2, not above the flow chapters' level 2";
     QTest::newRow("Rust before the flow") << 11 << "chapter R: Rust stands before a flow chapter";
+    QTest::newRow("recognition over a third") << 12 << "5 of 12 exercises are recognition tasks (mc, predict); at most a third may be";
 }
 
 void KursFormat::faultsAreFound()
