@@ -53,8 +53,7 @@ QList<CourseProgram> courseProgramsOf(const CourseDocument& course)
                     const QString code = asString(exercise.value(QStringLiteral("code")));
                     if (isWholeProgram(code, language))
                         programs.append({where + QStringLiteral("predict"), language, code,
-                                         asString(exercise.value(QStringLiteral("answer"))), true, -1, exact, false,
-                                         input});
+                                         asString(exercise.value(QStringLiteral("answer"))), true, -1, exact});
                 }
             }
         }
