@@ -43,11 +43,12 @@ QList<CourseProgram> courseProgramsOf(const CourseDocument& course)
                 const QString kind = asString(exercise.value(QStringLiteral("kind")));
                 const QString where = QStringLiteral("%1#%2/").arg(id).arg(i);
                 const bool exact = asBool(exercise.value(QStringLiteral("genau")));
+                const QString input = asString(exercise.value(QStringLiteral("eingabe")));
                 if (kind == QLatin1String("code")) {
                     programs.append({where + QStringLiteral("solution"), language,
                                      asString(exercise.value(QStringLiteral("solution"))),
                                      asString(exercise.value(QStringLiteral("expect"))), true,
-                                     asBool(exercise.value(QStringLiteral("plot"))) ? 1 : 0, exact});
+                                     asBool(exercise.value(QStringLiteral("plot"))) ? 1 : 0, exact, false, input});
                 } else if (kind == QLatin1String("predict")) {
                     const QString code = asString(exercise.value(QStringLiteral("code")));
                     if (isWholeProgram(code, language))

@@ -114,16 +114,18 @@ void KursCode::programOutput_data()
     QTest::addColumn<int>("drawsFlag");
     QTest::addColumn<bool>("exact");
     QTest::addColumn<bool>("mustDiffer");
+    QTest::addColumn<QString>("input");
     int rows = 0;
     for (const CourseProgram& program : courseProgramsOf(course_) + wrongPrograms_) {
         if (program.language != kLanguage)
             continue;
         QTest::newRow(qPrintable(program.tag)) << program.code << program.expected << program.hasExpected
-                                               << program.drawsFlag << program.exact << program.mustDiffer;
+                                               << program.drawsFlag << program.exact << program.mustDiffer
+                                               << program.input;
         ++rows;
     }
     if (rows == 0)
-        QTest::newRow("none") << QString() << QString() << false << -1 << false << false;
+        QTest::newRow("none") << QString() << QString() << false << -1 << false << false << QString();
 }
 
 void KursCode::programOutput()
@@ -134,6 +136,7 @@ void KursCode::programOutput()
     QFETCH(int, drawsFlag);
     QFETCH(bool, exact);
     QFETCH(bool, mustDiffer);
+    QFETCH(QString, input);
     if (qstrcmp(QTest::currentDataTag(), "none") == 0)
         QSKIP("the course has no programs in this language");
     if (!missing_.isEmpty())
@@ -141,7 +144,7 @@ void KursCode::programOutput()
     if (kLanguage == QLatin1String("python") && code.contains(QLatin1String("numpy")) && !hasNumpy_)
         QSKIP("numpy is not installed (scripts/install-deps installs python3-numpy)");
 
-    const ProgramRun run = runProgram(runner_, extension_, code, seconds_);
+    const ProgramRun run = runProgram(runner_, extension_, code, seconds_, input.toUtf8());
     QVERIFY2(run.started, qPrintable(QStringLiteral("%1 did not start").arg(runner_)));
     QVERIFY2(!run.timedOut, qPrintable(QStringLiteral("still running after %1 s").arg(seconds_)));
 

@@ -4,7 +4,8 @@
 // that a learner would trip over: ids, answer indexes, gaps, Parsons lines,
 // chapter languages, the keys each exercise kind needs, choices that cannot
 // be guessed from their place or length, code that fits a phone's width and
-// cross-references that name what they point at.
+// cross-references that name what they point at, Rust after the flow
+// chapters, and at most a third of recognition tasks.
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -393,6 +394,59 @@ QStringList brokenReferences(const CourseDocument& course)
     return problems;
 }
 
+// ---- the main path stays together: Rust follows the flow simulation
+
+// No Rust chapter on or below the level of a flow chapter ("thema"
+// "stroemung"), nor before one in the document: the next lesson (smallest
+// level, then document order) never breaks the numerics thread with Rust.
+QStringList rustBeforeFlow(const CourseDocument& course)
+{
+    QStringList problems;
+    int flowLevel = 0;
+    int lastFlow = -1;
+    const QVariantList chapters = course.chapters();
+    for (int i = 0; i < chapters.size(); ++i) {
+        const QVariantMap chapter = asMap(chapters.at(i));
+        if (asString(chapter.value(QStringLiteral("thema"))) == QLatin1String("stroemung")) {
+            flowLevel = qMax(flowLevel, asInt(chapter.value(QStringLiteral("stufe"))));
+            lastFlow = i;
+        }
+    }
+    for (int i = 0; i < chapters.size(); ++i) {
+        const QVariantMap chapter = asMap(chapters.at(i));
+        if (chapterLanguage(chapter) != QLatin1String("rust"))
+            continue;
+        const QString title = course.localizedText(chapter.value(QStringLiteral("titel")));
+        const int level = asInt(chapter.value(QStringLiteral("stufe")));
+        if (level <= flowLevel)
+            problems << QStringLiteral("chapter %1: Rust at level %2, not above the flow chapters' level %3")
+                            .arg(title).arg(level).arg(flowLevel);
+        if (i < lastFlow)
+            problems << QStringLiteral("chapter %1: Rust stands before a flow chapter").arg(title);
+    }
+    return problems;
+}
+
+// ---- practice that produces: recognising an answer is at most a third
+
+// Recognition tasks are "mc" (pick an option) and "predict" (read code and
+// say what it prints); every other kind makes the learner produce something.
+QStringList tooMuchRecognition(const CourseDocument& course)
+{
+    int all = 0;
+    int recognition = 0;
+    forEachExercise(course, [&](const QString&, const QVariantMap& e) {
+        const QString kind = asString(e.value(QStringLiteral("kind")));
+        ++all;
+        if (kind == QLatin1String("mc") || kind == QLatin1String("predict"))
+            ++recognition;
+    });
+    if (3 * recognition > all)
+        return {QStringLiteral("%1 of %2 exercises are recognition tasks (mc, predict); at most a third may be")
+                    .arg(recognition).arg(all)};
+    return {};
+}
+
 struct Rule {
     const char* name;
     QStringList (*check)(const CourseDocument&);
@@ -410,6 +464,8 @@ const Rule kRules[] = {
     {"placement choices balanced", unbalancedPlacementChoices},
     {"code line width", tooWideLines},
     {"cross-references", brokenReferences},
+    {"Rust after the flow chapters", rustBeforeFlow},
+    {"recognition at most a third", tooMuchRecognition},
 };
 
 // A small course with one fault of each kind.
@@ -417,7 +473,10 @@ const char kFaultyCourse[] = R"({
  "einstufung": {"fragen": [
    {"id": "q1", "optionen": ["a", "b"], "antwort": 1},
    {"id": "q1", "optionen": ["a", "b"], "antwort": 2}]},
- "kapitel": [{"titel": "K", "stufe": 1, "sprache": "java", "lektionen": [
+ "kapitel": [
+  {"titel": "R", "stufe": 2, "sprache": "rust", "lektionen": []},
+  {"titel": "S", "stufe": 2, "thema": "stroemung", "sprache": "python", "lektionen": []},
+  {"titel": "K", "stufe": 1, "sprache": "java", "lektionen": [
    {"id": "l1", "aufgaben": [
      {"kind": "mc", "q": "?", "options": ["a", "b", "c"], "answer": 3, "warum": "w"},
      {"kind": "blank", "q": "?", "code": "int ___ = ___;", "answers": ["x", "1"], "alts": [["y"]]},
@@ -514,6 +573,9 @@ void KursFormat::faultsAreFound_data()
     QTest::newRow("too many wide lines") << 9 << "2 of 11 code lines are wider than 46 characters";
     QTest::newRow("reference by position") << 10 << "l2: \"nächsten Kapitel\" points by position; name the target";
     QTest::newRow("reference to nothing") << 10 << "l2: no Lektion \"Gibt es nicht\"";
+    QTest::newRow("Rust on the flow level") << 11 << "chapter R: Rust at level 2, not above the flow chapters' level 2";
+    QTest::newRow("Rust before the flow") << 11 << "chapter R: Rust stands before a flow chapter";
+    QTest::newRow("recognition over a third") << 12 << "5 of 12 exercises are recognition tasks (mc, predict); at most a third may be";
 }
 
 void KursFormat::faultsAreFound()

@@ -6,7 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-ProgramRun runProgram(const QString& program, const QString& extension, const QString& code, int seconds)
+ProgramRun runProgram(const QString& program, const QString& extension, const QString& code, int seconds,
+                      const QByteArray& input)
 {
     ProgramRun run;
     QTemporaryDir dir;
@@ -26,7 +27,9 @@ ProgramRun runProgram(const QString& program, const QString& extension, const QS
     if (!process.waitForStarted(10000))
         return run;
     run.started = true;
-    process.closeWriteChannel();  // a program that reads input gets end of file at once
+    // The exercise's input, then end of file: a program that reads more gets EOF.
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(seconds * 1000)) {
         run.timedOut = true;
         process.kill();

@@ -16,5 +16,6 @@ struct ProgramRun {
 
 /// Writes the code to "lauf" + extension in a fresh temporary directory and
 /// starts `program` with that file's path as its one argument, in that
-/// directory; kills it after `seconds`.
-ProgramRun runProgram(const QString& program, const QString& extension, const QString& code, int seconds);
+/// directory, with `input` as its standard input; kills it after `seconds`.
+ProgramRun runProgram(const QString& program, const QString& extension, const QString& code, int seconds,
+                      const QByteArray& input = {});
