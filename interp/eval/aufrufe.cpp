@@ -109,7 +109,7 @@ WertRef Deuter::tauschen(Schritt& k) {
     SPRUNG_PRUEFEN();
     auto tauglich = [](const Wert* w) { return w->art == Wertart::Verweis && w->veraenderlich && w->ziel(); };
     if (!tauglich(a.get()) || !tauglich(b.get()))
-        fehlerAn(k, "error[E0308]: `swap` verlangt zwei veraenderliche Ausleihen: `std::mem::swap(&mut a, &mut b)`");
+        fehlerAn(k, "error[E0308]: `swap` verlangt zwei veränderliche Ausleihen: `std::mem::swap(&mut a, &mut b)`");
     WertRef* pa = zielPlatz(a->ziel(), k);
     WertRef* pb = zielPlatz(b->ziel(), k);
     std::swap(*pa, *pb);
@@ -128,7 +128,7 @@ WertRef Deuter::vecMakro(Schritt& k) {
         if (n->zahl_ > kMaxElemente) {
             std::string m = "error: `vec![x; n]` mit n = ";
             ganzzahlAnzeigen(m, n->zahl_);
-            m += " ist zu gross -- mehr als ";
+            m += " ist zu groß -- mehr als ";
             ganzzahlAnzeigen(m, kMaxElemente);
             m += " Elemente passen nicht in den Speicher";
             fehlerAn(k, m);
@@ -150,7 +150,7 @@ WertRef Deuter::vecMakro(Schritt& k) {
 
 WertRef Deuter::strukturliteral(Schritt& k) {
     const Literalplan& plan = *k.strukturplan;
-    if (!plan.struktur) fehlerAn(k, "error[E0422]: die Struktur `" + k.text + "` ist nicht erklaert");
+    if (!plan.struktur) fehlerAn(k, "error[E0422]: die Struktur `" + k.text + "` ist nicht erklärt");
     WertRef s = strukturwert(plan.name);
     auto& felder = s->inhalt->feldwerte;
     felder.reserve(k.kinder.size());

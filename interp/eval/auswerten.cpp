@@ -61,7 +61,7 @@ WertRef Deuter::dereferenzieren(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (w->art != Wertart::Verweis || !w->ziel())
-        fehlerAn(k, "error[E0614]: nur ein Verweis laesst sich mit `*` aufloesen");
+        fehlerAn(k, "error[E0614]: nur ein Verweis lässt sich mit `*` auflösen");
     return *zielPlatz(w->ziel(), k);
 }
 

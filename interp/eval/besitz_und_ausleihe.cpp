@@ -10,9 +10,9 @@
 
 void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
     if (!z->veraenderlich && !z->name->empty())
-        fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veraenderlich -- schreibe `let mut " + *z->name + "`");
+        fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veränderlich -- schreibe `let mut " + *z->name + "`");
     if (z->ausgeliehen())
-        fehlerAn(k, "error[E0506]: `" + *z->name + "` ist gerade ausgeliehen und darf solange nicht geaendert werden");
+        fehlerAn(k, "error[E0506]: `" + *z->name + "` ist gerade ausgeliehen und darf solange nicht geändert werden");
 }
 
 WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
@@ -20,7 +20,7 @@ WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
     if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
     if (z->verschoben)
         fehlerAn(k, "error[E0382]: `" + k.text +
-                        "` wurde weitergegeben und gehoert jetzt jemand anderem. Wer beides braucht, leiht mit `&" +
+                        "` wurde weitergegeben und gehört jetzt jemand anderem. Wer beides braucht, leiht mit `&" +
                         k.text + "` aus oder kopiert mit `" + k.text + ".clone()`");
     if (verschiebend && z->wert && istVerschiebeart(z->wert.get())) {
         // A string literal behaves like Rust's `&str`: handing it on copies it.
@@ -42,14 +42,14 @@ WertRef Deuter::ausleihen(Schritt& k) {
         Zelle* z = zelleVon(x);
         if (!z) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");
         if (z->verschoben)
-            fehlerAn(k, "error[E0382]: `" + x.text + "` wurde weitergegeben und laesst sich nicht mehr ausleihen");
+            fehlerAn(k, "error[E0382]: `" + x.text + "` wurde weitergegeben und lässt sich nicht mehr ausleihen");
         if (k.mut) {
             if (!z->veraenderlich)
-                fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veraenderlich -- `&mut` gibt es nur auf `let mut`");
+                fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
             if (z->veraenderlichAusgeliehen > 0)
                 fehlerAn(k, "error[E0499]: `" + x.text +
-                                "` ist schon veraenderlich ausgeliehen. Zwei `&mut` auf dieselbe Sache gibt es nie -- "
-                                "das ist die Regel, die Rust vor Datenrennen schuetzt");
+                                "` ist schon veränderlich ausgeliehen. Zwei `&mut` auf dieselbe Sache gibt es nie -- "
+                                "das ist die Regel, die Rust vor Datenrennen schützt");
             if (z->gemeinsamAusgeliehen > 0)
                 fehlerAn(k, "error[E0502]: `" + x.text +
                                 "` ist bereits gemeinsam ausgeliehen; solange ein `&` lebt, gibt es kein `&mut`");
@@ -57,7 +57,7 @@ WertRef Deuter::ausleihen(Schritt& k) {
         } else {
             if (z->veraenderlichAusgeliehen > 0)
                 fehlerAn(k, "error[E0502]: `" + x.text +
-                                "` ist veraenderlich ausgeliehen; solange gibt es kein zweites `&`");
+                                "` ist veränderlich ausgeliehen; solange gibt es kein zweites `&`");
             ++z->gemeinsamAusgeliehen;
         }
         ZelleRef zelle(z);
@@ -72,7 +72,7 @@ WertRef Deuter::ausleihen(Schritt& k) {
             SPRUNG_PRUEFEN();
             if (!ort.durchVerweis && !ort.zelle->veraenderlich)
                 fehlerAn(k, "error[E0596]: `" + *ort.zelle->name +
-                                "` ist nicht veraenderlich -- `&mut` gibt es nur auf `let mut`");
+                                "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
             ZelleRef zelle = neueZelle(&leererName(), WertRef(), true);
             zelle->behaelter = ort.halter;
             zelle->stelle = ort.stelle;

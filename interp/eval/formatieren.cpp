@@ -97,7 +97,7 @@ void formatieren(std::string& aus, const Wert* w, const std::string& s, const Sc
         }
         if (w->art == Wertart::Ganzzahl)
             fehler(knoten.zeile, knoten.spalte,
-                   "error[E0277]: `{:" + s + "}` gibt es nur fuer Kommazahlen -- eine Ganzzahl hat keine Nachkommastellen");
+                   "error[E0277]: `{:" + s + "}` gibt es nur für Kommazahlen -- eine Ganzzahl hat keine Nachkommastellen");
     }
     if (!s.empty() && (s.back() == 'e' || s.back() == 'E')) {
         double d = w->art == Wertart::Kommazahl ? w->kommazahl_ : double(w->zahl());

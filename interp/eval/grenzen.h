@@ -28,6 +28,6 @@ constexpr uint64_t kMaxSchritte = OXLET_SCHRITTGRENZE;
 
 constexpr const char* kRekursion =
     "error: zu tiefe Rekursion -- die Funktion ruft sich zu oft ineinander auf. Fehlt ein Fall, in dem sie ohne "
-    "neuen Aufruf zurueckkehrt?";
+    "neuen Aufruf zurückkehrt?";
 constexpr const char* kSpeicher =
     "error: der Speicher ist voll -- das Programm legt mehr Daten an, als hier Platz haben";

@@ -47,7 +47,7 @@ Deuter::~Deuter() {
 
 void Deuter::starten() {
     if (programm_.funktionen.find("main") == programm_.funktionen.end())
-        fehler(1, 1, "error[E0601]: `main` fehlt -- jedes Programm faengt dort an");
+        fehler(1, 1, "error[E0601]: `main` fehlt -- jedes Programm fängt dort an");
     vorbereiten();
 
     Auftrag auftrag{this, kStapelBytes, nullptr};

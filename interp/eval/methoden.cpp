@@ -33,12 +33,12 @@ WertRef Deuter::veraendernd(Schritt& k) {
     WertRef w = zelle == ort.zelle.get() ? *ort.platz : zelle->wert;
     if (w->art == Wertart::Verweis && w->ziel()) {
         if (!w->veraenderlich)
-            fehlerAn(k, "error[E0596]: das ist eine gemeinsame Ausleihe `&` -- aendern darf nur, wer `&mut` bekommen "
+            fehlerAn(k, "error[E0596]: das ist eine gemeinsame Ausleihe `&` -- ändern darf nur, wer `&mut` bekommen "
                         "hat");
         WertRef ziel = *zielPlatz(w->ziel(), k);
         w = std::move(ziel);
     } else if (!zelle->veraenderlich) {
-        fehlerAn(k, "error[E0596]: `" + *zelle->name + "` ist nicht veraenderlich -- `" + k.text +
+        fehlerAn(k, "error[E0596]: `" + *zelle->name + "` ist nicht veränderlich -- `" + k.text +
                         "` verlangt `let mut`");
     }
     switch (k.methode) {

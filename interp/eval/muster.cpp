@@ -36,7 +36,7 @@ WertRef Deuter::matchAuswerten(Schritt& k) {
         if (arm.art == Knotenart::Block && !arm.wildcard) return blockAusfuehren(arm);
         return auswerten(arm, true);
     }
-    fehlerAn(k, "error[E0004]: `match` deckt nicht alle Faelle ab -- in Rust muss jeder moegliche Wert getroffen "
+    fehlerAn(k, "error[E0004]: `match` deckt nicht alle Fälle ab -- in Rust muss jeder mögliche Wert getroffen "
                 "sein, notfalls mit `_`");
 }
 

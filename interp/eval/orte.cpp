@@ -81,7 +81,7 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
         WertRef r = auswerten(*k.kind[0], false);
         if (sprung_ != Sprung::Keiner) return Ort();
         if (r->art != Wertart::Verweis || !r->ziel())
-            fehlerAn(k, "error[E0614]: nur ein Verweis laesst sich mit `*` aufloesen");
+            fehlerAn(k, "error[E0614]: nur ein Verweis lässt sich mit `*` auflösen");
         if (!r->veraenderlich)
             fehlerAn(k, "error[E0594]: das ist eine gemeinsame Ausleihe `&` -- schreiben darf nur `&mut`");
         Zelle* z = r->ziel();
@@ -93,6 +93,6 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
         ort.durchVerweis = true;
         return ort;
     }
-    default: fehlerAn(k, "error[E0070]: hierhin laesst sich nichts zuweisen");
+    default: fehlerAn(k, "error[E0070]: hierhin lässt sich nichts zuweisen");
     }
 }

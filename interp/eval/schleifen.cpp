@@ -51,7 +51,7 @@ WertRef Deuter::forAusfuehren(Schritt& k) {
         if (sprung_ != Sprung::Keiner) return schleifenEnde();
         if (a->art != Wertart::Ganzzahl || e->art != Wertart::Ganzzahl)
             fehlerAn(quelle,
-                     "error[E0308]: ein Bereich `a..b` laeuft ueber Ganzzahlen; fuer Kommazahlen zaehlt man "
+                     "error[E0308]: ein Bereich `a..b` läuft über Ganzzahlen; für Kommazahlen zählt man "
                      "ganzzahlig und rechnet den Wert aus dem Index");
         const int64_t anfang = a->zahl_, ende = e->zahl_;
         const bool einschliesslich = quelle.wahr;
@@ -70,7 +70,7 @@ WertRef Deuter::forAusfuehren(Schritt& k) {
     if (w->art == Wertart::Verweis) w = WertRef(const_cast<Wert*>(zielwert(w.get(), quelle)));
     if (w->art != Wertart::Vec)
         fehlerAn(quelle,
-                 "error[E0277]: hierueber laesst sich nicht laufen -- ein Bereich `0..n`, `&vec` oder `vec.iter()` "
+                 "error[E0277]: hierüber lässt sich nicht laufen -- ein Bereich `0..n`, `&vec` oder `vec.iter()` "
                  "geht");
     for (size_t i = 0; i < w->inhalt->elemente.size(); ++i) {
         binden(platz, k, w->inhalt->elemente[i]);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     }
     std::FILE* datei = std::fopen(argv[1], "rb");
     if (datei == nullptr) {
-        std::fprintf(stderr, "oxlet: %s laesst sich nicht oeffnen\n", argv[1]);
+        std::fprintf(stderr, "oxlet: %s lässt sich nicht öffnen\n", argv[1]);
         return 2;
     }
     std::string quelltext;

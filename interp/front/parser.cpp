@@ -74,7 +74,7 @@ std::string Parser::tokenText() const {
 
 void Parser::tiefer() {
     if (++tiefe_ > hoechsteTiefe)
-        fehlerHier("error: zu tief verschachtelt -- hoechstens " + std::to_string(hoechsteTiefe) +
+        fehlerHier("error: zu tief verschachtelt -- höchstens " + std::to_string(hoechsteTiefe) +
                    " Ebenen");
 }
 
@@ -257,7 +257,7 @@ KnotenZeiger Parser::anweisungLesen() {
         return k;
     }
     if (istWort("fn") || istWort("struct"))
-        fehlerHier("error: `fn` und `struct` stehen ganz aussen, nicht in einem Block");
+        fehlerHier("error: `fn` und `struct` stehen ganz außen, nicht in einem Block");
 
     // A statement that begins with `if`, `match` or a block is that construct
     // alone: `if c { .. }` followed by `*r = 5;` or `-x` on the next line are
@@ -588,7 +588,7 @@ KnotenZeiger Parser::ausgabeMakroLesen() {
         if (akt_.art != TokenArt::Zeichenkette)
             fehlerHier(
                 "error: das erste Argument von println! ist eine Zeichenkette in "
-                "Anfuehrungszeichen");
+                "Anführungszeichen");
         k->text = std::move(akt_.text);
         weiter();
         while (nimm(",")) {

@@ -51,10 +51,10 @@ int lauf(const std::string& quelltext) {
         diagnoseSchreiben(f.zeile, f.spalte, f.meldung);
         status = 1;
     } catch (const Abbruch&) {
-        diagnoseSchreiben(0, 0, "error[E0268]: `break` steht ausserhalb einer Schleife");
+        diagnoseSchreiben(0, 0, "error[E0268]: `break` steht außerhalb einer Schleife");
         status = 1;
     } catch (const Naechster&) {
-        diagnoseSchreiben(0, 0, "error[E0268]: `continue` steht ausserhalb einer Schleife");
+        diagnoseSchreiben(0, 0, "error[E0268]: `continue` steht außerhalb einer Schleife");
         status = 1;
     } catch (const std::bad_alloc&) {
         // A program that asks for more memory than there is ends like any

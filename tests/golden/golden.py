@@ -118,7 +118,7 @@ def befehlszeile(oxlet):
             vergleichen("ohne Argument", ausfuehren([oxlet], cwd=tmp),
                         b"", b"Aufruf: oxlet datei.rs\n", 2),
             vergleichen("fehlende Datei", ausfuehren([oxlet, pfad], cwd=tmp),
-                        b"", ("oxlet: %s laesst sich nicht oeffnen\n" % pfad).encode(), 2),
+                        b"", ("oxlet: %s lässt sich nicht öffnen\n" % pfad).encode(), 2),
         ]
 
 
