@@ -4,15 +4,11 @@
 // through one buffer; `panic!` and `assert!`.
 #include <cstdio>
 
+#include "eval/ausgabepuffer.h"
 #include "eval/deuter.h"
 #include "eval/diagnose.h"
 #include "eval/formatieren.h"
-
-namespace {
-
-constexpr size_t kAusgabePuffer = size_t(1) << 16;
-
-}  // namespace
+#include "front/fehler.h"
 
 WertRef Deuter::makro(Schritt& k) {
     if (k.makro == Makroart::Panik) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
@@ -78,14 +74,11 @@ WertRef Deuter::makro(Schritt& k) {
     const size_t null = aus.find('\0');
     if (null != std::string::npos) aus.resize(null);
     if (!k.zeilenende && aus.empty()) return einheit();
-    ausgabe_ += aus;
-    if (k.zeilenende) ausgabe_ += '\n';
-    if (ausgabe_.size() >= kAusgabePuffer) ausgabeAbgeben();
+    if (k.zeilenende) aus += '\n';
+    if (!ausgabe::anhaengen(aus.data(), aus.size())) fehlerAn(k, ausgabe::fehlermeldung());
     return einheit();
 }
 
 void Deuter::ausgabeAbgeben() {
-    if (ausgabe_.empty()) return;
-    std::fwrite(ausgabe_.data(), 1, ausgabe_.size(), stdout);
-    ausgabe_.clear();
+    if (!ausgabe::abgeben()) fehler(0, 0, ausgabe::fehlermeldung());
 }

@@ -189,7 +189,6 @@ private:
     // Above zero while a call the fast path gave up on runs again through
     // the general evaluator: everything it calls runs there too.
     int32_t kernGesperrt_ = 0;
-    std::string ausgabe_;
 #ifdef OXLET_SCHRITTGRENZE
     uint64_t schritte_ = 0;
 #endif

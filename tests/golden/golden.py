@@ -111,7 +111,36 @@ def befehlszeile(oxlet):
             gemischt = (p.returncode, p.stdout, b"")
         except subprocess.TimeoutExpired:
             gemischt = None
+        # A reader that stops early: the endless printer ends with one
+        # diagnostic and status 1, not with SIGPIPE.
+        endlos = os.path.join(tmp, "endlos.rs")
+        with open(endlos, "wb") as f:
+            f.write(b'fn main() {\n    loop {\n        println!("ja");\n    }\n}\n')
+        leser = subprocess.Popen([oxlet, endlos], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        leser.stdout.read(4)
+        leser.stdout.close()
+        try:
+            fehlertext = leser.stderr.read()
+            geschlossen = (leser.wait(timeout=ZEITLIMIT), b"", fehlertext)
+        except subprocess.TimeoutExpired:
+            leser.kill()
+            geschlossen = None
+        # A full disk: the last output is written when the program ends.
+        hallo = os.path.join(tmp, "hallo.rs")
+        with open(hallo, "wb") as f:
+            f.write(b'fn main() {\n    println!("hallo");\n}\n')
+        with open("/dev/full", "wb") as voll:
+            p = subprocess.run([oxlet, hallo], stdout=voll, stderr=subprocess.PIPE, timeout=ZEITLIMIT)
+        platt = (p.returncode, b"", p.stderr)
         return [
+            vergleichen("Leser hört auf", geschlossen, b"",
+                        "oxlet:3:9 error: die Ausgabe lässt sich nicht schreiben -- wer sie lesen "
+                        "sollte, liest nicht mehr\n".encode(), 1),
+            vergleichen("volle Platte", platt, b"",
+                        "oxlet:0:0 error: die Ausgabe lässt sich nicht schreiben -- auf dem "
+                        "Datenträger ist kein Platz mehr\n".encode(), 1),
+            vergleichen("Verzeichnis statt Datei", ausfuehren([oxlet, tmp], cwd=tmp),
+                        b"", ("oxlet: %s lässt sich nicht öffnen\n" % tmp).encode(), 2),
             vergleichen("Ausgabe vor Diagnose", gemischt,
                         b"eins\nzwei oxlet:4:13 panicked: attempt to divide by zero -- in Rust ist "
                         b"die Division durch null kein Zufallswert, sondern ein Abbruch\n", b"", 1),

@@ -301,8 +301,8 @@ TEST(syntaxfehler) {
         {"fn main() { &&x }", "1:13 error: hier wird ein Wert erwartet, gefunden: `&&`"},
         {"fn main() { Vec::<i64>::new() }", "1:18 error: hier wird ein Name erwartet"},
         {"fn main() { P { x, y } }", "1:18 error: hier fehlt `:`, gefunden: `,`"},
-        {"fn main() { println!(x); }", "1:22 error: das erste Argument von println! ist eine Zeichenkette in Anfuehrungszeichen"},
-        {"fn main() { print!('x'); }", "1:20 error: das erste Argument von println! ist eine Zeichenkette in Anfuehrungszeichen"},
+        {"fn main() { println!(x); }", "1:22 error: das erste Argument von println! ist eine Zeichenkette in Anführungszeichen"},
+        {"fn main() { print!('x'); }", "1:20 error: das erste Argument von println! ist eine Zeichenkette in Anführungszeichen"},
         {"fn main() { println!(\"a\" x); }", "1:26 error: hier fehlt `)`, gefunden: `x`"},
         {"fn main() { vec!{1} }", "1:17 error: hier fehlt `(`, gefunden: `{`"},
         {"fn main() { panic!(\"a\".len()) }", "1:23 error: hier fehlt `)`, gefunden: `.`"},
@@ -317,8 +317,8 @@ TEST(syntaxfehler) {
         {"fn main() { match x { 1; } }", "1:24 error: hier fehlt `=>`"},
         {"fn main() { match x { 1", "1:24 error: hier fehlt `=>`"},
         {"fn main() { if let Some(x) = y {} }", "1:20 error: hier fehlt `{`, gefunden: `Some`"},
-        {"fn main() { fn g() {} }", "1:13 error: `fn` und `struct` stehen ganz aussen, nicht in einem Block"},
-        {"fn main() { struct S {} }", "1:13 error: `fn` und `struct` stehen ganz aussen, nicht in einem Block"},
+        {"fn main() { fn g() {} }", "1:13 error: `fn` und `struct` stehen ganz außen, nicht in einem Block"},
+        {"fn main() { struct S {} }", "1:13 error: `fn` und `struct` stehen ganz außen, nicht in einem Block"},
         {"fn main() { a <<= b; }", "1:15 error: hier wird ein Wert erwartet, gefunden: `<<=`"},
         {"fn main() { let x = 5 \"a\nb\"; }", "1:23 error: hier fehlt `;`, gefunden: `a\nb`"},
         {"fn main() {", "1:12 error: hier fehlt `}`, gefunden: `Dateiende`"},
@@ -353,7 +353,7 @@ TEST(lexfehlerGehtDemSyntaxfehlerVor) {
 }
 
 TEST(verschachtelungsgrenze) {
-    const std::string grenze = "error: zu tief verschachtelt -- hoechstens 256 Ebenen";
+    const std::string grenze = "error: zu tief verschachtelt -- höchstens 256 Ebenen";
     auto verschachtelt = [](const std::string& vorn, const std::string& mitte, const std::string& hinten, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += vorn;

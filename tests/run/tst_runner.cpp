@@ -497,8 +497,6 @@ void TestRunner::timeLimit() {
                                               "Schleife schuld, die nicht endet."));
     QCOMPARE(runner_->errorLine(), 0);
     // Output written before the limit, also without a line end, is kept.
-    if (language == QLatin1String("rust"))
-        QEXPECT_FAIL("Rust", "oxlet keeps its output buffered until it ends by itself", Continue);
     QCOMPARE(runner_->output(), QStringLiteral("los"));
     // Stopped no earlier than the limit and no later than the limit plus the
     // grace, counted from the program's start; compiling is not run time.
