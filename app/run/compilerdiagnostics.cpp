@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/compilerdiagnostics.h"
+#include "run/messagetemplate.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -111,11 +112,7 @@ QString translateCompilerMessage(const QString& message) {
     const QString plain = message.trimmed();
     for (const Translation& t : translations()) {
         const auto m = t.pattern.match(plain);
-        if (!m.hasMatch()) continue;
-        QString german = t.german;
-        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
-            german.replace(QLatin1Char('%') + QString::number(i), m.captured(i));
-        return german;
+        if (m.hasMatch()) return filledIn(t.german, m);
     }
     return QString();
 }

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "run/messagetemplate.h"
 #include "run/sourcename.h"
 
 namespace {
@@ -70,11 +71,7 @@ QString translate(const QString& name, const QString& message) {
     for (const Translation& t : translations()) {
         if (t.name != name) continue;
         const auto m = t.message.match(message);
-        if (!m.hasMatch()) continue;
-        QString german = t.german;
-        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
-            german.replace(QLatin1Char('%') + QString::number(i), m.captured(i));
-        return german;
+        if (m.hasMatch()) return filledIn(t.german, m);
     }
     return QString();
 }
