@@ -12,7 +12,7 @@
 // follows the first ":" inside the braces. Raises E0277 at `knoten` for a
 // precision on an integer.
 void formatieren(std::string& aus, const Wert* w, const std::string& formatangabe, const Schritt& knoten);
-// The empty format spec of a plain `{}`.
+// The empty format of a plain `{}` (nothing after a colon).
 extern const std::string kKeineFormatangabe;
 void formatieren(std::string& aus, const Wert* w, const std::string& formatangabe, const Schritt& knoten, int tiefe);
 
