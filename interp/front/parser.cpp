@@ -335,7 +335,7 @@ KnotenZeiger Parser::matchLesen() {
                 weiter();
                 KnotenZeiger oder =
                     neuerKnoten(Knotenart::Zweistellig, muster->zeile, muster->spalte);
-                oder->text = "|muster|";
+                oder->text = "|";
                 oder->op = Operator::Alternative;
                 kindAnhaengen(*oder, std::move(muster));
                 kindAnhaengen(*oder, ausdruckLesen(true));
@@ -628,7 +628,6 @@ KnotenZeiger Parser::vecMakroLesen() {
 
 KnotenZeiger Parser::panikMakroLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
-    k->text = "__panic__";
     k->wahr = istWort("assert!");
     k->makro = k->wahr ? Makroart::Assert : Makroart::Panik;
     weiter();

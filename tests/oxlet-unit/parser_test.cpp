@@ -69,6 +69,8 @@ std::string baum(const KnotenZeiger& k, bool positionen = false) {
             r = "(" + k->text;
         } else {
             r = std::string("(") + artName(k->art);
+            if (k->art == Knotenart::Makro && k->makro != Makroart::Ausgabe)
+                r += k->makro == Makroart::Assert ? " assert" : " panic";
             if (!k->text.empty()) r += " '" + k->text + "'";
             if (k->wahr) r += " wahr";
         }
@@ -161,10 +163,10 @@ TEST(ausdruecke) {
         {"vec![1, 2, 3,]", "(vec 1 2 3)"},
         {"vec![]", "(vec)"},
         {"vec!(1)", "(vec 1)"},
-        {"panic!(\"{}\", x)", "(Makro '__panic__' x)"},
-        {"panic!(\"nur Text\")", "(Makro '__panic__')"},
-        {"assert!(a == b, \"Meldung\")", "(Makro '__panic__' wahr (== a b))"},
-        {"assert!('c')", "(Makro '__panic__' wahr \"c\")"},
+        {"panic!(\"{}\", x)", "(Makro panic x)"},
+        {"panic!(\"nur Text\")", "(Makro panic)"},
+        {"assert!(a == b, \"Meldung\")", "(Makro assert wahr (== a b))"},
+        {"assert!('c')", "(Makro assert wahr \"c\")"},
         {"()", "(Block)"},
         {"(1 + 2) * 3", "(* (+ 1 2) 3)"},
         {"'a'", "\"a\""},
@@ -173,8 +175,8 @@ TEST(ausdruecke) {
          "(If a (Block (Anw wahr 1)) (If b (Block (Anw wahr 2)) (Block (Anw wahr 3))))"},
         {"if a { 1 } else { 2 } * 3", "(* (If a (Block (Anw wahr 1)) (Block (Anw wahr 2))) 3)"},
         {"{ 1 } + 1", "(+ (Block (Anw wahr 1)) 1)"},
-        {"match n { 1 | 2 => 10, _ => 20 }", "(Match n (|muster| 1 2) 10 (Block '_') 20)"},
-        {"match n { 1 | 2 | 3 => { x } _ => y, }", "(Match n (|muster| (|muster| 1 2) 3) (Block (Anw wahr x)) (Block '_') y)"},
+        {"match n { 1 | 2 => 10, _ => 20 }", "(Match n (| 1 2) 10 (Block '_') 20)"},
+        {"match n { 1 | 2 | 3 => { x } _ => y, }", "(Match n (| (| 1 2) 3) (Block (Anw wahr x)) (Block '_') y)"},
         {"match x { P => 1 }", "(Match x P 1)"},
         {"match 1 || 2 { true => 1 }", "(Match (|| 1 2) true 1)"},
     };
@@ -250,7 +252,7 @@ TEST(knotenpositionen) {
         {"1..=2;", "(Anw (Bereich wahr 1@1:12 2@1:16)@1:12)@1:12"},
         {"();", "(Anw (Block)@1:12)@1:12"},
         {"match n { _ => 1, 2 | 3 => 4 }",
-         "(Anw wahr (Match n@1:18 (Block '_')@1:24 1@1:27 (|muster| 2@1:30 3@1:34)@1:30 4@1:39)@1:12)@1:12"},
+         "(Anw wahr (Match n@1:18 (Block '_')@1:24 1@1:27 (| 2@1:30 3@1:34)@1:30 4@1:39)@1:12)@1:12"},
         {"P { x: 1 };", "(Anw (Struktur 'P' 1=x@1:19)@1:12)@1:12"},
         {"vec![x]; println!(\"\");", "(Anw (vec x@1:17)@1:12)@1:12 (Anw (Makro)@1:21)@1:21"},
         {"\n  let x = 1;", "(Let 'x' 1@2:11)@2:3"},
