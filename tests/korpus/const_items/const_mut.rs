@@ -1,0 +1,5 @@
+const mut ZAEHLER: i32 = 0;
+
+fn main() {
+    println!("{}", ZAEHLER);
+}

@@ -1,0 +1,6 @@
+const TEILER: i32 = 0;
+const ERGEBNIS: i32 = 10 / TEILER;
+
+fn main() {
+    println!("{}", ERGEBNIS);
+}

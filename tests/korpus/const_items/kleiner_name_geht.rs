@@ -1,0 +1,5 @@
+const zahl: i32 = 7;
+
+fn main() {
+    println!("{}", zahl * 6);
+}

@@ -1,0 +1,5 @@
+const ANZAHL = 5;
+
+fn main() {
+    println!("{}", ANZAHL);
+}

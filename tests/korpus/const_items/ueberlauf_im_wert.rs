@@ -1,0 +1,5 @@
+const GROSS: u8 = 200 + 100;
+
+fn main() {
+    println!("{}", GROSS);
+}

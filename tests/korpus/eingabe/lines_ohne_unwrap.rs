@@ -1,0 +1,7 @@
+use std::io;
+
+fn main() {
+    for zeile in io::stdin().lines() {
+        println!("{}", zeile.len());
+    }
+}

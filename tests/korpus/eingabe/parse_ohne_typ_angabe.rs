@@ -1,0 +1,8 @@
+use std::io;
+
+fn main() {
+    let mut s = String::new();
+    io::stdin().read_line(&mut s).unwrap();
+    let n = s.trim().parse().unwrap();
+    println!("{}", n + 1);
+}

@@ -1,0 +1,12 @@
+#[derive(Debug)]
+enum Tier {
+    Hund,
+    Katze,
+}
+
+fn main() {
+    let t = Tier::Maus;
+    println!("{:?}", t);
+    println!("{:?}", Tier::Hund);
+    println!("{:?}", Tier::Katze);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let punkte = 7;
+    println!("Du hast {puntke} Punkte");
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let x = 3;
+    println!("Wert: {x", x = x);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let b = b'ä';
+    println!("{}", b);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let x = 0x;
+    println!("{}", x);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let helligkeit: u8 = 256;
+    println!("{}", helligkeit);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let kelvin: u32 = -5;
+    println!("{}", kelvin);
+}

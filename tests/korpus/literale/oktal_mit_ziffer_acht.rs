@@ -1,0 +1,4 @@
+fn main() {
+    let rechte = 0o758;
+    println!("{}", rechte);
+}

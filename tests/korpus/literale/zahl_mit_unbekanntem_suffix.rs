@@ -1,0 +1,4 @@
+fn main() {
+    let x = 5u7;
+    println!("{}", x);
+}

@@ -1,0 +1,6 @@
+fn main() {
+    let v = vec![3, 1, 2];
+    match v.last() {
+        Some(x) => println!("letztes: {}", x),
+    }
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let name: Option<&str> = Some("Ida");
+    println!("Hallo {}", name);
+}

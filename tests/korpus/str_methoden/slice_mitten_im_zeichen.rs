@@ -1,0 +1,5 @@
+fn main() {
+    let wort = String::from("über");
+    println!("{}", &wort[2..]);
+    println!("{}", &wort[1..]);
+}

@@ -1,0 +1,6 @@
+fn main() {
+    let antwort = "j";
+    if antwort == 'j' {
+        println!("ja");
+    }
+}

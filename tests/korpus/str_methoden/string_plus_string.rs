@@ -1,0 +1,6 @@
+fn main() {
+    let vorname = String::from("Ada");
+    let nachname = String::from("Lovelace");
+    let name = vorname + " " + nachname;
+    println!("{}", name);
+}

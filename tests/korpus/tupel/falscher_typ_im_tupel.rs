@@ -1,0 +1,7 @@
+fn paar() -> (i32, String) {
+    (1, "zwei")
+}
+
+fn main() {
+    println!("{:?}", paar());
+}
