@@ -1,0 +1,7 @@
+fn zeigen<T>(x: T) {
+    println!("Wert: {}", x);
+}
+
+fn main() {
+    zeigen(5);
+}
