@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the corpus: its programs and the verdicts recorded beside them.
 
-A verdict file NAME.urteil holds one of three forms (see README.md):
+A verdict file NAME.urteil holds one of four forms (see README.md):
 
     ok                          compiled; ran to the end with status 0
     panik 101 LINE              compiled; panicked at LINE with status 101,
     MESSAGE LINES...            the panic message follows, line by line
+    err 1                       compiled; main returned Err, status 1,
+    STDERR LINES...             its standard error follows (`Error: ...`)
     fehler CODE LINE [LINT]     rejected; CODE is E.... or "-" for a lint
                                 without a code, then LINT names it
 
-For "ok" and "panik", NAME.out holds the program's exact standard output.
+For "ok", "panik" and "err", NAME.out holds the program's exact standard output.
 """
 
 import os
@@ -19,7 +21,7 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 
 
 class Urteil:
-    """One verdict: art is "ok", "panik" or "fehler"."""
+    """One verdict: art is "ok", "panik", "err" or "fehler"."""
 
     def __init__(self, art, zeile=None, code=None, lint=None, meldung=None,
                  ausgabe=b""):
@@ -37,6 +39,8 @@ class Urteil:
         if self.art == "panik":
             return "panik 101 %d\n%s" % (
                 self.zeile, "".join(z + "\n" for z in self.meldung))
+        if self.art == "err":
+            return "err 1\n" + "".join(z + "\n" for z in self.meldung)
         kopf = "fehler %s %d" % (self.code or "-", self.zeile)
         return kopf + (" " + self.lint if self.lint else "") + "\n"
 
@@ -47,6 +51,8 @@ class Urteil:
         if self.art == "panik":
             erste = self.meldung[0] if self.meldung else ""
             return "panik in Zeile %d: %s" % (self.zeile, erste)
+        if self.art == "err":
+            return "main gibt Err zurück: %s" % (self.meldung[0] if self.meldung else "")
         return "fehler %s in Zeile %d%s" % (
             self.code or "-", self.zeile, " (" + self.lint + ")" if self.lint else "")
 
@@ -70,6 +76,8 @@ def urteil_lesen(text, ausgabe):
             and len(zeilen) >= 2:
         return Urteil("panik", zeile=int(teile[2]), meldung=zeilen[1:],
                       ausgabe=ausgabe)
+    if teile == ["err", "1"] and len(zeilen) >= 2:
+        return Urteil("err", meldung=zeilen[1:], ausgabe=ausgabe)
     if teile[0] == "fehler" and len(zeilen) == 1 and len(teile) in (3, 4) \
             and teile[2].isdigit():
         code = teile[1]

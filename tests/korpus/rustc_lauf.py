@@ -79,7 +79,8 @@ def eingabe_zu(rs_pfad):
 
 
 def urteil(rs_pfad, tmp, eingabe=b""):
-    """What rustc and the compiled program say about one program; raises
+    """What rustc and the compiled program say about one program (status 1
+    with `Error: ...` is main returning Err); raises
     Unerwartet for anything outside the verdict format."""
     exe = os.path.join(tmp, "prog")
     if os.path.exists(exe):
@@ -104,5 +105,7 @@ def urteil(rs_pfad, tmp, eingabe=b""):
         zeile, meldung = panik(r.stderr.decode("utf-8", "replace"), rs_pfad)
         return korpus.Urteil("panik", zeile=zeile, meldung=meldung, ausgabe=r.stdout)
     fehler = r.stderr.decode("utf-8", "replace").strip().splitlines()
+    if r.returncode == 1 and fehler and fehler[0].startswith("Error: "):
+        return korpus.Urteil("err", meldung=fehler, ausgabe=r.stdout)
     raise Unerwartet("das Programm endete mit Status %d%s" % (
         r.returncode, ": " + fehler[-1][:200] if fehler else ""))
