@@ -26,7 +26,22 @@ class Unerwartet(Exception):
     a crash, a time-out, a panic outside the program's own file."""
 
 
-def erster_fehler(stderr):
+def zeile_im_programm(spans, rs_pfad):
+    """The line an error points at in the program itself: its primary span,
+    unless that lies in a macro of the standard library; then the span in
+    the program, or the call site the macro was expanded from."""
+    datei = os.path.basename(rs_pfad)
+    primaer = [s for s in spans if s.get("is_primary")] or spans
+    for s in primaer + spans:
+        if os.path.basename(s.get("file_name", "")) == datei:
+            return s["line_start"]
+    s = primaer[0]
+    while s.get("expansion") and os.path.basename(s.get("file_name", "")) != datei:
+        s = s["expansion"]["span"]
+    return s["line_start"]
+
+
+def erster_fehler(stderr, rs_pfad):
     """Verdict from the first error of rustc's JSON diagnostics."""
     for zeile in stderr.splitlines():
         try:
@@ -35,8 +50,7 @@ def erster_fehler(stderr):
             continue
         if d.get("level") != "error" or not d.get("spans"):
             continue
-        primaer = [s for s in d["spans"] if s.get("is_primary")] or d["spans"]
-        nummer = primaer[0]["line_start"]
+        nummer = zeile_im_programm(d["spans"], rs_pfad)
         if d.get("code") and d["code"].get("code", "").startswith("E"):
             return korpus.Urteil("fehler", zeile=nummer, code=d["code"]["code"])
         lint = None
@@ -92,7 +106,7 @@ def urteil(rs_pfad, tmp, eingabe=b""):
     except subprocess.TimeoutExpired:
         raise Unerwartet("rustc nach %d s abgebrochen" % (10 * ZEITLIMIT))
     if c.returncode != 0:
-        return erster_fehler(c.stderr)
+        return erster_fehler(c.stderr, rs_pfad)
     umgebung = dict(os.environ, RUST_BACKTRACE="0")
     try:
         r = subprocess.run([exe], input=eingabe, capture_output=True,
