@@ -12,7 +12,9 @@ A verdict file NAME.urteil holds one of four forms (see README.md):
     fehler CODE LINE [LINT]     rejected; CODE is E.... or "-" for a lint
                                 without a code, then LINT names it
 
-For "ok", "panik" and "err", NAME.out holds the program's exact standard output.
+For "ok", "panik" and "err", NAME.out holds the program's exact standard output;
+a program that ends with "ok" and wrote to standard error (eprintln!) has that
+in NAME.err.
 """
 
 import os
@@ -24,13 +26,14 @@ class Urteil:
     """One verdict: art is "ok", "panik", "err" or "fehler"."""
 
     def __init__(self, art, zeile=None, code=None, lint=None, meldung=None,
-                 ausgabe=b""):
+                 ausgabe=b"", fehlerausgabe=b""):
         self.art = art
         self.zeile = zeile
         self.code = code
         self.lint = lint
         self.meldung = meldung or []
         self.ausgabe = ausgabe
+        self.fehlerausgabe = fehlerausgabe
 
     def text(self):
         """The verdict file's content."""
@@ -58,11 +61,12 @@ class Urteil:
 
     def __eq__(self, other):
         return (self.art, self.zeile, self.code, self.lint, self.meldung,
-                self.ausgabe) == (other.art, other.zeile, other.code,
-                                  other.lint, other.meldung, other.ausgabe)
+                self.ausgabe, self.fehlerausgabe) == (
+                    other.art, other.zeile, other.code, other.lint,
+                    other.meldung, other.ausgabe, other.fehlerausgabe)
 
 
-def urteil_lesen(text, ausgabe):
+def urteil_lesen(text, ausgabe, fehlerausgabe=b""):
     """Parses a verdict file; raises ValueError on anything malformed."""
     zeilen = text.split("\n")
     if zeilen and zeilen[-1] == "":
@@ -71,7 +75,7 @@ def urteil_lesen(text, ausgabe):
         raise ValueError("leere Urteilsdatei")
     teile = zeilen[0].split(" ")
     if teile == ["ok"] and len(zeilen) == 1:
-        return Urteil("ok", ausgabe=ausgabe)
+        return Urteil("ok", ausgabe=ausgabe, fehlerausgabe=fehlerausgabe)
     if len(teile) == 3 and teile[:2] == ["panik", "101"] and teile[2].isdigit() \
             and len(zeilen) >= 2:
         return Urteil("panik", zeile=int(teile[2]), meldung=zeilen[1:],
@@ -109,25 +113,32 @@ def aufgezeichnet(rs_pfad):
             text = f.read()
     except FileNotFoundError:
         return None
+    return urteil_lesen(text, lesen(basis + ".out"), lesen(basis + ".err"))
+
+
+def lesen(pfad):
+    """A file's bytes; a missing file stands for empty."""
     try:
-        with open(basis + ".out", "rb") as f:
-            ausgabe = f.read()
+        with open(pfad, "rb") as f:
+            return f.read()
     except FileNotFoundError:
-        ausgabe = b""
-    return urteil_lesen(text, ausgabe)
+        return b""
 
 
 def speichern(rs_pfad, urteil):
-    """Writes NAME.urteil, and NAME.out where the program ran."""
+    """Writes NAME.urteil, NAME.out where the program ran, and NAME.err
+    where it ran to the end and wrote to standard error."""
     basis = rs_pfad[:-3]
     with open(basis + ".urteil", "w", encoding="utf-8") as f:
         f.write(urteil.text())
-    if urteil.art == "fehler":
-        if os.path.exists(basis + ".out"):
-            os.remove(basis + ".out")
-    else:
-        with open(basis + ".out", "wb") as f:
-            f.write(urteil.ausgabe)
+    beiseite = {".out": None if urteil.art == "fehler" else urteil.ausgabe,
+                ".err": urteil.fehlerausgabe or None}
+    for endung, inhalt in beiseite.items():
+        if inhalt is not None:
+            with open(basis + endung, "wb") as f:
+                f.write(inhalt)
+        elif os.path.exists(basis + endung):
+            os.remove(basis + endung)
 
 
 def auswahl(argumente):

@@ -114,7 +114,7 @@ def urteil(rs_pfad, tmp, eingabe=b""):
     except subprocess.TimeoutExpired:
         raise Unerwartet("das Programm lief länger als %d s" % ZEITLIMIT)
     if r.returncode == 0:
-        return korpus.Urteil("ok", ausgabe=r.stdout)
+        return korpus.Urteil("ok", ausgabe=r.stdout, fehlerausgabe=r.stderr)
     if r.returncode == 101:
         zeile, meldung = panik(r.stderr.decode("utf-8", "replace"), rs_pfad)
         return korpus.Urteil("panik", zeile=zeile, meldung=meldung, ausgabe=r.stdout)
