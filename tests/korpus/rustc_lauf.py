@@ -105,6 +105,8 @@ def urteil(rs_pfad, tmp, eingabe=b""):
                            capture_output=True, text=True, timeout=10 * ZEITLIMIT)
     except subprocess.TimeoutExpired:
         raise Unerwartet("rustc nach %d s abgebrochen" % (10 * ZEITLIMIT))
+    except FileNotFoundError:
+        raise SystemExit("rustc nicht gefunden: %s (RUSTC setzen)" % RUSTC)
     if c.returncode != 0:
         return erster_fehler(c.stderr, rs_pfad)
     umgebung = dict(os.environ, RUST_BACKTRACE="0")

@@ -1,0 +1,5 @@
+fn main() {
+    let mut stapel = vec![3, 4];
+    let oben: i32 = stapel.pop();
+    println!("{} {}", oben, stapel.len());
+}
