@@ -62,7 +62,7 @@ private slots:
         f.course().startCards();
         QVERIFY(f.course().answerCard(0));
         f.restart();
-        QCOMPARE(LearningFixture::storedProgress().value("geoeffnet").toMap().keys(), QStringList{"l2"});
+        QCOMPARE(f.storedProgress().value("geoeffnet").toMap().keys(), QStringList{"l2"});
     }
 
     // At most so many never-seen cards a day; due cards are never held back.
@@ -153,14 +153,14 @@ private slots:
         LearningFixture f(learningCourse(), {{"level", 5}, {"sprache", "en"}, {"eigenes", 1}});
         Course& course = f.course();
         QVERIFY(course.setSetting("hell", true));
-        const QByteArray before = LearningFixture::storedBytes();
+        const QByteArray before = f.storedBytes();
         const QVariantMap reset = course.resetProgress();
         QVERIFY(reset.value("ok").toBool());
         QFile backup(reset.value("sicherung").toString());
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), before);
         QVERIFY(course.needsPlacement());
-        const QVariantMap stored = LearningFixture::storedProgress();
+        const QVariantMap stored = f.storedProgress();
         QCOMPARE(stored.keys(), (QStringList{"einstellungen", "sprache"}));
         QCOMPARE(course.settings().value("hell").toBool(), true);
 

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(course.stats().value("level").toInt(), level);
         QCOMPARE(course.stats().value("fertig").toInt(), 1);  // "bekannt" is not "fertig"
 
-        const QVariantMap stored = LearningFixture::storedProgress();
+        const QVariantMap stored = f.storedProgress();
         QCOMPARE(stored.value("level").toInt(), level);
         QCOMPARE(stored.value("profil").toMap(), result.value("profil").toMap());
         QCOMPARE(stored.value("letzte").toString(), nextId);
@@ -223,7 +223,7 @@ private slots:
         takeTest(course, 5);  // grundlagen and numerik come out 0.0, zeiger 1.0
         const QVariantMap result = course.placementResult();
         QCOMPARE(result.value("level").toInt(), 5);
-        QCOMPARE(lessonsInState(LearningFixture::storedProgress(), "bekannt"), QStringList{"l3"});
+        QCOMPARE(lessonsInState(f.storedProgress(), "bekannt"), QStringList{"l3"});
         QCOMPARE(result.value("offenGelassen").toStringList(), QStringList{"Grundlagen"});
 
         QStringList practice;
@@ -242,11 +242,11 @@ private slots:
 
         course.answerPlacement(0);  // before any test
         QCOMPARE(placementSpy.count(), 0);
-        QVERIFY(!QFile::exists(LearningFixture::progressPath()));
+        QVERIFY(!QFile::exists(f.progressPath()));
 
         takeTest(course, 3);
         const QVariantMap result = course.placementResult();
-        const QByteArray file = LearningFixture::storedBytes();
+        const QByteArray file = f.storedBytes();
         placementSpy.clear();
         changedSpy.clear();
         f.now += 3600;
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(placementSpy.count(), 0);
         QCOMPARE(changedSpy.count(), 0);
         QCOMPARE(course.placementResult(), result);
-        QCOMPARE(LearningFixture::storedBytes(), file);
+        QCOMPARE(f.storedBytes(), file);
     }
 
     void restartDiscardsRunningTestAndKeepsStoredLevel()
@@ -263,7 +263,7 @@ private slots:
         Course& course = f.course();
         takeTest(course, 2);
         QVERIFY(course.placementDone());
-        const QByteArray file = LearningFixture::storedBytes();
+        const QByteArray file = f.storedBytes();
 
         QSignalSpy placementSpy(&course, &Course::placementChanged);
         QSignalSpy changedSpy(&course, &Course::changed);
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(course.placementResult().isEmpty());
         QCOMPARE(course.placementQuestion().value("nummer").toInt(), 2);
         // Starting and answering never write: the last stored test stays.
-        QCOMPARE(LearningFixture::storedBytes(), file);
+        QCOMPARE(f.storedBytes(), file);
         course.startPlacement();
         QCOMPARE(course.placementQuestion().value("frage").toString(), QString("Frage 4"));
         QCOMPARE(course.placementQuestion().value("nummer").toInt(), 1);
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(placementSpy.count(), 1);
         QVERIFY(!course.placementDone());
         QVERIFY(course.needsPlacement());
-        QVERIFY(!QFile::exists(LearningFixture::progressPath()));
+        QVERIFY(!QFile::exists(f.progressPath()));
     }
 
     void drivenFromQml()
@@ -385,8 +385,8 @@ private slots:
         QVERIFY(result.value("weiterId").toString().isEmpty());
         QVERIFY(result.value("weiterKapitel").toString().isEmpty());
         QCOMPARE(result.value("ueberStoff").toBool(), false);
-        QVERIFY(LearningFixture::storedProgress().value("letzte").toString().isEmpty());
-        QVERIFY(lessonsInState(LearningFixture::storedProgress(), "bekannt").isEmpty());
+        QVERIFY(f.storedProgress().value("letzte").toString().isEmpty());
+        QVERIFY(lessonsInState(f.storedProgress(), "bekannt").isEmpty());
     }
 };
 

@@ -19,15 +19,17 @@
 #include "course/course.h"
 #include "course/coursedocument.h"
 #include "run/plotter.h"
+#include "run/runner.h"
 #include "ui/uitypes.h"
 
 namespace {
 
 // The app's view as the start-up code sets it up, with the staged main.qml.
 struct Ui {
-    explicit Ui(CourseDocument* document)
+    Ui(CourseDocument* document, const QString& home)
         : plotter(new Plotter)
-        , course(document, plotter)
+        , runner(home + QStringLiteral("/cache"))
+        , course(document, &runner, plotter, home + QStringLiteral("/config/fortschritt.json"))
     {
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.engine()->addImageProvider(QStringLiteral("plot"), plotter);
@@ -40,6 +42,7 @@ struct Ui {
     bool busy() { return stack()->property("busy").toBool(); }
 
     Plotter* plotter;  // owned by the view's engine
+    Runner runner;
     Course course;
     QQuickView view;
 };
@@ -100,7 +103,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
         QVERIFY2(document_.load(QStringLiteral(QB_UI_TEST_COURSE)), QB_UI_TEST_COURSE);
         registerUiTypes();
     }
@@ -118,7 +120,7 @@ private slots:
     void backKeys()
     {
         QFETCH(int, key);
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QCOMPARE(ui.view.status(), QQuickView::Ready);
         QVERIFY(showAndActivate(ui.view));
 
@@ -137,7 +139,7 @@ private slots:
     // Dragging a line by its handle two rows down puts it there.
     void parsonsDrag()
     {
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         ui.course.startLesson(QStringLiteral("r-eins"));
         ui.course.toExercises();
@@ -193,7 +195,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, keys);
         QFETCH(QString, after);
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         QMetaObject::invokeMethod(ui.root(), "openPlayground", Q_ARG(QVariant, QVariant()));
         QTRY_VERIFY(!ui.busy());
@@ -227,7 +229,7 @@ private slots:
     // A lesson through the keyboard alone.
     void keyboardThroughALesson()
     {
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         ui.course.startLesson(QStringLiteral("r-eins"));
         ui.course.toExercises();
@@ -306,7 +308,7 @@ private slots:
     // A card answered wrong comes once more at the end of the same review.
     void cardReviewWithAMissedCard()
     {
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         ui.course.startLesson(QStringLiteral("r-zwei"));  // its two cards join the reviews
         QMetaObject::invokeMethod(ui.root(), "openCards");
@@ -352,7 +354,7 @@ private slots:
     // "Weiß ich nicht" answers without guessing and counts as wrong.
     void placementDontKnow()
     {
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         QMetaObject::invokeMethod(ui.root(), "openPlacement");
         QTRY_VERIFY(!ui.busy());
@@ -370,7 +372,7 @@ private slots:
     void settingsOutliveARestart()
     {
         {
-            Ui ui(&document_);
+            Ui ui(&document_, home_.path());
             QVERIFY(showAndActivate(ui.view));
             QMetaObject::invokeMethod(ui.root(), "openSettings");
             QTRY_VERIFY(!ui.busy());
@@ -378,7 +380,7 @@ private slots:
             click(ui.view, visibleChild(ui.stack(), QStringLiteral("fontSize_1")));
             QTRY_VERIFY(evaluate(ui.stack(), QStringLiteral("Theme.light")).toBool());
         }
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         QVERIFY(evaluate(ui.stack(), QStringLiteral("Theme.light")).toBool());
         QCOMPARE(evaluate(ui.stack(), QStringLiteral("Theme.body")).toInt(), qRound(16 * 1.2));
