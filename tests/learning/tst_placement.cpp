@@ -63,10 +63,10 @@ private slots:
         QTest::addColumn<bool>("aboveMaterial");
         QTest::addColumn<QStringList>("weak");
 
-        // Staircase 4, 6, 8, 10 to the bound; then the uncovered topics
-        // grundlagen, funktionen and speicher nearest to 11.
+        // Staircase 4, 6, 8, 10 and the last level 11; then the uncovered
+        // topics grundlagen, speicher and cpp nearest to 11.
         QTest::newRow("knows everything")
-            << 11 << QList<int>{4, 6, 8, 10, 9, 11, 5} << 11 << 7 << QStringList{"l2", "l3", "l4", "l5"} << "l5"
+            << 11 << QList<int>{4, 6, 8, 10, 11, 9, 5, 7} << 11 << 8 << QStringList{"l2", "l3", "l4", "l5"} << "l5"
             << QVariant("Numerik") << true << QStringList{};
         // Staircase 4, 2, 1 to the bound; breadth near 1.
         QTest::newRow("knows nothing")
@@ -347,9 +347,8 @@ private slots:
         engine.rootContext()->setContextProperty("course", &f.course());
         // Always the first option: right exactly for the levels 3, 6 and 9. The
         // staircase 4, 2, 1 is all wrong, as for "knows nothing" above; then
-        // breadth near 1 asks 3 (right), 5 and 6 (right). The level is the
-        // highest one answered right (6), one lower as under half of the
-        // staircase was right: 5.
+        // breadth near 1 asks 3 (right), 5 and 6 (right). Level 1 was failed,
+        // so the learner starts at the start: the breadth guesses move nobody up.
         QQmlExpression script(engine.rootContext(), nullptr, R"((function() {
             var shown = [];
             course.startPlacement();
@@ -366,11 +365,11 @@ private slots:
         QCOMPARE(values.size(), 7);
         QCOMPARE(values.at(0).toString(), QStringLiteral("4,2,1,3,5,6"));
         QCOMPARE(values.at(1).toBool(), true);
-        QCOMPARE(values.at(2).toInt(), 5);
+        QCOMPARE(values.at(2).toInt(), 1);
         QCOMPARE(values.at(3).toInt(), 2);
         QCOMPARE(values.at(4).toInt(), 6);
         QCOMPARE(values.at(5).toBool(), false);
-        QCOMPARE(values.at(6).toInt(), 5);
+        QCOMPARE(values.at(6).toInt(), 1);
     }
 
     void noOpenLessonLeavesTheRecommendationEmpty()
