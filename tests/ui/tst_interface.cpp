@@ -94,6 +94,27 @@ QQuickItem* visibleChild(QQuickItem* from, const QString& name)
     return nullptr;
 }
 
+// Texts below `from` that are shown cut short with "…": the labels of the
+// visible buttons and the placeholders of empty fields.
+QStringList cutShort(QQuickItem* from)
+{
+    QStringList cut;
+    if (!from || !from->isVisible())
+        return cut;
+    const bool button = from->inherits("QQuickAbstractButton");
+    const bool placeholder = QByteArray(from->metaObject()->className()).contains("PlaceholderText");
+    if (placeholder && from->property("truncated").toBool())
+        cut << from->property("text").toString();
+    if (button) {
+        QObject* label = from->property("contentItem").value<QObject*>();
+        if (label && label->property("truncated").toBool())
+            cut << label->property("text").toString();
+    }
+    for (QQuickItem* child : from->childItems())
+        cut << cutShort(child);
+    return cut;
+}
+
 }  // namespace
 
 class TestInterface : public QObject {
@@ -366,6 +387,64 @@ private slots:
         click(ui.view, visibleChild(ui.stack(), QStringLiteral("dontKnowButton")));
         QTRY_COMPARE(ui.course.placementQuestion().value(QStringLiteral("nummer")).toInt(), 2);
         QVERIFY(counter->property("text").toString().startsWith(QStringLiteral("Frage 2 von höchstens ")));
+    }
+
+    // On a phone with the largest text, no button label and no placeholder
+    // is cut short.
+    void nothingCutShortOnAPhone_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("playground with its reset") << "playground";
+        QTest::newRow("lesson with a code exercise") << "code";
+    }
+
+    void nothingCutShortOnAPhone()
+    {
+        QFETCH(QString, page);
+        Ui ui(&document_, home_.path());
+        ui.course.setSetting(QStringLiteral("schrift"), 1.4);
+        ui.view.resize(480, 854);
+        QVERIFY(showAndActivate(ui.view));
+        QStringList buttons;  // the run button and what shares its row
+        if (page == QLatin1String("playground")) {
+            QMetaObject::invokeMethod(ui.root(), "openPlayground", Q_ARG(QVariant, QVariant()));
+            QTRY_VERIFY(!ui.busy());
+            QQuickItem* box = nullptr;
+            QTRY_VERIFY((box = visibleChild(ui.stack(), QStringLiteral("playgroundEditor"))));
+            box->property("editor").value<QQuickItem*>()->setProperty("text", QStringLiteral("geändert\n"));
+            buttons = QStringList{"playgroundRunButton", "playgroundResetButton"};
+        } else {
+            ui.course.startLesson(QStringLiteral("r-eins"));
+            ui.course.toExercises();
+            while (ui.course.exercise().value(QStringLiteral("art")).toString() != QLatin1String("code"))
+                ui.course.nextExercise();
+            QMetaObject::invokeMethod(ui.root(), "showLesson");
+            QTRY_VERIFY(!ui.busy());
+            buttons = QStringList{"runButton", "checkButton"};
+        }
+        QQuickItem* run = nullptr;
+        QQuickItem* other = nullptr;
+        QTRY_VERIFY((run = visibleChild(ui.stack(), buttons.at(0))) && (other = visibleChild(ui.stack(), buttons.at(1))));
+        // Once laid out, the two no longer overlap.
+        const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+        QTRY_VERIFY(!sceneRect(run).intersects(sceneRect(other)));
+        const QStringList cut = cutShort(ui.stack());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+        ui.course.setSetting(QStringLiteral("schrift"), 1.0);
+    }
+
+    // The search field takes what is typed as soon as the page is open.
+    void searchTakesTheKeysAtOnce()
+    {
+        Ui ui(&document_, home_.path());
+        QVERIFY(showAndActivate(ui.view));
+        QMetaObject::invokeMethod(ui.root(), "openSearch");
+        QTRY_VERIFY(!ui.busy());
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = visibleChild(ui.stack(), QStringLiteral("searchField"))));
+        QTRY_VERIFY(field->hasActiveFocus());
+        typeText(ui.view, QStringLiteral("zeiger"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("zeiger"));
     }
 
     // Theme and text size chosen in the settings hold after a restart.
