@@ -94,6 +94,17 @@ QQuickItem* visibleChild(QQuickItem* from, const QString& name)
     return nullptr;
 }
 
+// The lesson "r-eins" on screen at its first exercise of the given kind.
+void showExercise(Ui& ui, const QString& kind)
+{
+    ui.course.startLesson(QStringLiteral("r-eins"));
+    ui.course.toExercises();
+    while (ui.course.exercise().value(QStringLiteral("art")).toString() != kind)
+        ui.course.nextExercise();
+    QMetaObject::invokeMethod(ui.root(), "showLesson");
+    QTRY_VERIFY(!ui.busy());
+}
+
 // Texts below `from` that are shown cut short with "…": the labels of the
 // visible buttons and the placeholders of empty fields.
 QStringList cutShort(QQuickItem* from)
@@ -162,12 +173,7 @@ private slots:
     {
         Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
-        ui.course.startLesson(QStringLiteral("r-eins"));
-        ui.course.toExercises();
-        while (ui.course.exercise().value(QStringLiteral("art")).toString() != QLatin1String("parsons"))
-            ui.course.nextExercise();
-        QMetaObject::invokeMethod(ui.root(), "showLesson");
-        QTRY_VERIFY(!ui.busy());
+        showExercise(ui, QStringLiteral("parsons"));
 
         QQuickItem* list = nullptr;
         QTRY_VERIFY((list = visibleChild(ui.stack(), QStringLiteral("parsonsList"))));
@@ -414,12 +420,7 @@ private slots:
             box->property("editor").value<QQuickItem*>()->setProperty("text", QStringLiteral("geändert\n"));
             buttons = QStringList{"playgroundRunButton", "playgroundResetButton"};
         } else {
-            ui.course.startLesson(QStringLiteral("r-eins"));
-            ui.course.toExercises();
-            while (ui.course.exercise().value(QStringLiteral("art")).toString() != QLatin1String("code"))
-                ui.course.nextExercise();
-            QMetaObject::invokeMethod(ui.root(), "showLesson");
-            QTRY_VERIFY(!ui.busy());
+            showExercise(ui, QStringLiteral("code"));
             buttons = QStringList{"runButton", "checkButton"};
         }
         QQuickItem* run = nullptr;
