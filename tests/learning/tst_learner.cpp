@@ -194,6 +194,43 @@ private slots:
         }
         QCOMPARE(found, hits);
     }
+
+    // A lesson's excerpt reads as the lesson does: no Markdown marks, no
+    // language of a code block, code exactly as written.
+    void searchExcerptIsPlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("excerpt");
+        QTest::newRow("code block") << "Lies eine Zahl:\n\n```c\nint n;\nscanf(\"%d\", &n);\n```\n\nDas Format zählt."
+                                    << "scanf" << "Lies eine Zahl: int n; scanf(\"%d\", &n); Das Format zählt.";
+        QTest::newRow("pointers and emphasis") << "Mit `*p = 20;` schreibt man *über* den Zeiger, **nicht** daneben."
+                                               << "schreibt"
+                                               << "Mit *p = 20; schreibt man über den Zeiger, nicht daneben.";
+        QTest::newRow("names with underscores") << "- `max_wert` ist __groß__\n- a * b ist ein Produkt"
+                                                << "Produkt" << "max_wert ist groß a * b ist ein Produkt";
+        QTest::newRow("heading and quote") << "## Zeilen\n> `#include` holt *stdio.h*" << "holt"
+                                           << "Zeilen #include holt stdio.h";
+    }
+
+    void searchExcerptIsPlainText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, query);
+        QFETCH(QString, excerpt);
+        QVariantMap courseMap = learningCourse();
+        QVariantList chapters = courseMap.value("kapitel").toList();
+        QVariantMap chapter = chapters.at(2).toMap();
+        QVariantMap lesson = chapter.value("lektionen").toList().at(0).toMap();
+        lesson.insert("text", text);
+        chapter.insert("lektionen", QVariantList{lesson});
+        chapters[2] = chapter;
+        courseMap.insert("kapitel", chapters);
+        LearningFixture f(courseMap);
+        const QVariantList hits = f.course().search(query);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.at(0).toMap().value("auszug").toString(), excerpt);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLearner)
