@@ -434,6 +434,29 @@ private slots:
         ui.course.setSetting(QStringLiteral("schrift"), 1.0);
     }
 
+    // The start screen's title stands in line with its content, on a phone
+    // and in a wide desktop window.
+    void startTitleInLineWithTheContent_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone") << 480;
+        QTest::newRow("desktop") << 1100;
+    }
+
+    void startTitleInLineWithTheContent()
+    {
+        QFETCH(int, width);
+        Ui ui(&document_, home_.path());
+        ui.view.resize(width, 800);
+        QVERIFY(showAndActivate(ui.view));
+        QQuickItem* title = nullptr;
+        QQuickItem* column = nullptr;
+        QTRY_VERIFY((title = visibleChild(ui.stack(), QStringLiteral("pageTitle"))) &&
+                    (column = visibleChild(ui.stack(), QStringLiteral("pageColumn"))));
+        QTRY_COMPARE(column->width(), qMin(width - 32.0, 760.0));
+        QTRY_COMPARE(title->mapToScene(QPointF()).x(), column->mapToScene(QPointF()).x());
+    }
+
     // The search field takes what is typed as soon as the page is open.
     void searchTakesTheKeysAtOnce()
     {
