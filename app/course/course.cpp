@@ -3,7 +3,6 @@
 #include "course/course.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QJSValue>
 #include <QSet>
 
@@ -44,19 +43,16 @@ QString languageOfChapter(const QVariantMap& chapter)
 
 } // namespace
 
-Course::Course(CourseDocument* document, Plotter* plotter, QObject* parent)
-    : QObject(parent), document_(document), plotter_(plotter), progress_(document)
+Course::Course(CourseDocument* document, Runner* runner, Plotter* plotter, const QString& progressFile,
+               QObject* parent)
+    : QObject(parent), document_(document), plotter_(plotter), runner_(runner), progress_(document, progressFile)
 {
-    runner_ = new Runner(this);
-    numpyState_ = -1;
     progress_.load();
     // Applied in memory; the file changes with the next save.
     renameTerms(progress_.root(), document_->renamedTerms());
     const QString saved = asString(progress_.root().value(kSprache));
     if (!saved.isEmpty() && document_->languages().contains(saved))
         document_->setLanguage(saved);
-    registerRunners();
-    runner_->setCacheDir(QDir::homePath() + QStringLiteral("/.cache/quellbrett"));
     connect(runner_, &Runner::finished, this, &Course::onRunFinished);
 }
 

@@ -88,7 +88,10 @@ class Course : public QObject {
     Q_PROPERTY(QString runLanguage READ runLanguage NOTIFY runChanged)
 
 public:
-    Course(CourseDocument* document, Plotter* plotter, QObject* parent = nullptr);
+    /// runner: runs the learner's programs (its table and cache set up by the
+    /// caller); plotter: may be null; progressFile: fortschritt.json, loaded here.
+    Course(CourseDocument* document, Runner* runner, Plotter* plotter, const QString& progressFile,
+           QObject* parent = nullptr);
     ~Course() override;
 
     using Clock = std::function<qint64()>;
@@ -213,7 +216,6 @@ private slots:
 
 private:
     qint64 now() const;
-    void registerRunners();  // fills the runner table (run flow)
 
     // Lessons and exercises.
     QVariantMap nextOpenLesson() const;

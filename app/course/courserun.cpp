@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Running the learner's code: the runner table and the run properties.
+// Running the learner's code and the run properties.
 #include "course/course.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -11,8 +10,6 @@
 #include "run/plotter.h"
 #include "run/runlimits.h"
 #include "run/runner.h"
-#include "run/runnertable.h"
-#include "shell/appdirs.h"
 
 namespace {
 constexpr int kNumpyCheckMs = 4000;
@@ -30,12 +27,6 @@ QString Course::errorDetail() const { return errorDetail_; }
 QString Course::hints() const { return hints_; }
 QString Course::runNote() const { return runNote_; }
 QString Course::runLanguage() const { return runner_->language(); }
-
-void Course::registerRunners() {
-    const QString runnerDir = appDirs(QCoreApplication::applicationDirPath()).runners;
-    runner_->setRunners(runnerTable(runnerDir));
-    runner_->setGuard(runnerDir + QStringLiteral("/runguard"));
-}
 
 QString Course::lessonLanguage() const {
     const QString language =

@@ -22,12 +22,46 @@ bool containsAll(const QString& haystack, const QStringList& words)
     return true;
 }
 
+// Emphasis marks outside code: "**", "__", and a "*" or "_" that opens or
+// closes a word. A "*" between or beside spaces (a product) stays.
+QString withoutEmphasis(QString text)
+{
+    static const QRegularExpression marks(QStringLiteral("\\*\\*|__|(?<!\\w)[*_](?=\\w)|(?<=\\w)[*_](?!\\w)"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    return text.remove(marks);
+}
+
+// Course Markdown as a reader sees it, on one line: code fences, emphasis
+// marks and heading, quote and list markers gone; code exactly as written.
+QString plainText(const QString& markdown)
+{
+    static const QRegularExpression fence(QStringLiteral("^\\s*(```|~~~)"));
+    static const QRegularExpression marker(QStringLiteral("^\\s*(#{1,6}\\s+|>\\s?|[-*+]\\s+)"));
+    QStringList lines;
+    bool inFence = false;
+    for (const QString& line : markdown.split(QLatin1Char('\n'))) {
+        if (fence.match(line).hasMatch()) {
+            inFence = !inFence;
+            continue;
+        }
+        if (inFence) {
+            lines << line;
+            continue;
+        }
+        // Between backticks is code: kept as it stands.
+        const QStringList parts = QString(line).remove(marker).split(QLatin1Char('`'));
+        QString plain;
+        for (int i = 0; i < parts.size(); ++i)
+            plain += i % 2 ? parts.at(i) : withoutEmphasis(parts.at(i));
+        lines << plain;
+    }
+    return lines.join(QLatin1Char(' ')).simplified();
+}
+
 // A short piece of plain text around the first hit of the first word.
 QString excerpt(const QString& text, const QString& word)
 {
-    QString plain = text;
-    plain.replace(QRegularExpression(QStringLiteral("[`*_#>]+")), QString());
-    plain = plain.simplified();
+    const QString plain = plainText(text);
     const int at = plain.indexOf(word, 0, Qt::CaseInsensitive);
     if (at < 0)
         return plain.left(2 * kExcerptReach) + (plain.size() > 2 * kExcerptReach ? QStringLiteral("…") : QString());

@@ -32,7 +32,7 @@ QVariantMap Course::history() const
 
 QVariantMap Course::resetProgress()
 {
-    const QString path = Progress::progressPath();
+    const QString path = progress_.path();
     // The old file is kept beside the new one, never overwritten.
     const QString stamp = QDateTime::fromSecsSinceEpoch(now()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString backup = path + QStringLiteral(".vor-neustart-") + stamp;

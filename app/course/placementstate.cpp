@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kMaxAnswers = 20;     // the adaptive phase never asks more
 constexpr int kMaxReversals = 3;    // more changes of direction stop it
-constexpr int kStreakAtBound = 3;   // a run this long at level 1 or 11 stops it
 constexpr int kBreadthQuestions = 3;
 constexpr int kAdaptiveReach = 2;   // adaptive questions lie this close to the estimate
 constexpr int kNoDistance = 99;     // larger than any real distance between levels
@@ -24,6 +23,9 @@ constexpr double kMaxLevel = 11.0;
 
 // Review keys copied from the question as they stand.
 const char* const kReviewKeys[] = {"frage", "code", "optionen", "warum", "stufe"};
+
+// The level of the question an answer record answers.
+int levelOf(const QVariantMap& answer) { return asInt(asMap(answer.value("frage")).value("stufe")); }
 
 }  // namespace
 
@@ -39,13 +41,25 @@ void PlacementState::reset(const QVariantList& questionList, const QVariantMap& 
     *this = PlacementState();
     questions = questionList;
     topics = topicNames;
+    if (questions.isEmpty())
+        return;
+    lowestLevel = int(kMaxLevel);
+    highestLevel = int(kMinLevel);
+    for (const QVariant& entry : questions) {
+        const int level = std::clamp(asInt(asMap(entry).value("stufe")), int(kMinLevel), int(kMaxLevel));
+        lowestLevel = std::min(lowestLevel, level);
+        highestLevel = std::max(highestLevel, level);
+    }
 }
 
 bool PlacementState::isFinished() const
 {
     if (answers.size() >= kMaxAnswers || reversals > kMaxReversals)
         return true;
-    return streak >= kStreakAtBound && (estimate <= kMinLevel || estimate >= kMaxLevel);
+    if (answers.isEmpty())
+        return false;
+    const QVariantMap last = asMap(answers.last());
+    return asBool(last.value("korrekt")) ? levelOf(last) >= highestLevel : levelOf(last) <= lowestLevel;
 }
 
 int PlacementState::targetLevel() const
@@ -151,12 +165,9 @@ bool PlacementState::applyAnswer(int chosen)
                            {"thema", current.value("thema")},
                            {"phase", breadthPhase ? "breite" : "adaptiv"}};
     if (!breadthPhase) {
-        if (lastCorrect < 0 || (lastCorrect != 0) == right) {
-            ++streak;
-        } else {
+        if (lastCorrect >= 0 && (lastCorrect != 0) != right) {
             ++reversals;
             step = std::max(step - 1.0, 1.0);
-            streak = 1;
         }
         lastCorrect = right ? 1 : 0;
         estimate = std::clamp(right ? estimate + step : estimate - step, kMinLevel, kMaxLevel);
@@ -166,29 +177,27 @@ bool PlacementState::applyAnswer(int chosen)
 
 QVariantMap PlacementState::evaluate() const
 {
-    int level = 1;
+    bool anyAdaptive = false;
+    for (const QVariant& entry : answers)
+        anyAdaptive = anyAdaptive || asString(asMap(entry).value("phase")) == QLatin1String("adaptiv");
+
+    QMap<int, QPair<int, int>> perLevel;  // level -> (right, total), in ascending order
     int right = 0;
-    if (!answers.isEmpty()) {
-        int best = 0;
-        int adaptive = 0;
-        int adaptiveRight = 0;
-        for (const QVariant& entry : answers) {
-            const QVariantMap a = asMap(entry);
-            const bool ok = asBool(a.value("korrekt"));
-            if (ok) {
-                ++right;
-                best = std::max(best, asInt(asMap(a.value("frage")).value("stufe")));
-            }
-            if (asString(a.value("phase")) == QLatin1String("adaptiv")) {
-                ++adaptive;
-                if (ok)
-                    ++adaptiveRight;
-            }
-        }
-        int L = std::max(best, 1);
-        if (adaptive == 0 || double(adaptiveRight) / double(adaptive) < 0.5)
-            L = std::max(L - 1, 1);
-        level = std::min(L, 11);
+    for (const QVariant& entry : answers) {
+        const QVariantMap a = asMap(entry);
+        const bool ok = asBool(a.value("korrekt"));
+        right += ok ? 1 : 0;
+        if (anyAdaptive && asString(a.value("phase")) != QLatin1String("adaptiv"))
+            continue;
+        QPair<int, int>& counts = perLevel[std::clamp(levelOf(a), int(kMinLevel), int(kMaxLevel))];
+        counts.first += ok ? 1 : 0;
+        counts.second += 1;
+    }
+    int level = int(kMinLevel);
+    for (auto it = perLevel.cbegin(); it != perLevel.cend(); ++it) {
+        if (2 * it.value().first < it.value().second)
+            break;  // failed: nothing above it counts
+        level = it.key();
     }
 
     QMap<QString, QPair<int, int>> perTopic;  // topic -> (right, total)

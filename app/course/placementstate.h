@@ -21,14 +21,17 @@ struct PlacementState {
     double estimate = 4.0;   // level estimate
     double step = 2.0;       // staircase step
     int reversals = 0;
-    int streak = 0;
     int lastCorrect = -1;    // -1 none yet, 0 wrong, 1 right
+    int lowestLevel = 1;     // the easiest and the hardest question's level,
+    int highestLevel = 11;   // within 1..11
     int breadthLeft = 0;
     bool breadthPhase = false;
 
     // Starts afresh with the given question bank and topic names.
     void reset(const QVariantList& questionList, const QVariantMap& topicNames);
-    // True when the adaptive phase has to stop.
+    // True when the adaptive phase has to stop: after 20 answers, after more
+    // than three changes of direction, or once nothing is left to find out
+    // (a hardest question solved, an easiest one missed).
     bool isFinished() const;
     // Puts the next question into `current`, or clears it when the test is over.
     void chooseNext();
@@ -43,6 +46,11 @@ struct PlacementState {
     // there is no question or the answer is wrong.
     bool applyAnswer(int chosen);
     // Level, counts, per-topic scores and the review of the answers so far.
+    // The level comes from the staircase's answers (from all answers when the
+    // test had none): a level is passed when at least half of its answers are
+    // right, and the learner is placed on the highest passed level below the
+    // lowest failed one; with none passed, at level 1. The breadth questions
+    // only fill in the per-topic scores, so a lucky guess there moves nobody up.
     QVariantMap evaluate() const;
 
     // The most questions this test can still come to, the one on screen and

@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "course/progress.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 #include "shell/variants.h"
 
-Progress::Progress(const CourseDocument* document)
-    : document_(document), store_(std::make_unique<ProgressStore>(progressPath()))
+Progress::Progress(const CourseDocument* document, const QString& path)
+    : document_(document), store_(std::make_unique<ProgressStore>(path))
 {
 }
 
@@ -34,16 +31,6 @@ QString Progress::lessonState(const QVariantMap& records, const QString& lessonI
     const auto it = record.constFind(QStringLiteral("stand"));
     return it == record.constEnd() ? QStringLiteral("neu") : asString(it.value());
 }
-
-QString Progress::configDir()
-{
-    QString name = QCoreApplication::applicationName();
-    if (name.isEmpty())
-        name = QStringLiteral("quellbrett");
-    return QDir::homePath() + QStringLiteral("/.config/") + name;
-}
-
-QString Progress::progressPath() { return configDir() + QStringLiteral("/fortschritt.json"); }
 
 void Progress::storeCode(const QString& lessonId, int index, const QString& code)
 {

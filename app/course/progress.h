@@ -14,7 +14,8 @@ class CourseDocument;
 
 class Progress {
 public:
-    explicit Progress(const CourseDocument* document = nullptr);
+    /// path: the progress file (fortschritt.json), found by the caller.
+    Progress(const CourseDocument* document, const QString& path);
 
     /// Replaces the root map by the file's content; empty when missing or
     /// faulty (store() tells the learner what happened to a faulty file).
@@ -40,10 +41,8 @@ public:
     /// "<lesson id>/<exercise index>"
     static QString codeKey(const QString& lessonId, int index);
 
-    /// ~/.config/<application name>
-    static QString configDir();
-    /// configDir()/fortschritt.json
-    static QString progressPath();
+    /// The progress file.
+    QString path() const { return store_->path(); }
 
     QVariantMap& root() { return root_; }
     const QVariantMap& root() const { return root_; }

@@ -91,6 +91,7 @@ Item {
         z: 2
 
         RowLayout {
+            id: headerRow
             // In line with the content column on wide windows.
             width: Math.min(parent.width - 4 - Theme.margin, Theme.maxWidth + Theme.touch)
             x: Math.max(4, (parent.width - width) / 2 - Theme.touch / 2 + 4)
@@ -119,8 +120,10 @@ Item {
             }
 
             Label {
+                objectName: "pageTitle"
                 Layout.fillWidth: true
-                Layout.leftMargin: page.showBack ? 0 : Theme.margin - 4
+                // Without a back arrow the title starts where the column does.
+                Layout.leftMargin: page.showBack ? 0 : Math.max(Theme.margin - 4, column.x - headerRow.x)
                 text: page.title
                 textFormat: Text.PlainText
                 color: Theme.text
@@ -161,6 +164,7 @@ Item {
         // layout nested in a layout does not always pick up.
         Column {
             id: column
+            objectName: "pageColumn"
             x: (flick.width - width) / 2
             y: Theme.margin
             width: Math.min(flick.width - 2 * Theme.margin, Theme.maxWidth)

@@ -26,7 +26,7 @@ ColumnLayout {
         Layout.minimumHeight: Theme.touch
         wrapMode: TextArea.WrapAnywhere
         color: Theme.text
-        placeholderText: "Was das Programm einliest (scanf, cin, input) – leer: keine Eingabe"
+        placeholderText: "Für scanf, cin, input() – leer: keine Eingabe"
         placeholderTextColor: Theme.faint
         font.family: Theme.mono
         font.pixelSize: 14

@@ -340,7 +340,8 @@ AppPage {
                               + (entry.modelData.stufe !== undefined ? " · Stufe " + entry.modelData.stufe : "")
                         color: Theme.dim
                         font.pixelSize: Theme.small
-                        elide: Text.ElideRight
+                        // Wraps: cut short, large text would lose the level.
+                        wrapMode: Text.Wrap
                     }
                     Chip {
                         text: entry.modelData.korrekt ? "richtig" : "falsch"

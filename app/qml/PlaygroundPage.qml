@@ -149,9 +149,13 @@ AppPage {
     InputField {
         id: input
     }
-    RowLayout {
+    GridLayout {
         Layout.fillWidth: true
-        spacing: 8
+        columnSpacing: 8
+        rowSpacing: 0
+        // Side by side while both labels fit (the run button is never cut
+        // short); on a narrow screen with large text the reset goes below.
+        columns: !resetButton.visible || playgroundRun.implicitWidth + resetButton.implicitWidth + columnSpacing <= width ? 2 : 1
         Shortcut {
             sequences: Theme.runKeys
             enabled: page.visible && playgroundRun.visible && playgroundRun.enabled
@@ -181,6 +185,7 @@ AppPage {
             onClicked: course.stopRun()
         }
         AppButton {
+            id: resetButton
             objectName: "playgroundResetButton"
             visible: !page.confirmingReset && editor.text.replace(/\s+$/, "") !== String(page.starters[page.language] || "").replace(/\s+$/, "")
             kind: "quiet"

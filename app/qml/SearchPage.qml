@@ -14,7 +14,8 @@ AppPage {
 
     property var hits: []
     function runSearch() { hits = course.search(field.text) }
-    Component.onCompleted: field.forceActiveFocus()
+    // Once the page is on screen: earlier, the field is not in the window yet.
+    StackView.onActivated: field.forceActiveFocus()
 
     AnswerField {
         id: field

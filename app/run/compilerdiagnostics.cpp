@@ -19,10 +19,21 @@ Translation tr(const char* pattern, const char* german) {
     return {QRegularExpression(QString::fromUtf8(pattern)), QString::fromUtf8(german)};
 }
 
+// gcc's wordings of a missing ';': "expected ';' before …", "expected ',' or
+// ';' before …", after a C declaration "expected '=', ',', ';', 'asm' or
+// '__attribute__' before …", and g++'s "expected initializer before …".
+const char* const kMissingSemicolon =
+    "^expected (?:(?:'[^']+'(?:, | or ))*';'(?:(?:, | or )'[^']+')*|initializer) before .*$";
+
+const QRegularExpression& missingSemicolon() {
+    static const QRegularExpression re(QString::fromUtf8(kMissingSemicolon));
+    return re;
+}
+
 // The messages beginners meet most, as gcc 12 words them (LC_ALL=C).
 const QList<Translation>& translations() {
     static const QList<Translation> table{
-        tr("^expected (?:',' or )?';' before .*$", "Am Ende dieser Zeile fehlt ein „;“."),
+        tr(kMissingSemicolon, "Am Ende dieser Zeile fehlt ein „;“."),
         tr("^expected '([^']+)' before '([^']+)'(?: token)?$", "Vor „%2“ fehlt „%1“."),
         tr("^'(\\w+)' undeclared \\(first use in this function\\); did you mean '(\\w+)'\\?$",
            "„%1“ ist nicht deklariert – meintest du „%2“?"),
@@ -77,6 +88,12 @@ const QList<Translation>& translations() {
            "Argument %1 von „%2“ muss ein Zeiger sein, hier steht eine Zahl."),
         tr("^passing argument (\\d+) of '([^']+)' makes integer from pointer without a cast.*$",
            "Argument %1 von „%2“ muss eine Zahl sein, hier steht ein Zeiger."),
+        tr("^(?:initialization of|assignment to) '([^']+)' from '([^']+)' makes integer from pointer without a cast.*$",
+           "Ein Zeiger („%2“) landet in einer Zahl („%1“) – fehlt ein „*“ oder ein „&“?"),
+        tr("^(?:initialization of|assignment to) '([^']+)' from '([^']+)' makes pointer from integer without a cast.*$",
+           "Eine Zahl („%2“) landet in einem Zeiger („%1“) – fehlt ein „*“ oder ein „&“?"),
+        tr("^called object '([^']+)' is not a function or function pointer$",
+           "„%1“ ist keine Funktion und lässt sich nicht aufrufen."),
         tr("^unknown type name '(\\w+)'$", "Den Typ „%1“ kennt der Compiler nicht – fehlt ein #include?"),
         tr("^void value not ignored as it ought to be$", "Eine Funktion ohne Rückgabewert (void) wird als Wert benutzt."),
         tr("^excess elements in array initializer.*$", "In der Initialisierung stehen mehr Werte, als das Feld Plätze hat."),
@@ -133,8 +150,7 @@ QList<Diagnostic> compilerDiagnostics(const QByteArray& compilerOutput, const QS
             if (ours) {
                 d.line = m.captured(2).toInt();
                 d.original = QStringLiteral("%1:%2: %3: %4").arg(m.captured(2), m.captured(3), m.captured(4), message);
-                if (message.startsWith(QLatin1String("expected ")) &&
-                    message.contains(QLatin1String("';' before")))
+                if (missingSemicolon().match(message).hasMatch())
                     d.line = lineOfPreviousToken(source, d.line, m.captured(3).toInt());
             } else {
                 d.original = m.captured(4) + QStringLiteral(": ") + message;

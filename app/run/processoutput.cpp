@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "run/compilerdiagnostics.h"
+#include "run/messagetemplate.h"
 #include "run/pythonerrors.h"
 #include "run/runending.h"
 #include "run/sourcename.h"
@@ -104,6 +105,32 @@ bool assertion(QStringList& lines, RunResult& r) {
     return false;
 }
 
+// The standard library's own what() texts that beginners meet, in German;
+// any other text (the learner's own exception) as it stands.
+QString germanWhat(const QString& type, const QString& what) {
+    struct Known {
+        const char* type;
+        QRegularExpression pattern;
+        const char* german;
+    };
+    static const QList<Known> known{
+        {"std::out_of_range",
+         QRegularExpression(QStringLiteral("^(?:vector::_M_range_check|array::at|basic_string::at): __n \\(which is "
+                                           "(\\d+)\\) >= (?:this->size\\(\\)|_Nm) \\(which is (\\d+)\\)$")),
+         "at(%1) liegt außerhalb – es gibt nur %2 Elemente, und der Index zählt ab 0."},
+        {"std::invalid_argument", QRegularExpression(QStringLiteral("^sto(?:i|l|ll|ul|ull|f|d|ld)$")),
+         "Der Text beginnt nicht mit einer Zahl."},
+        {"std::out_of_range", QRegularExpression(QStringLiteral("^sto(?:i|l|ll|ul|ull|f|d|ld)$")),
+         "Die Zahl im Text ist zu groß für den Typ."},
+    };
+    for (const Known& k : known) {
+        if (type != QLatin1String(k.type)) continue;
+        const auto m = k.pattern.match(what);
+        if (m.hasMatch()) return filledIn(QString::fromUtf8(k.german), m);
+    }
+    return what;
+}
+
 // An exception that left main in C++: "terminate called after throwing ...".
 bool uncaughtException(QStringList& lines, RunResult& r) {
     static const QRegularExpression re(
@@ -119,7 +146,7 @@ bool uncaughtException(QStringList& lines, RunResult& r) {
         }
         lines.removeAt(i);
         r.error = QStringLiteral("Eine Ausnahme (%1) wurde nicht abgefangen").arg(m.captured(1)) +
-                  (what.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + what);
+                  (what.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + germanWhat(m.captured(1), what));
         r.errorDetail = detail.trimmed();
         return true;
     }

@@ -23,7 +23,8 @@ constexpr int kReportLimit = 4 << 20;
 
 #include "shell/privatedir.h"
 
-Runner::Runner(QObject* parent) : QObject(parent), process_(new QProcess(this)) {
+Runner::Runner(const QString& cacheDir, QObject* parent)
+    : QObject(parent), process_(new QProcess(this)), cacheDir_(cacheDir) {
     // The program's output arrives on standard output (its errors merged in by
     // runguard), runguard's reports on standard error.
     process_->setProcessChannelMode(QProcess::SeparateChannels);
@@ -49,8 +50,6 @@ Runner::~Runner() {
         }
     }
 }
-
-void Runner::setCacheDir(const QString& dir) { cacheDir_ = dir; }
 
 bool Runner::isRunning() const { return process_->state() != QProcess::NotRunning; }
 

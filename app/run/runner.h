@@ -17,11 +17,11 @@
 class Runner : public QObject {
     Q_OBJECT
 public:
-    explicit Runner(QObject* parent = nullptr);
+    /// cacheDir: directory for the source file and working directory of the
+    /// child, made (private to the learner) at the first run.
+    explicit Runner(const QString& cacheDir, QObject* parent = nullptr);
     ~Runner() override;
 
-    /// Directory for the source file and working directory of the child.
-    void setCacheDir(const QString& dir);
     QString cacheDir() const { return cacheDir_; }
 
     /// Which program runs which language.

@@ -17,8 +17,11 @@
 #include "course/course.h"
 #include "course/coursedocument.h"
 #include "run/plotter.h"
+#include "run/runner.h"
+#include "run/runnertable.h"
 #include "shell/appdirs.h"
 #include "shell/quitonsignal.h"
+#include "shell/userdirs.h"
 #include "ui/deviceinfo.h"
 #include "ui/uitypes.h"
 
@@ -67,8 +70,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The learner's files are found here once; nothing below reads $HOME.
+    const UserDirs user = userDirs(QProcessEnvironment::systemEnvironment(), QCoreApplication::applicationName());
+    Runner runner(user.runCache);
+    runner.setRunners(runnerTable(dirs.runners));
+    runner.setGuard(dirs.runners + QStringLiteral("/runguard"));
+
     auto* plotter = new Plotter;
-    Course course(&document, plotter);
+    Course course(&document, &runner, plotter, user.progressFile);
 
     registerUiTypes(QFileInfo(coursePath).absolutePath());
     int result = 1;

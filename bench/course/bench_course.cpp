@@ -17,6 +17,7 @@
 
 #include "course/course.h"
 #include "course/coursedocument.h"
+#include "run/runner.h"
 #include "shell/json.h"
 
 namespace {
@@ -146,17 +147,14 @@ Measurement measure(const QString& name, const std::function<void()>& op, const 
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     const qint64 now = 1800000000;
 
     const QString coursePath = home.filePath("kurs.json");
     writeJsonFile(coursePath, generatedCourse());
-    writeJsonFile(home.filePath("fortschritt.json"), generatedProgress(now));
-    QDir().mkpath(home.path() + "/.config/" + QCoreApplication::applicationName());
-    QFile::rename(home.filePath("fortschritt.json"),
-                  home.path() + "/.config/" + QCoreApplication::applicationName() + "/fortschritt.json");
+    const QString progressPath = home.filePath("fortschritt.json");
+    writeJsonFile(progressPath, generatedProgress(now));
 
     std::vector<Measurement> results;
     CourseDocument document;
@@ -168,7 +166,8 @@ int main(int argc, char** argv)
     }
     const double loadMs = double(loadTimer.nsecsElapsed()) / 1e6;
     loadTimer.restart();
-    Course course(&document, nullptr);
+    Runner runner(home.filePath("cache"));
+    Course course(&document, &runner, nullptr, progressPath);
     const double constructMs = double(loadTimer.nsecsElapsed()) / 1e6;
     course.setClock([&] { return now; });
     const int lessons = course.stats().value("gesamt").toInt();
@@ -177,7 +176,7 @@ int main(int argc, char** argv)
         exerciseTotal += l.toMap().value("lektion").toMap().value("aufgaben").toList().size();
     out << "== course: Course on a generated course (" << lessons << " lessons, " << exerciseTotal
         << " exercises, " << QFileInfo(coursePath).size() / 1024 << " KiB; progress "
-        << QFileInfo(home.path() + "/.config/" + QCoreApplication::applicationName() + "/fortschritt.json").size() / 1024
+        << QFileInfo(progressPath).size() / 1024
         << " KiB) ==\n";
     out << QStringLiteral("load kurs.json %1 ms, Course constructor (progress load) %2 ms\n")
                .arg(loadMs, 0, 'f', 1).arg(constructMs, 0, 'f', 1);

@@ -7,6 +7,7 @@
 
 #include "course/course.h"
 #include "course/coursedocument.h"
+#include "run/runner.h"
 
 class BenchLearning : public QObject {
     Q_OBJECT
@@ -15,11 +16,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
         const QString stage = qEnvironmentVariable("QB_STAGE");
         QString error;
         QVERIFY2(document_.load(stage + "/data/kurs.json", &error), qPrintable(error));
-        course_ = new Course(&document_, nullptr, this);
+        runner_ = new Runner(home_.filePath("cache"), this);
+        course_ = new Course(&document_, runner_, nullptr, home_.filePath("fortschritt.json"), this);
         course_->setClock([this] { return now_; });
         // Every lesson opened, and room for all new cards in one day; then
         // give every card a record, as after a first full review.
@@ -72,6 +73,7 @@ private slots:
 private:
     QTemporaryDir home_;
     CourseDocument document_;
+    Runner* runner_ = nullptr;
     Course* course_ = nullptr;
     qint64 now_ = 1700000000;
 };

@@ -75,8 +75,7 @@ void BenchRunner::paintPlot() {
 void BenchRunner::endlessOutputMemory() {
     if (!QFile::exists(QStringLiteral("/usr/bin/python3"))) QSKIP("no /usr/bin/python3");
     QTemporaryDir dir;
-    Runner runner;
-    runner.setCacheDir(dir.path());
+    Runner runner(dir.path());
     runner.setRunners({{QStringLiteral("python"), {QStringLiteral("/usr/bin/python3"), QStringLiteral(".py")}}});
     const long before = peakKiB();
     QSignalSpy spy(&runner, &Runner::finished);

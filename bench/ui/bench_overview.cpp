@@ -20,6 +20,7 @@
 #include "course/course.h"
 #include "course/coursedocument.h"
 #include "run/plotter.h"
+#include "run/runner.h"
 #include "ui/uitypes.h"
 
 namespace {
@@ -63,7 +64,6 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
     const int chapters = 1000;
     const QString path = home.filePath(QStringLiteral("kurs.json"));
     QFile file(path);
@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     if (!document.load(path))
         return 1;
     auto* plotter = new Plotter;
-    Course course(&document, plotter);
+    Runner runner(home.filePath(QStringLiteral("cache")));
+    Course course(&document, &runner, plotter, home.filePath(QStringLiteral("fortschritt.json")));
     registerUiTypes();
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A course file, a home directory of its own and a Course over both.
+// A course file, a progress file and a run cache in a temporary directory of
+// their own, and a Course over them.
 #pragma once
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 #include "course/course.h"
 #include "course/coursedocument.h"
+#include "run/runner.h"
 #include "shell/json.h"
 
 inline QByteArray readBytes(const QString& path)
@@ -25,7 +27,6 @@ public:
     /// courseJson: the course file's text; progressJson: the progress file's text, none when empty.
     explicit CourseFixture(const QByteArray& courseJson, const QByteArray& progressJson = QByteArray())
     {
-        qputenv("HOME", QFile::encodeName(home.path()));
         if (!progressJson.isEmpty())
             writeProgress(progressJson);
         writeFile(home.filePath("kurs.json"), courseJson);
@@ -36,18 +37,16 @@ public:
     Course& start()
     {
         course.reset();
-        course = std::make_unique<Course>(&document, nullptr);
+        runner = std::make_unique<Runner>(home.filePath(".cache/quellbrett"));
+        course = std::make_unique<Course>(&document, runner.get(), nullptr, progressPath());
         course->setClock([this] { return clock; });
         return *course;
     }
 
-    static QString progressPath()
-    {
-        return QDir::homePath() + "/.config/" + QCoreApplication::applicationName() + "/fortschritt.json";
-    }
+    QString progressPath() const { return home.filePath(".config/quellbrett/fortschritt.json"); }
 
     /// Where a damaged progress file is moved today.
-    static QString asidePath() { return progressPath() + ".kaputt-" + QDate::currentDate().toString(Qt::ISODate); }
+    QString asidePath() const { return progressPath() + ".kaputt-" + QDate::currentDate().toString(Qt::ISODate); }
 
     void writeProgress(const QByteArray& text)
     {
@@ -55,7 +54,7 @@ public:
         writeFile(progressPath(), text);
     }
 
-    static QVariantMap savedProgress() { return readJsonFile(progressPath()).toMap(); }
+    QVariantMap savedProgress() const { return readJsonFile(progressPath()).toMap(); }
 
     static void writeFile(const QString& path, const QByteArray& bytes)
     {
@@ -65,6 +64,7 @@ public:
     }
 
     QTemporaryDir home;  // declared first: removed after the Course has let go of it
+    std::unique_ptr<Runner> runner;
     CourseDocument document;
     QString loadError;
     bool loaded = false;

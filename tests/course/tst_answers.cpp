@@ -526,7 +526,7 @@ void AnswersTest::wrongTypesNeverCrash()
         course.nextExercise();
     }
     QCOMPARE(course.exercise().value("fertig"), QVariant(true));
-    QVERIFY(CourseFixture::savedProgress().value("begriffe").toMap().isEmpty());
+    QVERIFY(f.savedProgress().value("begriffe").toMap().isEmpty());
 
     course.startLesson("s");
     QCOMPARE(course.lesson().value("aufgaben"), QVariant(0));

@@ -184,18 +184,18 @@ void DocumentsTest::progressLoadsWhatItCan()
     Course& course = f.start();
     QCOMPARE(course.level(), level);
     QCOMPARE(course.needsPlacement(), level <= 0);
-    Progress progress(&f.document);
+    Progress progress(&f.document, f.progressPath());
     progress.load();
     QCOMPARE(progress.lessonState("a"), state);
     QCOMPARE(progress.lessonState("unbekannt"), QString("neu"));
     // Reading never writes: the file is as it was (or still missing); a
     // damaged one is only moved aside, unchanged.
-    QFile saved(CourseFixture::progressPath());
+    QFile saved(f.progressPath());
     if (file.isEmpty()) {
         QVERIFY(!saved.exists());
         QVERIFY(!QDir(QFileInfo(saved).absolutePath()).exists());
     } else {
-        const QString aside = CourseFixture::asidePath();
+        const QString aside = f.asidePath();
         QCOMPARE(readBytes(saved.exists() ? saved.fileName() : aside), file);
         QVERIFY(saved.exists() != QFile::exists(aside));
     }
@@ -205,11 +205,11 @@ void DocumentsTest::progressSaveKeepsUnknownMembers()
 {
     CourseFixture f("{\"kapitel\": [{}]}",
                     "{\"zukunft\": {\"x\": [1, null]}, \"lektionen\": {\"a\": {\"stand\": \"bekannt\", \"notiz\": \"n\"}}}");
-    Progress progress(&f.document);
+    Progress progress(&f.document, f.progressPath());
     progress.load();
     progress.root().insert("level", 2);
     progress.save();
-    QFile file(CourseFixture::progressPath());
+    QFile file(f.progressPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("{\n \"lektionen\": {\n  \"a\": {\n   \"notiz\": \"n\",\n   \"stand\": \"bekannt\"\n"
                                         "  }\n },\n \"level\": 2,\n \"zukunft\": {\n  \"x\": [\n   1,\n   null\n  ]\n }\n}"));
@@ -266,7 +266,7 @@ void DocumentsTest::damagedProgressIsKeptAside()
     CourseFixture f(kTwoLanguages);
     f.writeProgress(file);
     // A file kept aside earlier the same day is never replaced.
-    const QString earlier = CourseFixture::asidePath();
+    const QString earlier = f.asidePath();
     CourseFixture::writeFile(earlier, "frueher");
     Course& course = f.start();
     QCOMPARE(course.level(), 0);
@@ -276,10 +276,10 @@ void DocumentsTest::damagedProgressIsKeptAside()
     QVERIFY2(store->notice().contains(aside), qPrintable(store->notice()));
     QCOMPARE(readBytes(aside), file);
     QCOMPARE(readBytes(earlier), QByteArray("frueher"));
-    QVERIFY(!QFile::exists(CourseFixture::progressPath()));
+    QVERIFY(!QFile::exists(f.progressPath()));
 
     course.setLanguage("en");
-    QCOMPARE(CourseFixture::savedProgress().value("sprache"), QVariant("en"));
+    QCOMPARE(f.savedProgress().value("sprache"), QVariant("en"));
     QCOMPARE(readBytes(aside), file);
     QVERIFY(store->saveError().isEmpty());
     QSignalSpy spy(store, &ProgressStore::statusChanged);
@@ -298,12 +298,12 @@ void DocumentsTest::invalidUtf8IsCopiedAside()
     CourseFixture f(kTwoLanguages, file);
     Course& course = f.start();
     QCOMPARE(course.level(), 3);
-    const QString aside = CourseFixture::asidePath();
+    const QString aside = f.asidePath();
     QVERIFY2(course.storage()->notice().contains(aside), qPrintable(course.storage()->notice()));
     QCOMPARE(readBytes(aside), file);
     QCOMPARE(modeOf(aside), 0600);
     course.setLanguage("en");
-    QCOMPARE(CourseFixture::savedProgress().value("level"), QVariant(3.0));
+    QCOMPARE(f.savedProgress().value("level"), QVariant(3.0));
     QCOMPARE(readBytes(aside), file);
 }
 
@@ -321,7 +321,7 @@ void DocumentsTest::unreadableProgressIsNeverReplaced()
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     CourseFixture f(kTwoLanguages);
-    const QString path = CourseFixture::progressPath();
+    const QString path = f.progressPath();
     const QByteArray name = QFile::encodeName(path);
     if (kind == "mode 000") {
         if (::geteuid() == 0)
@@ -365,7 +365,7 @@ void DocumentsTest::failedSavesAreReported()
     QFETCH(QString, fault);
     QFETCH(QString, reason);
     CourseFixture f(kTwoLanguages);
-    const QString path = CourseFixture::progressPath();
+    const QString path = f.progressPath();
     const QString dir = QFileInfo(path).absolutePath();
     QVERIFY(QDir().mkpath(dir));
     std::unique_ptr<TmpfsMount> disk;
@@ -422,9 +422,9 @@ void DocumentsTest::failedSavesAreReported()
     store->retry();
     QVERIFY2(store->saveError().isEmpty(), qPrintable(store->saveError()));
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(CourseFixture::savedProgress().value("sprache"), QVariant("en"));
+    QCOMPARE(f.savedProgress().value("sprache"), QVariant("en"));
     course.setLanguage("de");
-    QCOMPARE(CourseFixture::savedProgress().value("sprache"), QVariant("de"));
+    QCOMPARE(f.savedProgress().value("sprache"), QVariant("de"));
     QVERIFY(leftovers(dir).isEmpty());
     f.course.reset();  // lets go of its lock while the file system is still there
 }
@@ -433,29 +433,29 @@ void DocumentsTest::secondInstanceDoesNotSave()
 {
     CourseFixture f(kTwoLanguages, "{\"level\": 2}");
     Course& first = f.start();
-    ProgressStore second(CourseFixture::progressPath());
+    ProgressStore second(f.progressPath());
     QCOMPARE(second.load().value("level"), QVariant(2.0));
     QVERIFY(!second.writable());
     QVERIFY2(second.notice().contains("läuft schon"), qPrintable(second.notice()));
     second.save({{"level", 9}});
     first.setLanguage("en");
-    QCOMPARE(CourseFixture::savedProgress(), (QVariantMap{{"level", 2.0}, {"sprache", "en"}}));
+    QCOMPARE(f.savedProgress(), (QVariantMap{{"level", 2.0}, {"sprache", "en"}}));
 
     // Without a directory at start the lock is taken by the first save.
     CourseFixture fresh(kTwoLanguages);
     Course& early = fresh.start();
-    ProgressStore late(CourseFixture::progressPath());
+    ProgressStore late(fresh.progressPath());
     QVERIFY(late.load().isEmpty());
     QVERIFY(late.writable());
     early.setLanguage("en");
     late.save({{"level", 9}});
     QVERIFY(!late.writable());
-    QCOMPARE(CourseFixture::savedProgress(), (QVariantMap{{"sprache", "en"}}));
+    QCOMPARE(fresh.savedProgress(), (QVariantMap{{"sprache", "en"}}));
 
     // Once the writer is gone, the next start writes again.
     fresh.start().setLanguage("de");
     QVERIFY(fresh.course->storage()->writable());
-    QCOMPARE(CourseFixture::savedProgress(), (QVariantMap{{"sprache", "de"}}));
+    QCOMPARE(fresh.savedProgress(), (QVariantMap{{"sprache", "de"}}));
 }
 
 void DocumentsTest::symlinkedProgressIsWrittenThrough_data()
@@ -478,7 +478,7 @@ void DocumentsTest::symlinkedProgressIsWrittenThrough()
     const QString target = dotfiles + "/fortschritt.json";
     if (!before.isEmpty())
         CourseFixture::writeFile(target, before);
-    const QString path = CourseFixture::progressPath();
+    const QString path = f.progressPath();
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     const QString text = link.contains("%1") ? link.arg(dotfiles) : link;
     QVERIFY(::symlink(QFile::encodeName(text).constData(), QFile::encodeName(path).constData()) == 0);
@@ -523,8 +523,8 @@ void DocumentsTest::progressIsPrivate()
     }
     f.start().setLanguage("en");
     QCOMPARE(modeOf(config), configMode >= 0 ? configMode : 0700);
-    QCOMPARE(modeOf(QFileInfo(CourseFixture::progressPath()).absolutePath()), 0700);
-    QCOMPARE(modeOf(CourseFixture::progressPath()), 0600);
+    QCOMPARE(modeOf(QFileInfo(f.progressPath()).absolutePath()), 0700);
+    QCOMPARE(modeOf(f.progressPath()), 0600);
 }
 
 void DocumentsTest::countersSaturate_data()
@@ -623,8 +623,8 @@ void DocumentsTest::renamedTermsKeepTheirSchedule()
     Course& course = f.start();
     course.startLesson("l");
     course.nextExercise();  // finishing it rates its terms and saves
-    QVERIFY(CourseFixture::savedProgress().value("begriffe").toMap().contains("Referenz"));
-    QVERIFY(!CourseFixture::savedProgress().value("begriffe").toMap().contains("Verweis"));
+    QVERIFY(f.savedProgress().value("begriffe").toMap().contains("Referenz"));
+    QVERIFY(!f.savedProgress().value("begriffe").toMap().contains("Verweis"));
 }
 
 QTEST_GUILESS_MAIN(DocumentsTest)

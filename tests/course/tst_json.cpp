@@ -468,8 +468,6 @@ int main(int argc, char** argv)
     const QByteArray loopPath = qgetenv("QB_SAVE_LOOP");
     if (!loopPath.isEmpty())
         return saveLoop(QString::fromLocal8Bit(loopPath));
-    QTemporaryDir home;  // nothing here may touch the real configuration
-    qputenv("HOME", QFile::encodeName(home.path()));
     QCoreApplication app(argc, argv);
     JsonTest test;
     return QTest::qExec(&test, argc, argv);

@@ -41,9 +41,9 @@ void work(Course& course, const QString& steps)
     }
 }
 
-QVariantMap lessonRecord(const QString& id)
+QVariantMap lessonRecord(const CourseFixture& f, const QString& id)
 {
-    return CourseFixture::savedProgress().value("lektionen").toMap().value(id).toMap();
+    return f.savedProgress().value("lektionen").toMap().value(id).toMap();
 }
 
 bool begun(Course& course, const QString& id)
@@ -108,7 +108,7 @@ void LearnerWorkTest::honestLessonResult()
     QCOMPARE(done.value("ersterVersuch"), QVariant(firstTry));
     QCOMPARE(done.value("uebersprungen"), QVariant(skipped));
     QCOMPARE(done.value("gesamt"), QVariant(3));
-    const QVariantMap record = lessonRecord("l1");
+    const QVariantMap record = lessonRecord(f, "l1");
     QCOMPARE(record.value("stand").toString(), finished ? QString("fertig") : QString());
     QCOMPARE(begun(course, "l1"), !finished);
     QCOMPARE(course.stats().value("fertig"), QVariant(finished ? 1 : 0));
@@ -116,7 +116,7 @@ void LearnerWorkTest::honestLessonResult()
         QCOMPARE(record.value("richtig"), QVariant(double(firstTry)));
         QCOMPARE(record.value("gesamt"), QVariant(3.0));
     } else {
-        QVERIFY(!CourseFixture::savedProgress().contains("begriffe"));  // terms move on only when finished
+        QVERIFY(!f.savedProgress().contains("begriffe"));  // terms move on only when finished
     }
 }
 
@@ -143,7 +143,7 @@ void LearnerWorkTest::skippedExercisesCanBeDoneLater()
     course.nextExercise();  // exercise 3 was done already: the summary
     QCOMPARE(course.exercise().value("fertig"), QVariant(true));
     QCOMPARE(course.exercise().value("ersterVersuch"), QVariant(2));
-    QCOMPARE(lessonRecord("l1").value("stand"), QVariant("fertig"));
+    QCOMPARE(lessonRecord(f, "l1").value("stand"), QVariant("fertig"));
     QVERIFY(!begun(course, "l1"));
     course.toSkipped();  // nothing left to do: stays on the summary
     QCOMPARE(course.exercise().value("fertig"), QVariant(true));
@@ -163,7 +163,7 @@ void LearnerWorkTest::unknownKindsDoNotHoldALessonOpen()
     course.nextExercise();
     QCOMPARE(course.exercise().value("uebersprungen"), QVariant(0));
     QCOMPARE(course.exercise().value("gesamt"), QVariant(1));
-    const QVariantMap record = lessonRecord("v");
+    const QVariantMap record = lessonRecord(f, "v");
     QCOMPARE(record.value("stand"), QVariant("fertig"));
     QCOMPARE(record.value("richtig"), QVariant(1.0));
     QCOMPARE(record.value("gesamt"), QVariant(1.0));
@@ -176,16 +176,16 @@ void LearnerWorkTest::shownCardStaysDue()
                                             "l1#2": {"tage": 10, "wdh": 3, "faellig": 1700864000, "gesehen": 3}}})");
     Course& course = f.start();
     const QString first = cardId("l1", 0);
-    QVERIFY(!isDue(cardRecord(CourseFixture::savedProgress(), first), f.clock));
+    QVERIFY(!isDue(cardRecord(f.savedProgress(), first), f.clock));
     course.startLesson("l1");
     course.toExercises();
     course.showSolution();
-    QVERIFY(!reviewQueue(CourseFixture::savedProgress(), {first}, f.clock + 86400).isEmpty());
+    QVERIFY(!reviewQueue(f.savedProgress(), {first}, f.clock + 86400).isEmpty());
     // A card answered right in the lesson keeps its schedule.
     course.nextExercise();
     course.nextExercise();
     work(course, "rs");
-    QVERIFY(!isDue(cardRecord(CourseFixture::savedProgress(), cardId("l1", 2)), f.clock + 86400));
+    QVERIFY(!isDue(cardRecord(f.savedProgress(), cardId("l1", 2)), f.clock + 86400));
 }
 
 void LearnerWorkTest::marksPerGapAndLine_data()
@@ -273,7 +273,7 @@ void LearnerWorkTest::workSurvivesARestart()
         course.keepDraft("vor der Lektion");  // nowhere to keep it
         course.startLesson("l2");
         course.keepDraft("beim Lesen");
-        QVERIFY(!QFile::exists(CourseFixture::progressPath()));
+        QVERIFY(!QFile::exists(f.progressPath()));
         course.toExercises();
         course.keepDraft(QVariantList{"let", ""});
         course.nextExercise();
@@ -308,8 +308,8 @@ void LearnerWorkTest::workSurvivesARestart()
     QVERIFY(!begun(again, "l2"));
     again.toExercises();
     QVERIFY(!again.exercise().value("entwurf").isValid());
-    QVERIFY(!CourseFixture::savedProgress().contains("entwuerfe"));
-    QCOMPARE(CourseFixture::savedProgress().value("loesungen").toMap().size(), 1);
+    QVERIFY(!f.savedProgress().contains("entwuerfe"));
+    QCOMPARE(f.savedProgress().value("loesungen").toMap().size(), 1);
 }
 
 void LearnerWorkTest::olderProgressFileLoadsUnchanged()
@@ -334,7 +334,7 @@ void LearnerWorkTest::olderProgressFileLoadsUnchanged()
     QCOMPARE(course.playground().value("programme"), QVariant(QVariantMap()));
 
     // The older keys are written back as they were, the new ones beside them.
-    QVariantMap saved = CourseFixture::savedProgress();
+    QVariantMap saved = f.savedProgress();
     QVERIFY(saved.contains("unterwegs"));
     saved.remove("unterwegs");
     QCOMPARE(saved.take("geoeffnet").toMap().keys(), QStringList{"l2"});  // its cards join the reviews

@@ -87,7 +87,7 @@ void LessonsTest::freshStartWritesNothing()
                                             {"gesamt", 0}, {"ersterVersuch", 0}, {"uebersprungen", 0}}));
     course.chapters();
     course.nextLesson();
-    QVERIFY(!QFileInfo::exists(QFileInfo(CourseFixture::progressPath()).absolutePath()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(f.progressPath()).absolutePath()));
 }
 
 void LessonsTest::courseWideProperties()
@@ -117,7 +117,7 @@ void LessonsTest::languageIsSavedAndRestored()
     QCOMPARE(firstLessonTitle(), QVariant("Hallo"));
     course.setLanguage("de");  // the current value: nothing happens
     QCOMPARE(changed.count() + lesson.count() + placement.count(), 0);
-    QVERIFY(!QFile::exists(CourseFixture::progressPath()));
+    QVERIFY(!QFile::exists(f.progressPath()));
 
     QVERIFY(course.setProperty("language", "en"));
     QCOMPARE(changed.count(), 1);
@@ -125,7 +125,7 @@ void LessonsTest::languageIsSavedAndRestored()
     QCOMPARE(placement.count(), 1);
     QCOMPARE(course.courseTitle(), QString("Source board"));
     QCOMPARE(firstLessonTitle(), QVariant("Hello"));
-    QCOMPARE(CourseFixture::savedProgress().value("sprache"), QVariant("en"));
+    QCOMPARE(f.savedProgress().value("sprache"), QVariant("en"));
 
     Course& restarted = f.start();
     QCOMPARE(restarted.language(), QString("en"));
@@ -137,7 +137,7 @@ void LessonsTest::languageIsSavedAndRestored()
     CourseDocument fresh;
     QVERIFY(fresh.load(f.home.filePath("kurs.json")));
     f.course.reset();
-    Course again(&fresh, nullptr);
+    Course again(&fresh, f.runner.get(), nullptr, f.progressPath());
     QCOMPARE(again.language(), QString("de"));
 }
 
@@ -200,7 +200,7 @@ void LessonsTest::unknownLessonIsEmptyAndStillRecorded()
     course.startLesson("gibtsnicht");
     QCOMPARE(course.lesson(), (QVariantMap{{"leer", true}}));
     course.nextExercise();
-    const QVariantMap saved = CourseFixture::savedProgress();
+    const QVariantMap saved = f.savedProgress();
     const QVariantMap record = saved.value("lektionen").toMap().value("gibtsnicht").toMap();
     QCOMPARE(record.value("stand"), QVariant("fertig"));
     QCOMPARE(record.value("richtig"), QVariant(0.0));
@@ -234,7 +234,7 @@ void LessonsTest::walkThroughALesson()
     course.nextExercise();
     QVERIFY(course.answerNumber(3.2));
     QCOMPARE(changed.count(), 1);  // the lesson was begun
-    QVERIFY(!CourseFixture::savedProgress().contains("letzte"));  // only the position before the end
+    QVERIFY(!f.savedProgress().contains("letzte"));  // only the position before the end
 
     f.clock = 1800000000;
     order.clear();
@@ -244,7 +244,7 @@ void LessonsTest::walkThroughALesson()
     QCOMPARE(done, (QVariantMap{{"leer", true}, {"fertig", true}, {"richtigGesamt", 2}, {"beantwortet", 3},
                                 {"gesamt", 3}, {"ersterVersuch", 2}, {"uebersprungen", 0}}));
 
-    const QVariantMap saved = CourseFixture::savedProgress();
+    const QVariantMap saved = f.savedProgress();
     QCOMPARE(saved.value("lektionen").toMap().value("l1").toMap(),
              (QVariantMap{{"stand", "fertig"}, {"richtig", 2.0}, {"gesamt", 3.0}, {"zeit", 1800000000.0}, {"notiz", "bleibt"}}));
     QCOMPARE(saved.value("letzte"), QVariant("l1"));
@@ -254,7 +254,7 @@ void LessonsTest::walkThroughALesson()
     // Every further step in the done state records again with a fresh time.
     f.clock = 1800000100;
     course.nextExercise();
-    QCOMPARE(CourseFixture::savedProgress().value("lektionen").toMap().value("l1").toMap().value("zeit"),
+    QCOMPARE(f.savedProgress().value("lektionen").toMap().value("l1").toMap().value("zeit"),
              QVariant(1800000100.0));
 
     // A new lesson starts with fresh counts.
@@ -270,10 +270,10 @@ void LessonsTest::lessonWithoutExercises()
     course.startLesson("l2");
     course.toExercises();
     QCOMPARE(course.exercise().value("fertig"), QVariant(false));  // index 0 of 0: not yet finished
-    QVERIFY(!CourseFixture::savedProgress().contains("lektionen"));
+    QVERIFY(!f.savedProgress().contains("lektionen"));
     course.nextExercise();
     QCOMPARE(course.exercise().value("fertig"), QVariant(true));
-    const QVariantMap record = CourseFixture::savedProgress().value("lektionen").toMap().value("l2").toMap();
+    const QVariantMap record = f.savedProgress().value("lektionen").toMap().value("l2").toMap();
     QCOMPARE(record.value("richtig"), QVariant(0.0));
     QCOMPARE(record.value("gesamt"), QVariant(1.0));
 }
@@ -304,7 +304,7 @@ void LessonsTest::termsFollowTheLessonScore()
     }
     while (!course.exercise().value("fertig").toBool())
         course.nextExercise();
-    const QVariantMap terms = CourseFixture::savedProgress().value("begriffe").toMap();
+    const QVariantMap terms = f.savedProgress().value("begriffe").toMap();
     QCOMPARE(terms.keys(), (QStringList{"a", "b"}));
     const QVariantMap b = terms.value("b").toMap();
     QCOMPARE(b.value("wdh").toInt(), streak);
@@ -382,7 +382,7 @@ void LessonsTest::keptCodeSurvivesARestart()
     c.keepCode("vorher");  // no lesson yet
     c.startLesson("L");
     c.keepCode("beim Lesen");  // lesson text shown
-    QVERIFY(!QFile::exists(CourseFixture::progressPath()));
+    QVERIFY(!QFile::exists(f.progressPath()));
     c.toExercises();
     QCOMPARE(c.exercise().value("vorlage"), QVariant("fn main() {}"));
     const QString code = "fn main() {\n    println!(\"\u00fc\");\n}\n";
@@ -398,7 +398,7 @@ void LessonsTest::keptCodeSurvivesARestart()
     QCOMPARE(again.exercise().value("vorlage"), QVariant(code));
     again.keepCode("");
     QCOMPARE(again.exercise().value("vorlage"), QVariant("fn main() {}"));
-    QCOMPARE(CourseFixture::savedProgress().value("loesungen").toMap(), (QVariantMap{{"L/0", ""}}));
+    QCOMPARE(f.savedProgress().value("loesungen").toMap(), (QVariantMap{{"L/0", ""}}));
 }
 
 void LessonsTest::saveFailuresAreSilentAndRetried()
@@ -417,7 +417,7 @@ void LessonsTest::saveFailuresAreSilentAndRetried()
 
     QVERIFY(QFile::remove(f.home.filePath(".config")));
     course.setLanguage("en");  // the next save writes the whole document
-    const QVariantMap saved = CourseFixture::savedProgress();
+    const QVariantMap saved = f.savedProgress();
     QCOMPARE(saved.value("loesungen").toMap().value("L/0"), QVariant("erster Stand"));
     QCOMPARE(saved.value("lektionen").toMap().value("L").toMap().value("stand"), QVariant("fertig"));
     QCOMPARE(saved.value("sprache"), QVariant("en"));

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "shell/json.h"
+#include "shell/userdirs.h"
 
 namespace {
 
@@ -53,6 +54,10 @@ public:
     void start(QProcess& process, const QString& program = QString()) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("XDG_CONFIG_HOME");
+        env.remove("XDG_CACHE_HOME");
+        for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
+            env.insert(it.key(), it.value());
         env.insert("HOME", home());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_RUNTIME_DIR", dir.path());
@@ -98,6 +103,7 @@ public:
 
     QTemporaryDir dir;
     bool copied = false;
+    QMap<QString, QString> extraEnvironment;
 };
 
 } // namespace
@@ -117,6 +123,10 @@ private slots:
     void bannerOverTheInterface_data();
     void bannerOverTheInterface();
     void startedThroughALink();
+    void userDirsFollowXdg_data();
+    void userDirsFollowXdg();
+    void progressFileFoundAtStart_data();
+    void progressFileFoundAtStart();
 };
 
 void StartupTest::initTestCase()
@@ -364,6 +374,91 @@ void StartupTest::startedThroughALink()
     const Result result = stage.run(elsewhere.filePath("bin/quellbrett"));
     QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
     QVERIFY(result.errors.contains("titel=Testkurs"));
+}
+
+void StartupTest::userDirsFollowXdg_data()
+{
+    // Paths below a temporary home H; "-" for a variable that is not set.
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("cacheHome");
+    QTest::addColumn<QString>("appName");
+    QTest::addColumn<QStringList>("existing");  // progress files already there
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<QString>("cache");
+    const QString file = "/quellbrett/fortschritt.json";
+    QTest::newRow("no XDG variables") << "-" << "-" << "quellbrett" << QStringList() << "H/.config" + file
+                                      << "H/.cache/quellbrett";
+    QTest::newRow("both set") << "H/xdg-config" << "H/xdg-cache" << "quellbrett" << QStringList()
+                              << "H/xdg-config" + file << "H/xdg-cache/quellbrett";
+    QTest::newRow("empty means unset") << "" << "" << "quellbrett" << QStringList() << "H/.config" + file
+                                       << "H/.cache/quellbrett";
+    QTest::newRow("relative paths are ignored") << "xdg-config" << "xdg-cache" << "quellbrett" << QStringList()
+                                                << "H/.config" + file << "H/.cache/quellbrett";
+    QTest::newRow("trailing slash") << "H/.config/" << "H/.cache/" << "quellbrett" << QStringList()
+                                    << "H/.config" + file << "H/.cache/quellbrett";
+    QTest::newRow("the program's name names the folder, not the cache")
+        << "-" << "-" << "qb-probe" << QStringList() << "H/.config/qb-probe/fortschritt.json" << "H/.cache/quellbrett";
+    QTest::newRow("no name") << "-" << "-" << "" << QStringList() << "H/.config" + file << "H/.cache/quellbrett";
+    QTest::newRow("an older file in ~/.config stays in use")
+        << "H/xdg-config" << "-" << "quellbrett" << QStringList{"H/.config" + file} << "H/.config" + file
+        << "H/.cache/quellbrett";
+    QTest::newRow("a file in the XDG place wins")
+        << "H/xdg-config" << "-" << "quellbrett" << QStringList{"H/.config" + file, "H/xdg-config" + file}
+        << "H/xdg-config" + file << "H/.cache/quellbrett";
+}
+
+void StartupTest::userDirsFollowXdg()
+{
+    QFETCH(QString, configHome);
+    QFETCH(QString, cacheHome);
+    QFETCH(QString, appName);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, progress);
+    QFETCH(QString, cache);
+    QTemporaryDir home;
+    const auto inHome = [&](QString path) { return path.startsWith("H/") ? path.replace(0, 1, home.path()) : path; };
+    for (const QString& path : existing) {
+        QVERIFY(QDir().mkpath(QFileInfo(inHome(path)).absolutePath()));
+        QFile file(inHome(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QProcessEnvironment env;
+    env.insert("HOME", home.path());
+    if (configHome != "-")
+        env.insert("XDG_CONFIG_HOME", inHome(configHome));
+    if (cacheHome != "-")
+        env.insert("XDG_CACHE_HOME", inHome(cacheHome));
+    const UserDirs dirs = userDirs(env, appName);
+    QCOMPARE(dirs.progressFile, inHome(progress));
+    QCOMPARE(dirs.runCache, inHome(cache));
+}
+
+void StartupTest::progressFileFoundAtStart_data()
+{
+    QTest::addColumn<bool>("older");  // a progress file in ~/.config from before
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("XDG_CONFIG_HOME is used") << false << "xdg/quellbrett/fortschritt.json";
+    QTest::newRow("an older file stays where it is") << true << "home/.config/quellbrett/fortschritt.json";
+}
+
+// The program itself finds the progress file at start, and saves there.
+void StartupTest::progressFileFoundAtStart()
+{
+    QFETCH(bool, older);
+    QFETCH(QString, expected);
+    Stage stage;
+    QVERIFY(stage.copied);
+    stage.extraEnvironment.insert("XDG_CONFIG_HOME", stage.dir.filePath("xdg"));
+    stage.write("data/kurs.json", fixture("kurs.json"));
+    stage.write("qml/main.qml", "import QtQuick\nItem { Component.onCompleted: { console.log('level=' + course.level);"
+                                " course.language = 'en'; Qt.quit() } }\n");
+    if (older)
+        stage.write("home/.config/quellbrett/fortschritt.json", "{\"level\": 3}");
+    const Result result = stage.run();
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QVERIFY2(result.errors.contains(older ? "level=3" : "level=0"), qPrintable(result.errors));
+    QCOMPARE(readJsonFile(stage.dir.filePath(expected)).toMap().value("sprache"), QVariant("en"));
+    QCOMPARE(QFile::exists(stage.dir.filePath("xdg/quellbrett/fortschritt.json")), !older);
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

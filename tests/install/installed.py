@@ -63,6 +63,9 @@ class InstalledTree(unittest.TestCase):
         runtime.mkdir(mode=0o700)
         env = dict(os.environ, HOME=str(home), XDG_RUNTIME_DIR=str(runtime), QT_QPA_PLATFORM="offscreen")
         env.pop("QT_MESSAGE_PATTERN", None)
+        # The learner's files go below HOME, never to the real XDG places.
+        env.pop("XDG_CONFIG_HOME", None)
+        env.pop("XDG_CACHE_HOME", None)
         return env
 
     def test_layout(self):

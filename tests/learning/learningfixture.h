@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Course on a small course file, with HOME in a temporary directory and a
-// settable clock, for driving the learning activities as QML does.
+// A Course on a small course file, with its progress file in a temporary
+// directory and a settable clock, for driving the learning activities as QML does.
 #pragma once
 
 #include <QCoreApplication>
@@ -16,7 +16,7 @@
 
 #include "course/course.h"
 #include "course/coursedocument.h"
-#include "course/progress.h"
+#include "run/runner.h"
 
 // Questions at every level 1..11; the topics run through the breadth topics
 // twice, so every breadth topic but "cpp" and "stroemung" has two levels.
@@ -139,7 +139,6 @@ public:
     explicit LearningFixture(const QVariantMap& courseMap = learningCourse(), const QVariantMap& progress = {})
     {
         QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
         const QString coursePath = home_.filePath("kurs.json");
         QFile file(coursePath);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -155,17 +154,18 @@ public:
     void restart()
     {
         course_.reset();
-        course_ = std::make_unique<Course>(&document_, nullptr);
+        runner_ = std::make_unique<Runner>(home_.filePath(".cache/quellbrett"));
+        course_ = std::make_unique<Course>(&document_, runner_.get(), nullptr, progressPath());
         course_->setClock([this] { return now; });
     }
 
     Course& course() { return *course_; }
     CourseDocument& document() { return document_; }
 
-    static QString progressPath() { return Progress::progressPath(); }
+    QString progressPath() const { return home_.filePath(".config/quellbrett/fortschritt.json"); }
 
     // The progress document as it is on disk; empty when there is none.
-    static QVariantMap storedProgress()
+    QVariantMap storedProgress() const
     {
         QFile file(progressPath());
         if (!file.open(QIODevice::ReadOnly))
@@ -173,13 +173,13 @@ public:
         return QJsonDocument::fromJson(file.readAll()).toVariant().toMap();
     }
 
-    static QByteArray storedBytes()
+    QByteArray storedBytes() const
     {
         QFile file(progressPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static void writeProgress(const QVariantMap& progress)
+    void writeProgress(const QVariantMap& progress) const
     {
         QDir().mkpath(QFileInfo(progressPath()).path());
         QFile file(progressPath());
@@ -192,6 +192,7 @@ public:
 private:
     QTemporaryDir home_;
     CourseDocument document_;
+    std::unique_ptr<Runner> runner_;
     std::unique_ptr<Course> course_;
 };
 

@@ -13,9 +13,9 @@ namespace {
 
 constexpr double kDay = 86400.0;
 
-QVariantMap storedCard(const QString& id)
+QVariantMap storedCard(const LearningFixture& f, const QString& id)
 {
-    return LearningFixture::storedProgress().value("karten").toMap().value(id).toMap();
+    return f.storedProgress().value("karten").toMap().value(id).toMap();
 }
 
 
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(course.card().value("frage").toString(), QString("Welche Zahl?"));
         QCOMPARE(course.answerCard(right ? 1 : 2), right);
 
-        const QVariantMap after = storedCard("l1#0");
+        const QVariantMap after = storedCard(f, "l1#0");
         QVERIFY2(qAbs(after.value("ease").toDouble() - ease) < 1e-9, qPrintable(after.value("ease").toString()));
         QCOMPARE(after.value("tage").toInt(), days);
         QCOMPARE(after.value("wdh").toInt(), streak);
@@ -88,7 +88,7 @@ private slots:
             course.startCards();
             QCOMPARE(course.card().value("frage").toString(), QString("Welche Zahl?"));
             QVERIFY(course.answerCard(1));
-            const QVariantMap record = storedCard("l1#0");
+            const QVariantMap record = storedCard(f, "l1#0");
             days << record.value("tage").toInt();
             eases << record.value("ease").toDouble();
             const double due = record.value("faellig").toDouble();
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(days, (QList<int>{1, 3, 8, 21}));
         for (int i = 0; i < 4; ++i)
             QVERIFY2(qAbs(eases.at(i) - (2.4 + 0.1 * i)) < 1e-9, qPrintable(QString::number(eases.at(i))));
-        QCOMPARE(storedCard("l1#0").value("gesehen").toInt(), 4);
+        QCOMPARE(storedCard(f, "l1#0").value("gesehen").toInt(), 4);
         QCOMPARE(course.cardStats().value("sitzt").toInt(), 1);  // from the third right answer in a row on
     }
 
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(walkReview(course), (QStringList{"Wie weit?", "Adresse?", "Welche Zahl?", "Rundung?"}));
         QVERIFY(course.cardsDone());
         // Walking without answers schedules nothing.
-        QVERIFY(storedCard("l1#0").isEmpty());
+        QVERIFY(storedCard(f, "l1#0").isEmpty());
     }
 
     void damagedRecords_data()
@@ -156,7 +156,7 @@ private slots:
         course.startCards();
         QCOMPARE(course.card().value("offen").toInt(), 5);
         course.answerCard(0);
-        const QVariantMap stored = LearningFixture::storedProgress().value("karten").toMap();
+        const QVariantMap stored = f.storedProgress().value("karten").toMap();
         QCOMPARE(stored.size(), qMax(seen, 1));
         QCOMPARE(course.cardStats().value("gesehen").toInt(), qMax(seen, 1));
         int answered = 0;
@@ -190,12 +190,12 @@ private slots:
         QCOMPARE(card.value("tage").toInt(), 1);
 
         // A card is answered once.
-        const QByteArray file = LearningFixture::storedBytes();
+        const QByteArray file = f.storedBytes();
         f.now += 60;
         QVERIFY(!course.answerCard(1));
         QVERIFY(!course.answerCardNumber(10));
         QCOMPARE(log.take(), QStringList{});
-        QCOMPARE(LearningFixture::storedBytes(), file);
+        QCOMPARE(f.storedBytes(), file);
         QCOMPARE(course.card().value("richtig").toBool(), false);
 
         course.nextCard();
@@ -208,7 +208,7 @@ private slots:
         // Skipped without an answer: not counted, not scheduled.
         course.nextCard();
         QCOMPARE(course.card().value("erledigt").toInt(), 1);
-        QVERIFY(storedCard("l1#2").isEmpty());
+        QVERIFY(storedCard(f, "l1#2").isEmpty());
 
         QVERIFY(course.answerCard(0));  // "Schleife?" -> ja
         course.nextCard();
@@ -219,9 +219,9 @@ private slots:
         // The missed card once more, as practice: the schedule stays as the miss set it.
         QCOMPARE(course.card().value("frage").toString(), QString("Welche Zahl?"));
         QVERIFY(course.card().value("uebung").toBool());
-        const QVariantMap missed = storedCard("l1#0");
+        const QVariantMap missed = storedCard(f, "l1#0");
         QVERIFY(course.answerCard(1));
-        QCOMPARE(storedCard("l1#0"), missed);
+        QCOMPARE(storedCard(f, "l1#0"), missed);
         course.nextCard();
         QVERIFY(course.cardsDone());
         QCOMPARE(course.card(), (QVariantMap{{"leer", true}, {"erledigt", 4}}));
@@ -329,7 +329,7 @@ private slots:
         course.startCards();
         QCOMPARE(course.card().value("frage").toString(), QString("Adresse?"));
         QVERIFY(course.answerCardNumber(64));
-        QCOMPARE(storedCard("c#2#0").value("wdh").toInt(), 1);
+        QCOMPARE(storedCard(f, "c#2#0").value("wdh").toInt(), 1);
     }
 
     void drivenFromQml()
@@ -366,7 +366,7 @@ private slots:
         // Card answers do not touch terms.
         course.startCards();
         course.answerCard(1);
-        QCOMPARE(LearningFixture::storedProgress().value("begriffe").toMap().keys(), QStringList{"Zeiger"});
+        QCOMPARE(f.storedProgress().value("begriffe").toMap().keys(), QStringList{"Zeiger"});
     }
 };
 

@@ -62,7 +62,7 @@ private slots:
         f.course().startCards();
         QVERIFY(f.course().answerCard(0));
         f.restart();
-        QCOMPARE(LearningFixture::storedProgress().value("geoeffnet").toMap().keys(), QStringList{"l2"});
+        QCOMPARE(f.storedProgress().value("geoeffnet").toMap().keys(), QStringList{"l2"});
     }
 
     // At most so many never-seen cards a day; due cards are never held back.
@@ -153,14 +153,14 @@ private slots:
         LearningFixture f(learningCourse(), {{"level", 5}, {"sprache", "en"}, {"eigenes", 1}});
         Course& course = f.course();
         QVERIFY(course.setSetting("hell", true));
-        const QByteArray before = LearningFixture::storedBytes();
+        const QByteArray before = f.storedBytes();
         const QVariantMap reset = course.resetProgress();
         QVERIFY(reset.value("ok").toBool());
         QFile backup(reset.value("sicherung").toString());
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), before);
         QVERIFY(course.needsPlacement());
-        const QVariantMap stored = LearningFixture::storedProgress();
+        const QVariantMap stored = f.storedProgress();
         QCOMPARE(stored.keys(), (QStringList{"einstellungen", "sprache"}));
         QCOMPARE(course.settings().value("hell").toBool(), true);
 
@@ -193,6 +193,43 @@ private slots:
             found << m.value("art").toString() + ":" + m.value("id").toString() + ":" + m.value("titel").toString();
         }
         QCOMPARE(found, hits);
+    }
+
+    // A lesson's excerpt reads as the lesson does: no Markdown marks, no
+    // language of a code block, code exactly as written.
+    void searchExcerptIsPlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("excerpt");
+        QTest::newRow("code block") << "Lies eine Zahl:\n\n```c\nint n;\nscanf(\"%d\", &n);\n```\n\nDas Format zählt."
+                                    << "scanf" << "Lies eine Zahl: int n; scanf(\"%d\", &n); Das Format zählt.";
+        QTest::newRow("pointers and emphasis") << "Mit `*p = 20;` schreibt man *über* den Zeiger, **nicht** daneben."
+                                               << "schreibt"
+                                               << "Mit *p = 20; schreibt man über den Zeiger, nicht daneben.";
+        QTest::newRow("names with underscores") << "- `max_wert` ist __groß__\n- a * b ist ein Produkt"
+                                                << "Produkt" << "max_wert ist groß a * b ist ein Produkt";
+        QTest::newRow("heading and quote") << "## Zeilen\n> `#include` holt *stdio.h*" << "holt"
+                                           << "Zeilen #include holt stdio.h";
+    }
+
+    void searchExcerptIsPlainText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, query);
+        QFETCH(QString, excerpt);
+        QVariantMap courseMap = learningCourse();
+        QVariantList chapters = courseMap.value("kapitel").toList();
+        QVariantMap chapter = chapters.at(2).toMap();
+        QVariantMap lesson = chapter.value("lektionen").toList().at(0).toMap();
+        lesson.insert("text", text);
+        chapter.insert("lektionen", QVariantList{lesson});
+        chapters[2] = chapter;
+        courseMap.insert("kapitel", chapters);
+        LearningFixture f(courseMap);
+        const QVariantList hits = f.course().search(query);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.at(0).toMap().value("auszug").toString(), excerpt);
     }
 };
 

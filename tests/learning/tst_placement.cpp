@@ -63,10 +63,10 @@ private slots:
         QTest::addColumn<bool>("aboveMaterial");
         QTest::addColumn<QStringList>("weak");
 
-        // Staircase 4, 6, 8, 10 to the bound; then the uncovered topics
-        // grundlagen, funktionen and speicher nearest to 11.
+        // Staircase 4, 6, 8, 10 and the last level 11; then the uncovered
+        // topics grundlagen, speicher and cpp nearest to 11.
         QTest::newRow("knows everything")
-            << 11 << QList<int>{4, 6, 8, 10, 9, 11, 5} << 11 << 7 << QStringList{"l2", "l3", "l4", "l5"} << "l5"
+            << 11 << QList<int>{4, 6, 8, 10, 11, 9, 5, 7} << 11 << 8 << QStringList{"l2", "l3", "l4", "l5"} << "l5"
             << QVariant("Numerik") << true << QStringList{};
         // Staircase 4, 2, 1 to the bound; breadth near 1.
         QTest::newRow("knows nothing")
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(course.stats().value("level").toInt(), level);
         QCOMPARE(course.stats().value("fertig").toInt(), 1);  // "bekannt" is not "fertig"
 
-        const QVariantMap stored = LearningFixture::storedProgress();
+        const QVariantMap stored = f.storedProgress();
         QCOMPARE(stored.value("level").toInt(), level);
         QCOMPARE(stored.value("profil").toMap(), result.value("profil").toMap());
         QCOMPARE(stored.value("letzte").toString(), nextId);
@@ -223,7 +223,7 @@ private slots:
         takeTest(course, 5);  // grundlagen and numerik come out 0.0, zeiger 1.0
         const QVariantMap result = course.placementResult();
         QCOMPARE(result.value("level").toInt(), 5);
-        QCOMPARE(lessonsInState(LearningFixture::storedProgress(), "bekannt"), QStringList{"l3"});
+        QCOMPARE(lessonsInState(f.storedProgress(), "bekannt"), QStringList{"l3"});
         QCOMPARE(result.value("offenGelassen").toStringList(), QStringList{"Grundlagen"});
 
         QStringList practice;
@@ -242,11 +242,11 @@ private slots:
 
         course.answerPlacement(0);  // before any test
         QCOMPARE(placementSpy.count(), 0);
-        QVERIFY(!QFile::exists(LearningFixture::progressPath()));
+        QVERIFY(!QFile::exists(f.progressPath()));
 
         takeTest(course, 3);
         const QVariantMap result = course.placementResult();
-        const QByteArray file = LearningFixture::storedBytes();
+        const QByteArray file = f.storedBytes();
         placementSpy.clear();
         changedSpy.clear();
         f.now += 3600;
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(placementSpy.count(), 0);
         QCOMPARE(changedSpy.count(), 0);
         QCOMPARE(course.placementResult(), result);
-        QCOMPARE(LearningFixture::storedBytes(), file);
+        QCOMPARE(f.storedBytes(), file);
     }
 
     void restartDiscardsRunningTestAndKeepsStoredLevel()
@@ -263,7 +263,7 @@ private slots:
         Course& course = f.course();
         takeTest(course, 2);
         QVERIFY(course.placementDone());
-        const QByteArray file = LearningFixture::storedBytes();
+        const QByteArray file = f.storedBytes();
 
         QSignalSpy placementSpy(&course, &Course::placementChanged);
         QSignalSpy changedSpy(&course, &Course::changed);
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(course.placementResult().isEmpty());
         QCOMPARE(course.placementQuestion().value("nummer").toInt(), 2);
         // Starting and answering never write: the last stored test stays.
-        QCOMPARE(LearningFixture::storedBytes(), file);
+        QCOMPARE(f.storedBytes(), file);
         course.startPlacement();
         QCOMPARE(course.placementQuestion().value("frage").toString(), QString("Frage 4"));
         QCOMPARE(course.placementQuestion().value("nummer").toInt(), 1);
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(placementSpy.count(), 1);
         QVERIFY(!course.placementDone());
         QVERIFY(course.needsPlacement());
-        QVERIFY(!QFile::exists(LearningFixture::progressPath()));
+        QVERIFY(!QFile::exists(f.progressPath()));
     }
 
     void drivenFromQml()
@@ -347,9 +347,8 @@ private slots:
         engine.rootContext()->setContextProperty("course", &f.course());
         // Always the first option: right exactly for the levels 3, 6 and 9. The
         // staircase 4, 2, 1 is all wrong, as for "knows nothing" above; then
-        // breadth near 1 asks 3 (right), 5 and 6 (right). The level is the
-        // highest one answered right (6), one lower as under half of the
-        // staircase was right: 5.
+        // breadth near 1 asks 3 (right), 5 and 6 (right). Level 1 was failed,
+        // so the learner starts at the start: the breadth guesses move nobody up.
         QQmlExpression script(engine.rootContext(), nullptr, R"((function() {
             var shown = [];
             course.startPlacement();
@@ -366,11 +365,11 @@ private slots:
         QCOMPARE(values.size(), 7);
         QCOMPARE(values.at(0).toString(), QStringLiteral("4,2,1,3,5,6"));
         QCOMPARE(values.at(1).toBool(), true);
-        QCOMPARE(values.at(2).toInt(), 5);
+        QCOMPARE(values.at(2).toInt(), 1);
         QCOMPARE(values.at(3).toInt(), 2);
         QCOMPARE(values.at(4).toInt(), 6);
         QCOMPARE(values.at(5).toBool(), false);
-        QCOMPARE(values.at(6).toInt(), 5);
+        QCOMPARE(values.at(6).toInt(), 1);
     }
 
     void noOpenLessonLeavesTheRecommendationEmpty()
@@ -385,8 +384,8 @@ private slots:
         QVERIFY(result.value("weiterId").toString().isEmpty());
         QVERIFY(result.value("weiterKapitel").toString().isEmpty());
         QCOMPARE(result.value("ueberStoff").toBool(), false);
-        QVERIFY(LearningFixture::storedProgress().value("letzte").toString().isEmpty());
-        QVERIFY(lessonsInState(LearningFixture::storedProgress(), "bekannt").isEmpty());
+        QVERIFY(f.storedProgress().value("letzte").toString().isEmpty());
+        QVERIFY(lessonsInState(f.storedProgress(), "bekannt").isEmpty());
     }
 };
 

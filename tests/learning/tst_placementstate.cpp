@@ -68,10 +68,14 @@ private slots:
         QTest::addColumn<QList<int>>("estimates");  // after each answer
         QTest::addColumn<int>("reversals");
 
-        QTest::newRow("all right") << "RRRR" << QList<int>{4, 6, 8, 10} << QList<int>{6, 8, 10, 11} << 0;
+        // The last level is asked before the staircase ends at the top.
+        QTest::newRow("all right") << "RRRRR" << QList<int>{4, 6, 8, 10, 11} << QList<int>{6, 8, 10, 11, 11} << 0;
+        QTest::newRow("wrong at the last level")
+            << "RRRRWRWR" << QList<int>{4, 6, 8, 10, 11, 10, 11, 10} << QList<int>{6, 8, 10, 11, 10, 11, 10, 11} << 4;
         QTest::newRow("all wrong") << "WWW" << QList<int>{4, 2, 1} << QList<int>{2, 1, 1} << 0;
         QTest::newRow("alternating") << "RWRWR" << QList<int>{4, 6, 5, 6, 5} << QList<int>{6, 5, 6, 5, 6} << 4;
-        // Three reversals, never three in a row at a bound: only the count stops it.
+        // Three reversals, never the hardest level solved nor the easiest
+        // missed: only the count stops it.
         QTest::newRow("twenty answers")
             << "WWRRRRRRRRRWWWWWWWWR"
             << QList<int>{4, 2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2}
@@ -113,10 +117,10 @@ private slots:
         s.chooseNext();
         answer(s, true);
         QCOMPARE(s.step, 2.0);
-        QCOMPARE(s.streak, 1);
+        answer(s, true);
+        QCOMPARE(s.step, 2.0);
         answer(s, false);
         QCOMPARE(s.step, 1.0);
-        QCOMPARE(s.streak, 1);
         answer(s, true);
         QCOMPARE(s.step, 1.0);  // never below 1
         QCOMPARE(s.lastCorrect, 1);
@@ -141,14 +145,14 @@ private slots:
         // The staircase covers "grundlagen"; the breadth phase takes the
         // question nearest to the final estimate 11 from each uncovered topic
         // and stops after three.
-        QCOMPARE(askedIdsOf(s), (QStringList{"g4", "g6", "g8", "g10", "f9", "z11", "s2"}));
+        QCOMPARE(askedIdsOf(s), (QStringList{"g4", "g6", "g8", "g10", "g11", "f9", "z11", "s2"}));
         QCOMPARE(s.estimate, 11.0);  // breadth answers leave the estimate alone
         QCOMPARE(s.breadthLeft, 0);
         QStringList phases;
         for (const QVariant& a : s.answers)
             phases << a.toMap().value("phase").toString();
-        QCOMPARE(phases, (QStringList{"adaptiv", "adaptiv", "adaptiv", "adaptiv", "breite", "breite", "breite"}));
-        // The solved breadth question of level 11 lifts the level above the staircase's 10.
+        QCOMPARE(phases,
+                 (QStringList{"adaptiv", "adaptiv", "adaptiv", "adaptiv", "adaptiv", "breite", "breite", "breite"}));
         QCOMPARE(s.evaluate().value("level").toInt(), 11);
     }
 
@@ -182,8 +186,8 @@ private slots:
             answer(s, true);
         QCOMPARE(askedIdsOf(s), (QStringList{"g7", "f8", "z1"}));
         QCOMPARE(s.estimate, 4.0);
-        // No adaptive answer at all: the best solved level 8 is lowered by one.
-        QCOMPARE(s.evaluate().value("level").toInt(), 7);
+        // No adaptive answer at all: the breadth answers place the learner.
+        QCOMPARE(s.evaluate().value("level").toInt(), 8);
     }
 
     void questionsWithoutIdCountAsOne()
@@ -255,7 +259,6 @@ private slots:
         QCOMPARE(s.estimate, 4.0);
         QCOMPARE(s.step, 2.0);
         QCOMPARE(s.reversals, 0);
-        QCOMPARE(s.streak, 0);
         QCOMPARE(s.lastCorrect, -1);
         QVERIFY(!s.breadthPhase);
         QCOMPARE(s.topics.value("x").toString(), QString("X"));
@@ -268,25 +271,78 @@ private slots:
         QTest::addColumn<int>("right");
 
         auto adaptive = [](int level, bool right) { return record(level, right, "adaptiv"); };
+        auto breadth = [](int level, bool right) { return record(level, right, "breite"); };
         QTest::newRow("no answers") << QVariantList{} << 1 << 0;
         QTest::newRow("nothing right") << QVariantList{adaptive(4, false), adaptive(2, false)} << 1 << 0;
-        QTest::newRow("2 of 5, best 7")
+        QTest::newRow("failing level 1 places at the start")
+            << QVariantList{adaptive(1, false), adaptive(3, true), adaptive(6, true)} << 1 << 2;
+        QTest::newRow("a failed level caps a solved one above it")
             << QVariantList{adaptive(4, true), adaptive(6, false), adaptive(5, false), adaptive(7, true),
                             adaptive(8, false)}
-            << 6 << 2;
-        QTest::newRow("3 of 5, best 7")
+            << 4 << 2;
+        QTest::newRow("highest passed below the first failed")
             << QVariantList{adaptive(4, true), adaptive(6, true), adaptive(8, false), adaptive(7, true),
                             adaptive(8, false)}
             << 7 << 3;
-        QTest::newRow("exactly half is not lowered") << QVariantList{adaptive(5, true), adaptive(6, false)} << 5 << 1;
-        QTest::newRow("lowered never below 1") << QVariantList{adaptive(1, true), adaptive(3, false), adaptive(2, false)}
-                                               << 1 << 1;
-        QTest::newRow("breadth answer sets the best")
-            << QVariantList{adaptive(3, true), adaptive(5, false), record(8, true, "breite")} << 8 << 2;
-        QTest::newRow("breadth answers do not count in the ratio")
-            << QVariantList{adaptive(3, true), adaptive(5, false), adaptive(4, false), record(6, true, "breite")}
-            << 5 << 2;
+        QTest::newRow("half right passes a level") << QVariantList{adaptive(5, true), adaptive(5, false)} << 5 << 1;
+        QTest::newRow("fewer than half fails it")
+            << QVariantList{adaptive(3, true), adaptive(5, true), adaptive(5, false), adaptive(5, false)} << 3 << 2;
+        QTest::newRow("levels never asked are passed over") << QVariantList{adaptive(4, true), adaptive(8, true)} << 8
+                                                           << 2;
+        QTest::newRow("a right breadth guess moves nobody up")
+            << QVariantList{adaptive(3, true), adaptive(5, false), breadth(8, true)} << 3 << 2;
+        QTest::newRow("a missed easy breadth question pulls nobody down")
+            << QVariantList{adaptive(4, true), adaptive(6, true), breadth(2, false)} << 6 << 2;
+        QTest::newRow("only breadth answers: they place")
+            << QVariantList{breadth(3, true), breadth(5, false), breadth(9, true)} << 3 << 2;
         QTest::newRow("above the scale") << QVariantList{adaptive(14, true)} << 11 << 1;
+        QTest::newRow("below the scale") << QVariantList{adaptive(-2, true), adaptive(3, true)} << 3 << 2;
+    }
+
+    // Whole tests on a bank with breadth questions: the answers in order
+    // (R right, W wrong) and where they place the learner.
+    void levelOfAnswerSequences_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QList<int>>("levelsAsked");
+        QTest::addColumn<int>("level");
+
+        // Staircase 4, 2, 1; then the breadth questions at 9, 5 and 6.
+        QTest::newRow("all wrong") << "WWWWWW" << QList<int>{4, 2, 1, 9, 5, 6} << 1;
+        QTest::newRow("failing level 1, the breadth guessed right") << "WWWRRR" << QList<int>{4, 2, 1, 9, 5, 6} << 1;
+        QTest::newRow("all right, to the last level")
+            << "RRRRRRRR" << QList<int>{4, 6, 8, 10, 11, 9, 5, 6} << 11;
+        QTest::newRow("all right, the easy breadth questions missed")
+            << "RRRRRWWW" << QList<int>{4, 6, 8, 10, 11, 9, 5, 6} << 11;
+        QTest::newRow("the last level missed twice")
+            << "RRRRWRWRRRR" << QList<int>{4, 6, 8, 10, 11, 10, 11, 10, 9, 5, 6} << 10;
+        QTest::newRow("alternating, right first") << "RWRWRRRR" << QList<int>{4, 6, 5, 6, 5, 9, 5, 6} << 5;
+        QTest::newRow("alternating, wrong first") << "WRWRWRRR" << QList<int>{4, 2, 3, 2, 3, 9, 5, 6} << 2;
+        QTest::newRow("one slip on the way up")
+            << "RRWRRRWRWWW" << QList<int>{4, 6, 8, 7, 8, 9, 10, 9, 9, 5, 6} << 9;
+        QTest::newRow("right at 1 after missing 4 and 2")
+            << "WWRWRWWWW" << QList<int>{4, 2, 1, 2, 1, 2, 9, 5, 6} << 1;
+    }
+
+    void levelOfAnswerSequences()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QList<int>, levelsAsked);
+        QFETCH(int, level);
+        QVariantList bank = deepBank();
+        bank << question("g9", 9, "grundlagen") << question("n6", 6, "numerik") << question("s5", 5, "speicher");
+        PlacementState s;
+        s.reset(bank, {});
+        s.chooseNext();
+        QList<int> asked;
+        for (const QChar c : pattern) {
+            QVERIFY2(!s.current.isEmpty(), "the test ended too early");
+            asked << s.current.value("stufe").toInt();
+            answer(s, c == 'R');
+        }
+        QVERIFY2(s.current.isEmpty(), "the test goes on");
+        QCOMPARE(asked, levelsAsked);
+        QCOMPARE(s.evaluate().value("level").toInt(), level);
     }
 
     void level()

@@ -54,19 +54,19 @@ private slots:
     void codeExerciseJudgedByARealRun();
 
 private:
-    Runner* runner() { return course_->findChild<Runner*>(); }
+    Runner* runner() { return runner_; }
     void setTable(const RunnerTable& table) { runner()->setRunners(table); }
     void runToEnd(const QString& code, int seconds, const QString& language);
 
     QTemporaryDir home_;
     CourseDocument document_;
     Plotter* plotter_ = nullptr;
+    Runner* runner_ = nullptr;
     Course* course_ = nullptr;
 };
 
 void TestCourseRun::initTestCase() {
     QVERIFY(home_.isValid());
-    qputenv("HOME", home_.path().toLocal8Bit());
     const QString path = home_.path() + QStringLiteral("/kurs.json");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -78,13 +78,14 @@ void TestCourseRun::initTestCase() {
 
 void TestCourseRun::init() {
     plotter_ = new Plotter;
-    course_ = new Course(&document_, plotter_);
-    QVERIFY(runner());
+    runner_ = new Runner(home_.filePath(QStringLiteral("cache")));
+    course_ = new Course(&document_, runner_, plotter_, home_.filePath(QStringLiteral("config/fortschritt.json")));
     runner()->setGuard(QString::fromLocal8Bit(qgetenv("QB_STAGE")) + QStringLiteral("/bin/runguard"));
 }
 
 void TestCourseRun::cleanup() {
     delete course_;
+    delete runner_;
     delete plotter_;
 }
 

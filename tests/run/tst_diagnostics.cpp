@@ -14,6 +14,8 @@ private slots:
     void compilerMessages();
     void unknownMessageStaysAsItIs();
     void placesAndFiles();
+    void missingSemicolonMarksItsLine_data();
+    void missingSemicolonMarksItsLine();
     void pythonExceptions_data();
     void pythonExceptions();
 };
@@ -27,6 +29,9 @@ void TestDiagnostics::compilerMessages_data() {
     row("missing ; (C)", "expected ',' or ';' before 'return'", "Am Ende dieser Zeile fehlt ein „;“.");
     row("missing ; (C++)", "expected ',' or ';' before 'std'", "Am Ende dieser Zeile fehlt ein „;“.");
     row("missing ; before }", "expected ';' before '}' token", "Am Ende dieser Zeile fehlt ein „;“.");
+    row("missing ; after a declaration (C)", "expected '=', ',', ';', 'asm' or '__attribute__' before 'if'",
+        "Am Ende dieser Zeile fehlt ein „;“.");
+    row("missing ; after a declaration (C++)", "expected initializer before 'if'", "Am Ende dieser Zeile fehlt ein „;“.");
     row("undeclared", "'zahl' undeclared (first use in this function)",
         "„zahl“ ist nicht deklariert – vertippt, oder fehlt die Deklaration?");
     row("undeclared, did you mean", "'zahk' undeclared (first use in this function); did you mean 'zahl'?",
@@ -90,6 +95,12 @@ void TestDiagnostics::compilerMessages_data() {
         "passing argument 1 of 'strlen' makes pointer from integer without a cast [-Wint-conversion]",
         "Argument 1 von „strlen“ muss ein Zeiger sein, hier steht eine Zahl.");
     row("unknown type", "unknown type name 'bool'", "Den Typ „bool“ kennt der Compiler nicht – fehlt ein #include?");
+    row("pointer into an int", "initialization of 'int' from 'char *' makes integer from pointer without a cast [-Wint-conversion]",
+        "Ein Zeiger („char *“) landet in einer Zahl („int“) – fehlt ein „*“ oder ein „&“?");
+    row("int into a pointer", "assignment to 'int *' from 'int' makes pointer from integer without a cast [-Wint-conversion]",
+        "Eine Zahl („int“) landet in einem Zeiger („int *“) – fehlt ein „*“ oder ein „&“?");
+    row("calling a variable", "called object 'd' is not a function or function pointer",
+        "„d“ ist keine Funktion und lässt sich nicht aufrufen.");
     row("void value", "void value not ignored as it ought to be",
         "Eine Funktion ohne Rückgabewert (void) wird als Wert benutzt.");
     row("too many initializers", "excess elements in array initializer",
@@ -132,6 +143,31 @@ void TestDiagnostics::placesAndFiles() {
     QCOMPARE(d[2].line, 0);
     QCOMPARE(d[2].original, QStringLiteral("undefined reference to `rechne'"));
     for (const Diagnostic& one : d) QVERIFY2(!one.original.contains(QLatin1Char('/')), qPrintable(one.original));
+}
+
+void TestDiagnostics::missingSemicolonMarksItsLine_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("message");  // gcc 12's, at the place it names
+    QTest::addColumn<int>("line");
+    const QString declaration = QStringLiteral("int main(void) {\n    int n\n\n    if (n) return 1;\n}\n");
+    QTest::newRow("after a statement") << QStringLiteral("int main(void) {\n    f()  // f\n    return 0;\n}\n")
+                                       << "3:5: error: expected ';' before 'return'" << 2;
+    QTest::newRow("after a C declaration")
+        << declaration << "4:5: error: expected '=', ',', ';', 'asm' or '__attribute__' before 'if'" << 2;
+    QTest::newRow("after a C++ declaration") << declaration << "4:5: error: expected initializer before 'if'" << 2;
+    QTest::newRow("inside the line") << QStringLiteral("int main(void) {\n    int x = 5 return x;\n}\n")
+                                     << "2:15: error: expected ',' or ';' before 'return'" << 2;
+    QTest::newRow("another message stays") << declaration << "4:9: error: 'n' undeclared here" << 4;
+}
+
+void TestDiagnostics::missingSemicolonMarksItsLine() {
+    QFETCH(QString, source);
+    QFETCH(QString, message);
+    QFETCH(int, line);
+    const QList<Diagnostic> d =
+        compilerDiagnostics("/h/.cache/quellbrett/lauf.c:" + message.toUtf8() + "\n", source);
+    QCOMPARE(d.size(), 1);
+    QCOMPARE(d[0].line, line);
 }
 
 void TestDiagnostics::pythonExceptions_data() {

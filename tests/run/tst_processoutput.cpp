@@ -164,8 +164,23 @@ void TestProcessOutput::endings_data() {
         << "cpp" << int(RunEnd::Signalled) << 6 << QByteArray()
         << QByteArray("terminate called after throwing an instance of 'std::out_of_range'\n"
                       "  what():  vector::_M_range_check: __n (which is 5) >= this->size() (which is 3)\n")
-        << "" << "Eine Ausnahme (std::out_of_range) wurde nicht abgefangen: vector::_M_range_check: __n "
-                 "(which is 5) >= this->size() (which is 3)" << 0 << "";
+        << "" << "Eine Ausnahme (std::out_of_range) wurde nicht abgefangen: at(5) liegt außerhalb – es gibt nur 3 "
+                 "Elemente, und der Index zählt ab 0." << 0 << "";
+    QTest::newRow("string index")
+        << "cpp" << int(RunEnd::Signalled) << 6 << QByteArray()
+        << QByteArray("terminate called after throwing an instance of 'std::out_of_range'\n"
+                      "  what():  basic_string::at: __n (which is 7) >= this->size() (which is 2)\n")
+        << "" << "Eine Ausnahme (std::out_of_range) wurde nicht abgefangen: at(7) liegt außerhalb – es gibt nur 2 "
+                 "Elemente, und der Index zählt ab 0." << 0 << "";
+    QTest::newRow("stoi without a number")
+        << "cpp" << int(RunEnd::Signalled) << 6 << QByteArray()
+        << QByteArray("terminate called after throwing an instance of 'std::invalid_argument'\n  what():  stoi\n")
+        << "" << "Eine Ausnahme (std::invalid_argument) wurde nicht abgefangen: Der Text beginnt nicht mit einer Zahl."
+        << 0 << "";
+    QTest::newRow("the learner's own exception text stays")
+        << "cpp" << int(RunEnd::Signalled) << 6 << QByteArray()
+        << QByteArray("terminate called after throwing an instance of 'std::runtime_error'\n  what():  stoi\n")
+        << "" << "Eine Ausnahme (std::runtime_error) wurde nicht abgefangen: stoi" << 0 << "";
     QTest::newRow("bad_alloc is the memory limit")
         << "cpp" << int(RunEnd::Signalled) << 6 << QByteArray()
         << QByteArray("terminate called after throwing an instance of 'std::bad_alloc'\n  what():  std::bad_alloc\n")

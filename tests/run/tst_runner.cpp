@@ -111,15 +111,13 @@ private:
 
 void TestRunner::initTestCase() {
     QVERIFY(home_.isValid());
-    qputenv("HOME", home_.path().toLocal8Bit());
     qunsetenv("PYTHONUNBUFFERED");  // the runner must see to it itself
     cache_ = home_.path() + QStringLiteral("/.cache/quellbrett");
 }
 
 void TestRunner::init() {
     delete runner_;
-    runner_ = new Runner(this);
-    runner_->setCacheDir(cache_);
+    runner_ = new Runner(cache_, this);
     runner_->setGuard(stageBin(QStringLiteral("runguard")));
     RunnerTable table;
     table.insert(QStringLiteral("c"), {stageBin(QStringLiteral("tarn")), QStringLiteral(".c"), true});
@@ -226,20 +224,21 @@ void TestRunner::earlyFailures_data() {
 void TestRunner::earlyFailures() {
     QFETCH(QString, language);
     QFETCH(QString, error);
-    RunnerTable table;
-    table.insert(QStringLiteral("c"), {QStringLiteral("/nirgends/tarn"), QStringLiteral(".c"), true});
-    table.insert(QStringLiteral("python"), {kPython, QStringLiteral(".py")});
-    table.insert(QStringLiteral("guardless"), {kPython, QStringLiteral(".py")});
-    runner_->setRunners(table);
-    runner_->setGuard(QStringLiteral("/nirgends/runguard"));
     QTemporaryDir dir;
     if (language == QLatin1String("python")) {
         // The cache directory's place is taken by a file.
         const QString blocked = dir.path() + QStringLiteral("/datei");
         QFile f(blocked);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        runner_->setCacheDir(blocked + QStringLiteral("/quellbrett"));
+        delete runner_;
+        runner_ = new Runner(blocked + QStringLiteral("/quellbrett"), this);
     }
+    RunnerTable table;
+    table.insert(QStringLiteral("c"), {QStringLiteral("/nirgends/tarn"), QStringLiteral(".c"), true});
+    table.insert(QStringLiteral("python"), {kPython, QStringLiteral(".py")});
+    table.insert(QStringLiteral("guardless"), {kPython, QStringLiteral(".py")});
+    runner_->setRunners(table);
+    runner_->setGuard(QStringLiteral("/nirgends/runguard"));
     QSignalSpy spy(runner_, &Runner::finished);
     runner_->run(QStringLiteral("egal"), 5, language);
     QCOMPARE(spy.count(), 1);  // at once, before run() returns

@@ -19,15 +19,17 @@
 #include "course/course.h"
 #include "course/coursedocument.h"
 #include "run/plotter.h"
+#include "run/runner.h"
 #include "ui/uitypes.h"
 
 namespace {
 
 // The app's view as the start-up code sets it up, with the staged main.qml.
 struct Ui {
-    explicit Ui(CourseDocument* document)
+    Ui(CourseDocument* document, const QString& home)
         : plotter(new Plotter)
-        , course(document, plotter)
+        , runner(home + QStringLiteral("/cache"))
+        , course(document, &runner, plotter, home + QStringLiteral("/config/fortschritt.json"))
     {
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.engine()->addImageProvider(QStringLiteral("plot"), plotter);
@@ -40,6 +42,7 @@ struct Ui {
     bool busy() { return stack()->property("busy").toBool(); }
 
     Plotter* plotter;  // owned by the view's engine
+    Runner runner;
     Course course;
     QQuickView view;
 };
@@ -91,6 +94,38 @@ QQuickItem* visibleChild(QQuickItem* from, const QString& name)
     return nullptr;
 }
 
+// The lesson "r-eins" on screen at its first exercise of the given kind.
+void showExercise(Ui& ui, const QString& kind)
+{
+    ui.course.startLesson(QStringLiteral("r-eins"));
+    ui.course.toExercises();
+    while (ui.course.exercise().value(QStringLiteral("art")).toString() != kind)
+        ui.course.nextExercise();
+    QMetaObject::invokeMethod(ui.root(), "showLesson");
+    QTRY_VERIFY(!ui.busy());
+}
+
+// Texts below `from` that are shown cut short with "…": the labels of the
+// visible buttons and the placeholders of empty fields.
+QStringList cutShort(QQuickItem* from)
+{
+    QStringList cut;
+    if (!from || !from->isVisible())
+        return cut;
+    const bool button = from->inherits("QQuickAbstractButton");
+    const bool placeholder = QByteArray(from->metaObject()->className()).contains("PlaceholderText");
+    if (placeholder && from->property("truncated").toBool())
+        cut << from->property("text").toString();
+    if (button) {
+        QObject* label = from->property("contentItem").value<QObject*>();
+        if (label && label->property("truncated").toBool())
+            cut << label->property("text").toString();
+    }
+    for (QQuickItem* child : from->childItems())
+        cut << cutShort(child);
+    return cut;
+}
+
 }  // namespace
 
 class TestInterface : public QObject {
@@ -100,7 +135,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("HOME", home_.path().toUtf8());
         QVERIFY2(document_.load(QStringLiteral(QB_UI_TEST_COURSE)), QB_UI_TEST_COURSE);
         registerUiTypes();
     }
@@ -118,7 +152,7 @@ private slots:
     void backKeys()
     {
         QFETCH(int, key);
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QCOMPARE(ui.view.status(), QQuickView::Ready);
         QVERIFY(showAndActivate(ui.view));
 
@@ -137,14 +171,9 @@ private slots:
     // Dragging a line by its handle two rows down puts it there.
     void parsonsDrag()
     {
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
-        ui.course.startLesson(QStringLiteral("r-eins"));
-        ui.course.toExercises();
-        while (ui.course.exercise().value(QStringLiteral("art")).toString() != QLatin1String("parsons"))
-            ui.course.nextExercise();
-        QMetaObject::invokeMethod(ui.root(), "showLesson");
-        QTRY_VERIFY(!ui.busy());
+        showExercise(ui, QStringLiteral("parsons"));
 
         QQuickItem* list = nullptr;
         QTRY_VERIFY((list = visibleChild(ui.stack(), QStringLiteral("parsonsList"))));
@@ -193,7 +222,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, keys);
         QFETCH(QString, after);
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         QMetaObject::invokeMethod(ui.root(), "openPlayground", Q_ARG(QVariant, QVariant()));
         QTRY_VERIFY(!ui.busy());
@@ -227,7 +256,7 @@ private slots:
     // A lesson through the keyboard alone.
     void keyboardThroughALesson()
     {
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         ui.course.startLesson(QStringLiteral("r-eins"));
         ui.course.toExercises();
@@ -306,7 +335,7 @@ private slots:
     // A card answered wrong comes once more at the end of the same review.
     void cardReviewWithAMissedCard()
     {
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         ui.course.startLesson(QStringLiteral("r-zwei"));  // its two cards join the reviews
         QMetaObject::invokeMethod(ui.root(), "openCards");
@@ -352,7 +381,7 @@ private slots:
     // "Weiß ich nicht" answers without guessing and counts as wrong.
     void placementDontKnow()
     {
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         QMetaObject::invokeMethod(ui.root(), "openPlacement");
         QTRY_VERIFY(!ui.busy());
@@ -366,11 +395,87 @@ private slots:
         QVERIFY(counter->property("text").toString().startsWith(QStringLiteral("Frage 2 von höchstens ")));
     }
 
+    // On a phone with the largest text, no button label and no placeholder
+    // is cut short.
+    void nothingCutShortOnAPhone_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("playground with its reset") << "playground";
+        QTest::newRow("lesson with a code exercise") << "code";
+    }
+
+    void nothingCutShortOnAPhone()
+    {
+        QFETCH(QString, page);
+        Ui ui(&document_, home_.path());
+        ui.course.setSetting(QStringLiteral("schrift"), 1.4);
+        ui.view.resize(480, 854);
+        QVERIFY(showAndActivate(ui.view));
+        QStringList buttons;  // the run button and what shares its row
+        if (page == QLatin1String("playground")) {
+            QMetaObject::invokeMethod(ui.root(), "openPlayground", Q_ARG(QVariant, QVariant()));
+            QTRY_VERIFY(!ui.busy());
+            QQuickItem* box = nullptr;
+            QTRY_VERIFY((box = visibleChild(ui.stack(), QStringLiteral("playgroundEditor"))));
+            box->property("editor").value<QQuickItem*>()->setProperty("text", QStringLiteral("geändert\n"));
+            buttons = QStringList{"playgroundRunButton", "playgroundResetButton"};
+        } else {
+            showExercise(ui, QStringLiteral("code"));
+            buttons = QStringList{"runButton", "checkButton"};
+        }
+        QQuickItem* run = nullptr;
+        QQuickItem* other = nullptr;
+        QTRY_VERIFY((run = visibleChild(ui.stack(), buttons.at(0))) && (other = visibleChild(ui.stack(), buttons.at(1))));
+        // Once laid out, the two no longer overlap.
+        const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+        QTRY_VERIFY(!sceneRect(run).intersects(sceneRect(other)));
+        const QStringList cut = cutShort(ui.stack());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+        ui.course.setSetting(QStringLiteral("schrift"), 1.0);
+    }
+
+    // The start screen's title stands in line with its content, on a phone
+    // and in a wide desktop window.
+    void startTitleInLineWithTheContent_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone") << 480;
+        QTest::newRow("desktop") << 1100;
+    }
+
+    void startTitleInLineWithTheContent()
+    {
+        QFETCH(int, width);
+        Ui ui(&document_, home_.path());
+        ui.view.resize(width, 800);
+        QVERIFY(showAndActivate(ui.view));
+        QQuickItem* title = nullptr;
+        QQuickItem* column = nullptr;
+        QTRY_VERIFY((title = visibleChild(ui.stack(), QStringLiteral("pageTitle"))) &&
+                    (column = visibleChild(ui.stack(), QStringLiteral("pageColumn"))));
+        QTRY_COMPARE(column->width(), qMin(width - 32.0, 760.0));
+        QTRY_COMPARE(title->mapToScene(QPointF()).x(), column->mapToScene(QPointF()).x());
+    }
+
+    // The search field takes what is typed as soon as the page is open.
+    void searchTakesTheKeysAtOnce()
+    {
+        Ui ui(&document_, home_.path());
+        QVERIFY(showAndActivate(ui.view));
+        QMetaObject::invokeMethod(ui.root(), "openSearch");
+        QTRY_VERIFY(!ui.busy());
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = visibleChild(ui.stack(), QStringLiteral("searchField"))));
+        QTRY_VERIFY(field->hasActiveFocus());
+        typeText(ui.view, QStringLiteral("zeiger"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("zeiger"));
+    }
+
     // Theme and text size chosen in the settings hold after a restart.
     void settingsOutliveARestart()
     {
         {
-            Ui ui(&document_);
+            Ui ui(&document_, home_.path());
             QVERIFY(showAndActivate(ui.view));
             QMetaObject::invokeMethod(ui.root(), "openSettings");
             QTRY_VERIFY(!ui.busy());
@@ -378,7 +483,7 @@ private slots:
             click(ui.view, visibleChild(ui.stack(), QStringLiteral("fontSize_1")));
             QTRY_VERIFY(evaluate(ui.stack(), QStringLiteral("Theme.light")).toBool());
         }
-        Ui ui(&document_);
+        Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
         QVERIFY(evaluate(ui.stack(), QStringLiteral("Theme.light")).toBool());
         QCOMPARE(evaluate(ui.stack(), QStringLiteral("Theme.body")).toInt(), qRound(16 * 1.2));
