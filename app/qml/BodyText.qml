@@ -18,7 +18,7 @@ Text {
     textFormat: Text.PlainText
     lineHeight: 1.15
     linkColor: Theme.accent
-    text: markdown.length > 0 ? Markdown.toHtml(markdown, font.pixelSize) : ""
+    text: markdown.length > 0 ? Markdown.toHtml(markdown, font.pixelSize, Theme.code) : ""
     // Only web links leave the app; a course text cannot open files or other schemes.
     onLinkActivated: (link) => {
         if (/^https?:\/\//i.test(link))

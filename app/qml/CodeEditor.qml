@@ -106,18 +106,18 @@ Rectangle {
                 Text {
                     required property int index
                     height: box.lineHeight
-                    width: Math.max(digits.width, 14)
+                    width: Math.max(digits.width, Theme.codeSmall + 2)
                     text: index + 1
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     color: index + 1 === box.errorLine ? "#ff7b7b" : Theme.codeFaint
                     font.family: Theme.mono
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.codeSmall
                     font.bold: index + 1 === box.errorLine
                 }
             }
         }
-        TextMetrics { id: digits; font.family: Theme.mono; font.pixelSize: 12; text: String(Math.max(edit.lineCount, 1)) }
+        TextMetrics { id: digits; font.family: Theme.mono; font.pixelSize: Theme.codeSmall; text: String(Math.max(edit.lineCount, 1)) }
     }
 
     Flickable {
@@ -170,7 +170,7 @@ Rectangle {
             selectionColor: Qt.rgba(0.35, 0.66, 1.0, 0.35)
             selectedTextColor: Theme.codeText
             font.family: Theme.mono
-            font.pixelSize: 14
+            font.pixelSize: Theme.code
             tabStopDistance: 4 * fm.averageCharacterWidth
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLatin
             activeFocusOnPress: !box.readOnly

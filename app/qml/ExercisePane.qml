@@ -18,6 +18,8 @@ ColumnLayout {
     // The solution was looked at: a right answer after it does not count as solved.
     readonly property bool solutionShown: ex.mitLoesung === true
     property bool hintShown: false
+    // Answered right: what only helps on the way there (hint, solution) is no longer offered.
+    readonly property bool solved: checked && ex.richtig === true
     readonly property bool hasHint: Theme.isText(ex.tipp)
 
     Layout.fillWidth: true
@@ -251,7 +253,7 @@ ColumnLayout {
         }
         AppButton {
             objectName: "hintButton"
-            visible: pane.hasHint && !hintPanel.visible && !pane.solutionShown
+            visible: pane.hasHint && !hintPanel.visible && !pane.solutionShown && !pane.solved
             kind: "secondary"
             tint: Theme.orange
             text: "Tipp"
@@ -262,7 +264,7 @@ ColumnLayout {
         }
         AppButton {
             objectName: "showSolutionButton"
-            visible: pane.ex.loesungZeigen === true && !pane.solutionShown
+            visible: pane.ex.loesungZeigen === true && !pane.solutionShown && !pane.solved
             kind: "secondary"
             tint: Theme.good
             text: "Lösung zeigen"
@@ -420,7 +422,7 @@ ColumnLayout {
                 onTextChanged: pane.draftEdited()
                 placeholderTextColor: Theme.faint
                 font.family: Theme.mono
-                font.pixelSize: 15
+                font.pixelSize: Theme.code + 1
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 background: Rectangle {
                     radius: 10
@@ -536,7 +538,7 @@ ColumnLayout {
                                         required property int index
                                         readonly property bool isGap: index % 2 === 1
                                         readonly property int gapIndex: codeRow.modelData.first + (index - 1) / 2
-                                        readonly property real rowHeight: codeRow.modelData.parts.length > 1 ? 40 : 20
+                                        readonly property real rowHeight: codeRow.modelData.parts.length > 1 ? Theme.code + 26 : Theme.code + 6
                                         sourceComponent: isGap ? gapField : codePiece
                                         Component {
                                             id: codePiece
@@ -546,7 +548,7 @@ ColumnLayout {
                                                 text: codeRow.modelData.parts[piece.index / 2]
                                                 color: Theme.text
                                                 font.family: Theme.mono
-                                                font.pixelSize: 14
+                                                font.pixelSize: Theme.code
                                             }
                                         }
                                         Component {
@@ -554,8 +556,8 @@ ColumnLayout {
                                             AnswerField {
                                                 objectName: "gap_" + piece.gapIndex
                                                 monospace: true
-                                                font.pixelSize: 14
-                                                implicitHeight: 40
+                                                font.pixelSize: Theme.code
+                                                implicitHeight: piece.rowHeight
                                                 implicitWidth: Math.max(96, contentWidth + leftPadding + rightPadding + 4)
                                                 enabled: !pane.checked
                                                 frame: Theme.orange
@@ -737,7 +739,7 @@ ColumnLayout {
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             color: Theme.text
                             font.family: Theme.mono
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.code
                             font.strikeout: !lineItem.used
                         }
                         IconButton {
@@ -1010,7 +1012,7 @@ ColumnLayout {
             AppButton {
                 objectName: "solutionWithoutRunButton"
                 Layout.fillWidth: true
-                visible: !codeArea.runnable && !pane.solutionShown
+                visible: !codeArea.runnable && !pane.solutionShown && !pane.solved
                 kind: "secondary"
                 tint: Theme.good
                 text: "Lösung ansehen"

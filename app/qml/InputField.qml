@@ -29,7 +29,7 @@ ColumnLayout {
         placeholderText: "Für scanf, cin, input() – leer: keine Eingabe"
         placeholderTextColor: Theme.faint
         font.family: Theme.mono
-        font.pixelSize: 14
+        font.pixelSize: Theme.code
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         background: Rectangle {
             radius: 10

@@ -55,7 +55,7 @@ Rectangle {
                         : box.lines.length === 0 && !row.marked ? box.emptyText : "(keine Zeile)"
                     color: row.present ? Theme.text : Theme.faint
                     font.family: Theme.mono
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.code
                     font.italic: !row.present
                 }
             }

@@ -121,7 +121,7 @@ Stack {
                     text: value.length > 0 ? value : "(keine Ausgabe)"
                     color: value.length > 0 ? Theme.codeText : Theme.codeFaint
                     font.family: Theme.mono
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.code
                 }
             }
         }
@@ -193,7 +193,7 @@ Stack {
                     text: errorBox.detail
                     color: Theme.dim
                     font.family: Theme.mono
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.codeSmall + 1
                 }
             }
         }

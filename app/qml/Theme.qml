@@ -51,6 +51,10 @@ QtObject {
     readonly property int large: Math.round(19 * scale)
     readonly property int title: Math.round(24 * scale)
     readonly property int huge: Math.round(32 * scale)
+    // Program text: editors, output, input and code in lesson texts. Wide
+    // lines scroll sideways in an editor rather than shrink.
+    readonly property int code: Math.round(14 * scale)
+    readonly property int codeSmall: Math.round(12 * scale)
 
     readonly property int gap: 12
     readonly property int margin: 16

@@ -45,7 +45,18 @@ void MarkdownText::limitImages(QTextDocument& doc) const
     }
 }
 
-QString MarkdownText::toHtml(const QString& markdown, int pixelSize) const
+namespace {
+
+// A line of a fenced or indented code block.
+bool isCodeLine(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    return block.isValid() && (format.nonBreakableLines() || format.hasProperty(QTextFormat::BlockCodeFence));
+}
+
+}  // namespace
+
+QString MarkdownText::toHtml(const QString& markdown, int pixelSize, int codePixelSize) const
 {
     if (markdown.trimmed().isEmpty())
         return QString();
@@ -59,16 +70,24 @@ QString MarkdownText::toHtml(const QString& markdown, int pixelSize) const
     limitImages(doc);
 
     // The importer gives code the system's fixed font with a point size of its
-    // own, which comes out much smaller than the text; use ours at the text size.
+    // own, which comes out much smaller than the text; use ours: inline code at
+    // the text size, code blocks at the code size.
     QTextCursor cursor(&doc);
     const int px = base.pixelSize();
+    const int codePx = codePixelSize > 0 ? codePixelSize : px;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        // Room between paragraphs, less between the items of a list.
+        // Room between paragraphs, less between the items of a list, none
+        // between the lines of a code block.
         QTextBlockFormat blockFormat = block.blockFormat();
         const bool listItem = block.textList() != nullptr;
         const bool lastOfList = listItem && !(block.next().isValid() && block.next().textList() == block.textList());
+        const bool codeLine = isCodeLine(block);
+        const bool codeGoesOn = codeLine && isCodeLine(block.next());
         blockFormat.setTopMargin(0);
-        blockFormat.setBottomMargin(block.next().isValid() ? (listItem && !lastOfList ? px * 0.25 : px * 0.6) : 0);
+        blockFormat.setBottomMargin(!block.next().isValid() || codeGoesOn ? 0
+                                    : listItem && !lastOfList ? px * 0.25 : px * 0.6);
+        // A code line wider than a narrow screen wraps rather than runs off it.
+        blockFormat.setNonBreakableLines(false);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(blockFormat);
 
@@ -83,6 +102,8 @@ QString MarkdownText::toHtml(const QString& markdown, int pixelSize) const
             format.clearProperty(QTextFormat::FontPixelSize);
             format.setFontFamilies(QStringList{QStringLiteral("DejaVu Sans Mono")});
             format.setFontFixedPitch(true);
+            if (codeLine)
+                format.setProperty(QTextFormat::FontPixelSize, codePx);
             format.setForeground(QColor(QStringLiteral("#e6d38a")));
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);

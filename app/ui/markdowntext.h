@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the Markdown of course texts into the rich text that Text items show,
-// with inline code in the app's monospace font at the size of the text around it,
+// with inline code in the app's monospace font at the size of the text around it
+// and code blocks at the size of program text,
 // and images only from the course's own folder.
 #pragma once
 
@@ -17,8 +18,8 @@ public:
     /// `courseDir`: the folder images of course texts are taken from ("" for none).
     explicit MarkdownText(const QString& courseDir = QString(), QObject* parent = nullptr);
 
-    /// Rich text (HTML) for the Markdown, set in the given pixel size; "" for "".
-    Q_INVOKABLE QString toHtml(const QString& markdown, int pixelSize) const;
+    /// Rich text (HTML) for the Markdown, set in the given pixel size, code blocks in `codePixelSize` (0: the same); "" for "".
+    Q_INVOKABLE QString toHtml(const QString& markdown, int pixelSize, int codePixelSize = 0) const;
     /// Rich text for a one-line text: everything literal except `code` spans.
     Q_INVOKABLE QString codeSpans(const QString& text) const;
 

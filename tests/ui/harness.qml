@@ -71,6 +71,13 @@ Item {
         yield d.until("retry", function() { return !d.exists("verdict", page()) })
         yield* answerRight()
         yield verdictIs("Richtig!")
+        nothingLeftToHelp()
+    }
+    // Once solved, neither the hint nor the solution is offered any more.
+    function nothingLeftToHelp() {
+        var kind = course.exercise.art
+        d.expect(!d.exists("hintButton", page()), "no hint offered once " + kind + " is solved")
+        d.expect(!d.exists("showSolutionButton", page()), "no solution offered once " + kind + " is solved")
     }
     function* next() {
         d.click("nextButton", page())
@@ -229,6 +236,7 @@ Item {
         yield* setText("numberField", "3,1416")
         d.click("checkButton", page())
         yield verdictIs("Richtig!")
+        nothingLeftToHelp()
         d.expect(d.find("toleranceText", page()).text.indexOf("1 %") >= 0, "tolerance shown after checking")
         yield* next()
         yield counterIs(6)

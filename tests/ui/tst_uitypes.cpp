@@ -110,6 +110,34 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("font-weight")));
     }
 
+    // A code block reads as one piece at the code size: no paragraph room
+    // between its lines, room after it, and lines that may wrap on a narrow
+    // screen; inline code keeps the text size.
+    void markdownCodeBlock()
+    {
+        MarkdownText md;
+        QTextDocument doc;
+        doc.setHtml(md.toHtml(QStringLiteral("Mit `f`:\n\n```\nint f() {\n    return 1;\n}\n```\n\nDanach."), 16, 20));
+        QStringList lines;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            lines << b.text();
+        QCOMPARE(lines, (QStringList{"Mit f:", "int f() {", "    return 1;", "}", "Danach."}));
+        auto block = [&](int n) { return doc.findBlockByNumber(n); };
+        auto sizeOf = [](const QTextBlock& b) { return b.begin().fragment().charFormat().font().pixelSize(); };
+        QCOMPARE(block(1).blockFormat().bottomMargin(), 0.0);
+        QCOMPARE(block(2).blockFormat().bottomMargin(), 0.0);
+        QVERIFY(block(3).blockFormat().bottomMargin() > 0);
+        QVERIFY(block(0).blockFormat().bottomMargin() > 0);
+        for (int n : {1, 2, 3}) {
+            QCOMPARE(sizeOf(block(n)), 20);
+            QVERIFY(!block(n).blockFormat().nonBreakableLines());
+        }
+        const QTextBlock intro = block(0);
+        for (auto it = intro.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text() == QStringLiteral("f"))
+                QCOMPARE(it.fragment().charFormat().font().pixelSize(), 16);
+    }
+
     void codeSpans_data()
     {
         QTest::addColumn<QString>("text");
