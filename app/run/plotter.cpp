@@ -20,11 +20,11 @@ namespace {
 
 constexpr int kDefaultWidth = 620;
 constexpr int kDefaultHeight = 380;
-constexpr double kLeft = 64;
-constexpr double kRightMargin = 14;
-constexpr double kTop = 14;
+// Room between the image edge and anything drawn, and between an axis and
+// its labels; the margins themselves follow from the labels' sizes.
+constexpr double kEdge = 8;
+constexpr double kLabelGap = 6;
 constexpr double kLegendRow = 20;  // the legend sits in rows above the plot area
-constexpr double kBottomMargin = 34;
 // Far more than niceStep() ever yields; only reached when adding the step no
 // longer moves a huge coordinate.
 constexpr int kMaxGridLines = 1000;
@@ -144,61 +144,81 @@ QImage Plotter::requestImage(const QString& /*id*/, QSize* size, const QSize& re
     ymin -= pad;
     ymax += pad;
 
+    // Margins wide enough for every label: the y numbers left of the axis,
+    // the x numbers centred under their grid lines and the axis
+    // names where the axes end, "y" above and "x" to the right.
+    const QFontMetricsF metrics(painter.font());
+    const double labelHeight = std::ceil(metrics.height());
+    const double ySpan = ymax - ymin;
+    const double yStep = ySpan > 0 ? niceStep(ySpan) : 1.0;
+    const double xSpan = xmax - xmin;
+    const double xStep = xSpan > 0 ? niceStep(xSpan) : 1.0;
+    double widestY = metrics.horizontalAdvance(QStringLiteral("y"));
+    eachGridValue(ymin, ymax, yStep, [&](double t) { widestY = std::max(widestY, metrics.horizontalAdvance(axisNumber(t))); });
+    double firstX = -1;
+    double lastX = 0;
+    eachGridValue(xmin, xmax, xStep, [&](double t) {
+        lastX = metrics.horizontalAdvance(axisNumber(t));
+        if (firstX < 0) firstX = lastX;
+    });
+    const double left = kEdge + std::ceil(std::max(widestY + kLabelGap, firstX / 2));
+    const double rightMargin = kEdge + std::ceil(std::max(lastX / 2, kLabelGap + metrics.horizontalAdvance(QStringLiteral("x"))));
+    const double bottomMargin = kLabelGap + labelHeight + kEdge;
+
     // Legend entries (a line sample and the name), laid out in rows above the
     // plot area so that they never cover a curve.
-    const QFontMetricsF metrics(painter.font());
     struct LegendEntry { int series; QPointF at; };
     QList<LegendEntry> legend;
     {
-        double x = kLeft;
+        double x = left;
         int row = 0;
         for (int i = 0; i < plots.size(); ++i) {
             if (plots.at(i).name.isEmpty()) continue;
             const double width = 22 + metrics.horizontalAdvance(plots.at(i).name) + 16;
-            if (x > kLeft && x + width > w - kRightMargin) {
-                x = kLeft;
+            if (x > left && x + width > w - rightMargin) {
+                x = left;
                 ++row;
             }
-            legend.append({i, QPointF(x, 4 + row * kLegendRow)});
+            legend.append({i, QPointF(x, kEdge / 2 + row * kLegendRow)});
             x += width;
         }
     }
-    const double top = legend.isEmpty() ? kTop : legend.last().at.y() + kLegendRow + 10;
+    const double top = (legend.isEmpty() ? kEdge : legend.last().at.y() + kLegendRow + kLabelGap) + labelHeight + kLabelGap;
 
-    const double right = w - kRightMargin;
-    const double bottom = h - kBottomMargin;
-    const double pw = w - (kLeft + kRightMargin);
+    const double right = w - rightMargin;
+    const double bottom = h - bottomMargin;
+    const double pw = right - left;
     const double ph = bottom - top;
-    auto px = [&](double x) { return kLeft + (x - xmin) / (xmax - xmin) * pw; };
+    auto px = [&](double x) { return left + (x - xmin) / (xmax - xmin) * pw; };
     auto py = [&](double y) {
         return bottom - (std::min(std::max(y, ymin), ymax) - ymin) / (ymax - ymin) * ph;
     };
     auto label = [](double t) { return axisNumber(t); };
 
-    const double ySpan = ymax - ymin;
-    eachGridValue(ymin, ymax, ySpan > 0 ? niceStep(ySpan) : 1.0, [&](double t) {
+    eachGridValue(ymin, ymax, yStep, [&](double t) {
         painter.setPen(pen(kGrid));
-        painter.drawLine(QPointF(kLeft, py(t)), QPointF(right, py(t)));
+        painter.drawLine(QPointF(left, py(t)), QPointF(right, py(t)));
         painter.setPen(pen(kLabel));
-        painter.drawText(QRectF(2, py(t) - 8, 54, 16), Qt::AlignRight | Qt::AlignVCenter, label(t));
+        painter.drawText(QRectF(kEdge, py(t) - labelHeight / 2, left - kLabelGap - kEdge, labelHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, label(t));
     });
-    const double xSpan = xmax - xmin;
-    eachGridValue(xmin, xmax, xSpan > 0 ? niceStep(xSpan) : 1.0, [&](double t) {
+    eachGridValue(xmin, xmax, xStep, [&](double t) {
         painter.setPen(pen(kGrid));
         painter.drawLine(QPointF(px(t), top), QPointF(px(t), bottom));
         painter.setPen(pen(kLabel));
-        painter.drawText(QRectF(px(t) - 40, bottom + 4, 80, 18), Qt::AlignHCenter | Qt::AlignTop,
+        painter.drawText(QRectF(px(t) - w, bottom + kLabelGap, 2 * w, labelHeight), Qt::AlignHCenter | Qt::AlignTop,
                          label(t));
     });
 
     painter.setPen(pen(kAxis));
-    painter.drawLine(QPointF(kLeft, top), QPointF(kLeft, bottom));
-    painter.drawLine(QPointF(kLeft, bottom), QPointF(right, bottom));
+    painter.drawLine(QPointF(left, top), QPointF(left, bottom));
+    painter.drawLine(QPointF(left, bottom), QPointF(right, bottom));
     // Axis names where the axes end: y above the left axis, x right of the bottom one.
     painter.setPen(pen(kLabel));
-    painter.drawText(QRectF(kLeft - 30, top - 18, 24, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("y"));
-    painter.drawText(QRectF(right + 2, bottom - 9, kRightMargin, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("x"));
+    painter.drawText(QRectF(kEdge, top - kLabelGap - labelHeight, left - kEdge, labelHeight),
+                     Qt::AlignRight | Qt::AlignBottom, QStringLiteral("y"));
+    painter.drawText(QRectF(right + kLabelGap, bottom - labelHeight / 2, rightMargin, labelHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("x"));
 
     for (int i = 0; i < plots.size(); ++i) {
         const PlotSeries& series = plots.at(i);

@@ -55,6 +55,8 @@ private slots:
     void axisNumbers_data();
     void axisNumbers();
     void legendAboveThePlotArea();
+    void labelsKeepClearOfTheEdges_data();
+    void labelsKeepClearOfTheEdges();
     void niceStep_data();
     void niceStep();
     void revisionCountsSetPlots();
@@ -131,14 +133,16 @@ void TestPlotter::legendAboveThePlotArea() {
     const QImage image = draw({series(QStringLiteral("Temperatur"), {{0, 0}, {10, 10}})});
     int firstRow = -1;
     int lastLegendRow = -1;
+    int sampleX = -1;
     for (int y = 0; y < image.height() && firstRow < 0; ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == kFirstSeries) {
                 firstRow = y;
+                sampleX = x + 8;
                 break;
             }
     for (int y = 0; y < 40; ++y)
-        if (image.pixel(64 + 8, y) == kFirstSeries) lastLegendRow = y;
+        if (sampleX >= 0 && image.pixel(sampleX, y) == kFirstSeries) lastLegendRow = y;
     QVERIFY(firstRow >= 0 && firstRow < 30);  // the legend sample in the top strip
     QVERIFY(lastLegendRow >= 0);
     // Below the strip the series colour starts only where the curve does,
@@ -147,10 +151,41 @@ void TestPlotter::legendAboveThePlotArea() {
     QCOMPARE(countPixels(image, kFirstSeries, QRect(0, stripEnd, 400, 20)), 0);
 }
 
+// Numbers and axis names stay inside the image with room to spare, however
+// wide the numbers and however small the picture: a frame along every edge
+// is background.
+void TestPlotter::labelsKeepClearOfTheEdges_data() {
+    QTest::addColumn<PlotList>("plots");
+    QTest::addColumn<QSize>("requested");
+    const PlotList small{series(QString(), {{0, 0}, {10, 10}})};
+    const PlotList wide{series(QString(), {{-123456, -98765}, {123456, 12345}})};
+    const PlotList named{series(QStringLiteral("Weg"), {{0, 0}, {3, 9}}), series(QStringLiteral("Tempo"), {{0, 1}, {3, 6}})};
+    QTest::newRow("small numbers") << small << QSize();
+    QTest::newRow("wide numbers") << wide << QSize();
+    QTest::newRow("wide numbers, narrow image") << wide << QSize(300, 200);
+    QTest::newRow("legend") << named << QSize(320, 240);
+}
+
+void TestPlotter::labelsKeepClearOfTheEdges() {
+    QFETCH(PlotList, plots);
+    QFETCH(QSize, requested);
+    const QImage image = draw(plots, requested);
+    const int w = image.width();
+    const int h = image.height();
+    const int frame = 4;
+    const QList<QRect> edges{QRect(0, 0, w, frame), QRect(0, h - frame, w, frame), QRect(0, 0, frame, h),
+                             QRect(w - frame, 0, frame, h)};
+    for (const QRect& edge : edges)
+        QVERIFY2(countPixels(image, kBackground, edge) == edge.width() * edge.height(),
+                 qPrintable(QStringLiteral("drawn within %1 px of the edge at %2,%3").arg(frame).arg(edge.x()).arg(edge.y())));
+}
+
 void TestPlotter::constantSeriesInTheMiddle() {
-    // y range 4..6, widened by 0.16 each side: 5 lies in the middle of 14..346.
+    // y range 4..6, widened by 0.16 each side: 5 lies in the middle of the
+    // plot area, whose margins above (for the name "y") and below (for the x
+    // numbers) are alike, so in the middle of the image.
     const QImage image = draw({series(QString(), {{0, 5}, {10, 5}})});
-    const int middle = 14 + (346 - 14) / 2;  // 180
+    const int middle = 380 / 2;
     for (int x : {100, 300, 500}) {
         QCOMPARE(image.pixel(x, middle - 1), kFirstSeries);
         QCOMPARE(image.pixel(x, middle), kFirstSeries);
@@ -175,8 +210,9 @@ void TestPlotter::badValuesBreakTheLine() {
     const QImage gapNan = with(nan);
     const QImage gapHuge = with(1e30);
     const QImage joined = with(1);
-    // x = 2 lies at 64 + 0.5 * 542 = 335.
-    const QRect column(333, 14, 5, 332);
+    // The gap from x = 1 to x = 3 covers the middle half of the plot area,
+    // around the image's middle column.
+    const QRect column(308, 14, 5, 332);
     QCOMPARE(countPixels(gapNan, kFirstSeries, column), 0);
     QVERIFY(countPixels(joined, kFirstSeries, column) > 0);
     QVERIFY(countPixels(gapNan, kFirstSeries) > 0);
@@ -187,11 +223,17 @@ void TestPlotter::sixthSeriesTakesTheFirstColour() {
     PlotList plots;
     for (int i = 0; i < 6; ++i) plots << series(QString(), {{0, double(i)}, {1, double(i)}});
     const QImage image = draw(plots, QSize(620, 380));
-    // y from 0 to 5 widened by 0.4: series i lies at 346 - (i + 0.4) / 5.8 * 332.
-    // The pixel row below the centre is wholly inside the 2 px wide line.
-    auto row = [](int i) { return int(std::floor(346 - (i + 0.4) / 5.8 * 332)); };
-    QCOMPARE(image.pixel(300, row(0)), kFirstSeries);
-    QCOMPARE(image.pixel(300, row(5)), kFirstSeries);
+    // Series 0 and 5 share the first colour; between their lines, 5 units
+    // apart, series i lies i fifths of the way up.
+    int lowest = -1;
+    int highest = -1;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(300, y) == kFirstSeries) {
+            if (highest < 0) highest = y;
+            lowest = y;
+        }
+    QVERIFY(highest >= 0 && lowest - highest > 200);
+    auto row = [&](int i) { return lowest - int(std::lround((lowest - highest) * i / 5.0)); };
     QCOMPARE(image.pixel(300, row(1)), qRgb(0xff, 0xb1, 0x4e));
     QCOMPARE(image.pixel(300, row(4)), qRgb(0xc7, 0x92, 0xea));
 }
