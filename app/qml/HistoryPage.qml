@@ -90,15 +90,25 @@ AppPage {
                         font.pixelSize: Theme.body
                         elide: Text.ElideRight
                     }
-                    Text {
-                        text: page.plural(row.modelData.lektionen, "Lektion", "Lektionen")
-                        color: row.modelData.lektionen > 0 ? Theme.good : Theme.faint
-                        font.pixelSize: Theme.small
-                    }
-                    Text {
-                        text: page.plural(row.modelData.karten, "Karte", "Karten")
-                        color: row.modelData.karten > 0 ? Theme.violet : Theme.faint
-                        font.pixelSize: Theme.small
+                    // Only what was done that day, one line each.
+                    ColumnLayout {
+                        spacing: 2
+                        Text {
+                            objectName: "dayLessons"
+                            Layout.alignment: Qt.AlignRight
+                            visible: row.modelData.lektionen > 0
+                            text: page.plural(row.modelData.lektionen, "Lektion", "Lektionen") + " abgeschlossen"
+                            color: Theme.good
+                            font.pixelSize: Theme.small
+                        }
+                        Text {
+                            objectName: "dayCards"
+                            Layout.alignment: Qt.AlignRight
+                            visible: row.modelData.karten > 0
+                            text: page.plural(row.modelData.karten, "Karte", "Karten") + " wiederholt"
+                            color: Theme.violet
+                            font.pixelSize: Theme.small
+                        }
                     }
                 }
             }
