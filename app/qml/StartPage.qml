@@ -32,9 +32,15 @@ AppPage {
     headerExtra: Row {
         spacing: 2
         IconButton {
+            id: searchButton
             objectName: "searchButton"
-            text: "⚲"
             Accessible.name: "Suchen"
+            contentItem: Item {
+                MagnifierIcon {
+                    anchors.centerIn: parent
+                    color: searchButton.tint
+                }
+            }
             onClicked: page.nav.openSearch()
         }
         IconButton {
