@@ -23,14 +23,26 @@ ColumnLayout {
         id: area
         objectName: "programInput"
         Layout.fillWidth: true
-        Layout.minimumHeight: Theme.touch
+        Layout.minimumHeight: Math.max(Theme.touch, hint.implicitHeight + topPadding + bottomPadding)
         wrapMode: TextArea.WrapAnywhere
         color: Theme.text
-        placeholderText: "Für scanf, cin, input() – leer: keine Eingabe"
-        placeholderTextColor: Theme.faint
         font.family: Theme.mono
         font.pixelSize: Theme.code
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+        // What belongs here, shown while it is empty: in the text font and
+        // wrapped, as the code font would cut it short on a phone.
+        Text {
+            id: hint
+            objectName: "programInputHint"
+            x: area.leftPadding
+            y: area.topPadding
+            width: area.width - area.leftPadding - area.rightPadding
+            visible: area.length === 0 && area.preeditText.length === 0
+            text: "Für scanf, cin, input() – leer: keine Eingabe"
+            color: Theme.faint
+            font.pixelSize: Theme.body
+            wrapMode: Text.Wrap
+        }
         background: Rectangle {
             radius: 10
             color: Theme.codeBackground
