@@ -266,6 +266,7 @@ QVariantMap Course::lesson() const
     map.insert(QStringLiteral("formeln"), formulas);
     map.insert(QStringLiteral("beispiel"), lesson.value(QStringLiteral("beispiel")));
     map.insert(QStringLiteral("ausgabe"), lesson.value(QStringLiteral("ausgabe")));
+    map.insert(QStringLiteral("eingabe"), asString(lesson.value(QStringLiteral("eingabe"))));
     map.insert(kAufgaben, int(asList(lesson.value(kAufgaben)).size()));
     map.insert(QStringLiteral("index"), exerciseIndex_);
     map.insert(kSprache, language);

@@ -115,6 +115,12 @@ AppPage {
                 language: page.lesson.sprache || "c"
                 source: Theme.isText(page.lesson.beispiel) ? String(page.lesson.beispiel) : ""
             }
+            // An example that reads input comes with some, for the learner to change.
+            InputField {
+                id: exampleInput
+                visible: !!page.lesson.laeuft && Theme.isText(page.lesson.eingabe)
+                text: page.lesson.eingabe || ""
+            }
             RowLayout {
                 Layout.fillWidth: true
                 visible: !!page.lesson.laeuft
@@ -132,7 +138,8 @@ AppPage {
                     enabled: !course.running
                     onClicked: {
                         exampleRun.armed = true
-                        course.runCode(String(page.lesson.beispiel), 10, page.lesson.sprache || "")
+                        course.runCode(String(page.lesson.beispiel), 10, page.lesson.sprache || "",
+                                       exampleInput.visible ? exampleInput.text : "")
                     }
                 }
                 AppButton {
@@ -157,7 +164,8 @@ AppPage {
                 onClicked: {
                     if (course.running)
                         course.stopRun()
-                    page.nav.openPlayground({ language: page.lesson.sprache || "c", code: String(page.lesson.beispiel) })
+                    page.nav.openPlayground({ language: page.lesson.sprache || "c", code: String(page.lesson.beispiel),
+                                              input: exampleInput.visible ? exampleInput.text : "" })
                 }
             }
             // Without a runner the learner still sees what the program prints.

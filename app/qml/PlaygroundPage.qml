@@ -20,7 +20,7 @@ AppPage {
     })
     readonly property var available: ["rust", "python", "c", "cpp"].filter(function(l) { return course.canRunLanguage(l) })
     property string language: available.length > 0 ? available[0] : "rust"
-    // {language, code} to open instead of the kept program (a lesson's example).
+    // {language, code, input} to open instead of the kept program (a lesson's example).
     property var example: null
     // The kept program that an opened example took the place of, to get back.
     property string replaced: ""
@@ -75,6 +75,7 @@ AppPage {
             if (own !== starters[example.language] && own !== example.code)
                 replaced = own
             show(example.language, String(example.code || ""))
+            input.text = String(example.input || "")
             return
         }
         var last = String(course.playground().sprache || "")

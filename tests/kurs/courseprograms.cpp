@@ -35,7 +35,8 @@ QList<CourseProgram> courseProgramsOf(const CourseDocument& course)
             const QString example = asString(lesson.value(QStringLiteral("beispiel")));
             if (!example.trimmed().isEmpty()) {
                 const QVariant output = lesson.value(QStringLiteral("ausgabe"));
-                programs.append({id + QStringLiteral("/beispiel"), language, example, asString(output), output.isValid()});
+                programs.append({id + QStringLiteral("/beispiel"), language, example, asString(output), output.isValid(),
+                                 -1, false, false, asString(lesson.value(QStringLiteral("eingabe")))});
             }
             const QVariantList exercises = asList(lesson.value(QStringLiteral("aufgaben")));
             for (int i = 0; i < exercises.size(); ++i) {

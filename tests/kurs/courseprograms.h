@@ -18,7 +18,7 @@ struct CourseProgram {
     int drawsFlag = -1;  // a code exercise's "plot" flag: 1 true, 0 false; -1 for other programs
     bool exact = false;      // the exercise's "genau": compared as written
     bool mustDiffer = false;  // a wrong program: its output must not pass
-    QString input{};          // a code exercise's "eingabe": the program's standard input
+    QString input{};          // the "eingabe" of a code exercise or an example: the program's standard input
 };
 
 /// The chapter's "sprache", "c" when missing or empty.

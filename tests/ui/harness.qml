@@ -114,6 +114,7 @@ Item {
         yield onPage("lessonPage")
         d.expectEqual(d.find("lessonTitle").text, "Ausgabe und Rechnen", "lesson title")
         d.expect(d.exists("formula"), "the formula")
+        d.expect(!d.exists("programInput", page()), "no input field for an example that reads none")
 
         // Run the Rust example.
         d.click("runExampleButton", page())
@@ -312,9 +313,19 @@ Item {
         d.expectEqual(d.find("state_r-zwei").stand, "neu", "the stored state of a begun lesson")
         d.expectEqual(d.find("state_r-zwei").shown, "begonnen", "a begun lesson shown as such")
 
-        // A lesson without exercises is finished from its text.
+        // An example that reads input brings it in the input field; the
+        // learner's own input takes its place.
         d.click("lesson_p-eins")
         yield onPage("lessonPage")
+        d.expectEqual(d.find("programInput", page()).text, "Welt\n", "the example's input in its field")
+        if (course.canRunLanguage("python")) {
+            d.find("programInput", page()).text = "Ada\n"
+            d.click("runExampleButton", page())
+            yield idle()
+            yield d.until("example output", function() { return course.output.indexOf("hallo Ada") >= 0 })
+        }
+
+        // A lesson without exercises is finished from its text.
         d.expectEqual(d.find("toExercisesButton", page()).text, "Lektion abschließen", "finishing a lesson without exercises")
         d.click("toExercisesButton", page())
         yield d.until("summary", function() { return d.exists("summaryTitle", page()) })
