@@ -558,7 +558,7 @@ ColumnLayout {
                                                 monospace: true
                                                 font.pixelSize: Theme.code
                                                 implicitHeight: piece.rowHeight
-                                                implicitWidth: Math.max(96, contentWidth + leftPadding + rightPadding + 4)
+                                                implicitWidth: Math.max(Math.round(96 * Theme.scale), contentWidth + leftPadding + rightPadding + 4)
                                                 enabled: !pane.checked
                                                 frame: Theme.orange
                                                 mark: blanks.markOf(piece.gapIndex)

@@ -402,6 +402,7 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::newRow("playground with its reset") << "playground";
         QTest::newRow("lesson with a code exercise") << "code";
+        QTest::newRow("gaps in code") << "blank";
     }
 
     void nothingCutShortOnAPhone()
@@ -419,9 +420,12 @@ private slots:
             QTRY_VERIFY((box = visibleChild(ui.stack(), QStringLiteral("playgroundEditor"))));
             box->property("editor").value<QQuickItem*>()->setProperty("text", QStringLiteral("geändert\n"));
             buttons = QStringList{"playgroundRunButton", "playgroundResetButton"};
-        } else {
+        } else if (page == QLatin1String("code")) {
             showExercise(ui, QStringLiteral("code"));
             buttons = QStringList{"runButton", "checkButton"};
+        } else {
+            showExercise(ui, page);
+            buttons = QStringList{"checkButton", "skipButton"};
         }
         QQuickItem* run = nullptr;
         QQuickItem* other = nullptr;
