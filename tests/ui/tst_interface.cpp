@@ -4,6 +4,9 @@
 // Parsons lines by dragging, the code editor, the keyboard through a lesson,
 // a card review with a missed card, "Weiß ich nicht", and settings that
 // outlive a restart.
+#include <QDir>
+#include <QFile>
+#include <QFont>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -12,6 +15,7 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <QtTest>
 #include <memory>
@@ -92,6 +96,17 @@ QQuickItem* visibleChild(QQuickItem* from, const QString& name)
             return found;
     }
     return nullptr;
+}
+
+// Opens a page by the interface's function of that name (one without
+// arguments) and returns its visible item of the given name, once there.
+QQuickItem* openPageAt(Ui& ui, const char* open, const QString& name)
+{
+    QMetaObject::invokeMethod(ui.root(), open);
+    QQuickItem* item = nullptr;
+    for (int waited = 0; waited < 5000 && !((item = visibleChild(ui.stack(), name)) && !ui.busy()); waited += 20)
+        QTest::qWait(20);
+    return item;
 }
 
 // The lesson "r-eins" on screen at its first exercise of the given kind.
@@ -461,15 +476,72 @@ private slots:
         QTRY_COMPARE(title->mapToScene(QPointF()).x(), column->mapToScene(QPointF()).x());
     }
 
+    // Program text grows with the chosen text size: the editor, the input
+    // and the output of the free editor.
+    void codeGrowsWithTheTextSize_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("Normal") << 1.0 << 14;
+        QTest::newRow("Groß") << 1.2 << 17;
+        QTest::newRow("Sehr groß") << 1.4 << 20;
+    }
+
+    void codeGrowsWithTheTextSize()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, pixels);
+        Ui ui(&document_, home_.path());
+        ui.course.setSetting(QStringLiteral("schrift"), scale);
+        QVERIFY(showAndActivate(ui.view));
+        QMetaObject::invokeMethod(ui.root(), "openPlayground", Q_ARG(QVariant, QVariant()));
+        QTRY_VERIFY(!ui.busy());
+        QQuickItem* box = nullptr;
+        QTRY_VERIFY((box = visibleChild(ui.stack(), QStringLiteral("playgroundEditor"))));
+        const auto sizeOf = [](QObject* item) { return item->property("font").value<QFont>().pixelSize(); };
+        QCOMPARE(sizeOf(box->property("editor").value<QObject*>()), pixels);
+        QCOMPARE(sizeOf(visibleChild(ui.stack(), QStringLiteral("programInput"))), pixels);
+        QCOMPARE(sizeOf(ui.stack()->findChild<QObject*>(QStringLiteral("runOutput"))), pixels);
+        ui.course.setSetting(QStringLiteral("schrift"), 1.0);
+    }
+
+    // A day of the history tells what was done that day and nothing else.
+    void historyTellsWhatWasDone()
+    {
+        QTemporaryDir home;
+        QDir().mkpath(home.path() + QStringLiteral("/config"));
+        QFile file(home.path() + QStringLiteral("/config/fortschritt.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"verlauf": {"2026-12-13": {"karten": 12}, "2026-12-12": {"lektionen": 1, "karten": 1}}})");
+        file.close();
+        Ui ui(&document_, home.path());
+        QVERIFY(showAndActivate(ui.view));
+        QQuickItem* list = openPageAt(ui, "openHistory", QStringLiteral("historyList"));
+        QVERIFY(list);
+        QStringList shown;
+        QTRY_VERIFY(visibleChild(list, QStringLiteral("dayCards")));
+        const QList<QQuickItem*> rows = list->property("contentItem").value<QQuickItem*>()->childItems();
+        QList<QQuickItem*> ordered(rows.begin(), rows.end());
+        std::sort(ordered.begin(), ordered.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        for (QQuickItem* row : ordered) {
+            if (!row->property("modelData").isValid())
+                continue;  // not a day's row
+            QStringList parts;
+            for (const char* name : {"dayLessons", "dayCards"})
+                if (QQuickItem* part = visibleChild(row, QLatin1String(name)))
+                    parts << part->property("text").toString();
+            shown << parts.join(QStringLiteral(", "));
+        }
+        QCOMPARE(shown, (QStringList{"12 Karten wiederholt", "1 Lektion abgeschlossen, 1 Karte wiederholt"}));
+    }
+
     // The search field takes what is typed as soon as the page is open.
     void searchTakesTheKeysAtOnce()
     {
         Ui ui(&document_, home_.path());
         QVERIFY(showAndActivate(ui.view));
-        QMetaObject::invokeMethod(ui.root(), "openSearch");
-        QTRY_VERIFY(!ui.busy());
-        QQuickItem* field = nullptr;
-        QTRY_VERIFY((field = visibleChild(ui.stack(), QStringLiteral("searchField"))));
+        QQuickItem* field = openPageAt(ui, "openSearch", QStringLiteral("searchField"));
+        QVERIFY(field);
         QTRY_VERIFY(field->hasActiveFocus());
         typeText(ui.view, QStringLiteral("zeiger"));
         QCOMPARE(field->property("text").toString(), QStringLiteral("zeiger"));
