@@ -447,6 +447,24 @@ QStringList tooMuchRecognition(const CourseDocument& course)
     return {};
 }
 
+// An example that reads input brings some ("eingabe"), shown in the input
+// field under it; without, it would only ever read end-of-file.
+QStringList examplesWithoutInput(const CourseDocument& course)
+{
+    static const QRegularExpression reads(QStringLiteral(
+        "\\b(scanf|fgets|getchar|getline|read_line|input)\\s*\\(|\\bcin\\s*>>|\\bstdin\\b"));
+    QStringList problems;
+    for (const QVariant& chapter : course.chapters())
+        for (const QVariant& lessonValue : asList(asMap(chapter).value(QStringLiteral("lektionen")))) {
+            const QVariantMap lesson = asMap(lessonValue);
+            if (asString(lesson.value(QStringLiteral("beispiel"))).contains(reads)
+                && asString(lesson.value(QStringLiteral("eingabe"))).isEmpty())
+                problems << QStringLiteral("%1/beispiel reads input without \"eingabe\"")
+                                .arg(asString(lesson.value(QStringLiteral("id"))));
+        }
+    return problems;
+}
+
 struct Rule {
     const char* name;
     QStringList (*check)(const CourseDocument&);
@@ -466,6 +484,7 @@ const Rule kRules[] = {
     {"cross-references", brokenReferences},
     {"Rust after the flow chapters", rustBeforeFlow},
     {"recognition at most a third", tooMuchRecognition},
+    {"examples that read bring input", examplesWithoutInput},
 };
 
 // A small course with one fault of each kind.
@@ -486,7 +505,7 @@ const char kFaultyCourse[] = R"({
      {"kind": "zahl", "q": "?", "antwort": "3", "warum": "w", "genau": "ja"},
      {"kind": "code", "q": "?", "starter": "", "solution": "x"},
      {"kind": "quiz", "q": "?"}]},
-   {"id": "l1", "aufgaben": []},
+   {"id": "l1", "beispiel": "int c = getchar();", "aufgaben": []},
    {"id": "l2", "titel": "Zwei", "text": "Wie im nächsten Kapitel, siehe Lektion „Gibt es nicht“ und Lektion „Zwei“.\n\n```c\nint summe = aepfel + birnen + kirschen + pflaumen + quitten;\n```",
     "beispiel": "int main(void) { return 0; } /* 47 Zeichen!! */",
     "aufgaben": [
@@ -570,12 +589,13 @@ void KursFormat::faultsAreFound_data()
     QTest::newRow("placement with two options") << 8 << "placement q1: 2 options, not 4";
     QTest::newRow("wide line") << 9 << "l2/beispiel: 47 characters: int main(void) { return 0; } /* 47 Zeichen!! */";
     QTest::newRow("wide line in the text") << 9 << "l2/text: 60 characters: int summe = aepfel + birnen + kirschen + pflaumen + quitten;";
-    QTest::newRow("too many wide lines") << 9 << "2 of 11 code lines are wider than 46 characters";
+    QTest::newRow("too many wide lines") << 9 << "2 of 12 code lines are wider than 46 characters";
     QTest::newRow("reference by position") << 10 << "l2: \"nächsten Kapitel\" points by position; name the target";
     QTest::newRow("reference to nothing") << 10 << "l2: no Lektion \"Gibt es nicht\"";
     QTest::newRow("Rust on the flow level") << 11 << "chapter R: Rust at level 2, not above the flow chapters' level 2";
     QTest::newRow("Rust before the flow") << 11 << "chapter R: Rust stands before a flow chapter";
     QTest::newRow("recognition over a third") << 12 << "5 of 12 exercises are recognition tasks (mc, predict); at most a third may be";
+    QTest::newRow("example reading no input") << 13 << "l1/beispiel reads input without \"eingabe\"";
 }
 
 void KursFormat::faultsAreFound()
