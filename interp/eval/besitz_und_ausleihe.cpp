@@ -15,18 +15,18 @@ void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
         fehlerAn(k, "error[E0506]: `" + *z->name + "` ist gerade ausgeliehen und darf solange nicht geändert werden");
 }
 
-WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
+Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
     Zelle* z = zelleVon(k);
     if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
     if (z->verschoben)
         fehlerAn(k, "error[E0382]: `" + k.text +
                         "` wurde weitergegeben und gehört jetzt jemand anderem. Wer beides braucht, leiht mit `&" +
                         k.text + "` aus oder kopiert mit `" + k.text + ".clone()`");
-    if (verschiebend && z->wert && istVerschiebeart(z->wert.get())) {
+    if (verschiebend && istVerschiebeart(z->wert)) {
         // A string literal behaves like Rust's `&str`: handing it on copies it.
-        if (z->wert->art == Wertart::Text && z->wert->ausLiteral) {
-            WertRef kopie = text(z->wert->text());
-            kopie->ausLiteral = true;
+        if (z->wert.art == Wertart::Text && z->wert.ausLiteral) {
+            Wert kopie = text(z->wert.text());
+            kopie.ausLiteral = true;
             return kopie;
         }
         if (z->ausgeliehen())
@@ -36,7 +36,7 @@ WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
     return z->wert;
 }
 
-WertRef Deuter::ausleihen(Schritt& k) {
+Wert Deuter::ausleihen(Schritt& k) {
     Schritt& x = *k.kind[0];
     if (x.art == Knotenart::Name) {
         Zelle* z = zelleVon(x);
@@ -73,14 +73,14 @@ WertRef Deuter::ausleihen(Schritt& k) {
             if (!ort.durchVerweis && !ort.zelle->veraenderlich)
                 fehlerAn(k, "error[E0596]: `" + *ort.zelle->name +
                                 "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
-            ZelleRef zelle = neueZelle(&leererName(), WertRef(), true);
+            ZelleRef zelle = neueZelle(&leererName(), Wert(), true);
             zelle->behaelter = ort.halter;
             zelle->stelle = ort.stelle;
             zelle->feld = ort.feld;
             return verweis(zelle, true, LeihscheinRef());
         }
     }
-    WertRef w = auswerten(x, false);
+    Wert w = auswerten(x, false);
     SPRUNG_PRUEFEN();
     return verweis(neueZelle(&leererName(), std::move(w), k.mut), k.mut, LeihscheinRef());
 }

@@ -2,14 +2,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers computed straight from the values, one specialised operation per
 // node chosen when compiling: a literal's prepared number, a slot, `v[i]`
-// with `v` a variable, `v[i].feld`, `+ - * / %`, `-x` and `as`. Each works on
-// unboxed numbers without making values and gives up (false) wherever the
-// general rule of its node must decide: the caller then runs that rule on
-// the same node. Only nodes free of side effects get a way, so giving up
-// halfway leaves nothing done.
+// with `v` a variable, any other pure read, `+ - * / %`, `-x`, `as` and the
+// number methods. Each works on unboxed numbers and gives up (false)
+// wherever the general rule of its node must decide: the caller then runs
+// that rule on the same node, which also raises every diagnostic. Only nodes
+// free of side effects get a way, so giving up halfway leaves nothing done.
 #include "eval/deuter.h"
 
-#include "eval/schnellpfad.h"
+#include "eval/feldsuche.h"
+
+namespace {
+
+// What a value met on a pure read stands for: a reference's target, or the
+// value itself; null where the general rule must decide (the element a
+// `&mut v[i]` points to has gone).
+__attribute__((always_inline)) inline const Wert* gefolgt(const Wert* w) {
+    if (w->art != Wertart::Verweis) return w;
+    Zelle* z = w->ziel();
+    return z ? z->platz() : nullptr;
+}
+
+}  // namespace
+
+const Wert* Deuter::reinLesen(Schritt& k) {
+    switch (k.art) {
+    case Knotenart::Name: {
+        if (k.platz < 0) return nullptr;
+        const Zelle* z = stapel_[basis_ + size_t(k.platz)].get();
+        if (!z || z->verschoben) return nullptr;
+        return &z->wert;
+    }
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert: return &k.literal;
+    case Knotenart::Index: {
+        if (!k.rein) return nullptr;
+        const Wert* b = reinLesen(*k.kind[0]);
+        if (!b || !(b = gefolgt(b)) || b->art != Wertart::Vec) return nullptr;
+        Zahl i;
+        if (!zahlLesen(*k.kind[1], i) || !i.ganz) return nullptr;
+        const auto& elemente = b->inhalt->elemente;
+        if (uint64_t(i.g) >= elemente.size()) return nullptr;
+        return &elemente[size_t(i.g)];
+    }
+    case Knotenart::Feldzugriff: {
+        if (!k.rein) return nullptr;
+        const Wert* o = reinLesen(*k.kind[0]);
+        if (!o || !(o = gefolgt(o)) || o->art != Wertart::Strukturwert) return nullptr;
+        const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
+        return j < 0 ? nullptr : &o->inhalt->feldwerte[size_t(j)].wert;
+    }
+    case Knotenart::Aufloesung: {
+        if (!k.rein) return nullptr;
+        const Wert* r = reinLesen(*k.kind[0]);
+        if (!r || r->art != Wertart::Verweis) return nullptr;
+        return gefolgt(r);
+    }
+    default: return nullptr;
+    }
+}
 
 bool Deuter::zahlLiteral(Deuter&, Schritt& k, Zahl& z) {
     z = k.konstante;
@@ -18,32 +69,27 @@ bool Deuter::zahlLiteral(Deuter&, Schritt& k, Zahl& z) {
 
 bool Deuter::zahlName(Deuter& d, Schritt& k, Zahl& z) {
     const Zelle* c = d.stapel_[d.basis_ + size_t(k.platz)].get();
-    return c && !c->verschoben && alsZahl(c->wert.get(), z);
+    return c && !c->verschoben && alsZahl(c->wert, z);
 }
 
-// `v[i]` with `v` a variable holding a Vec or a `&` to one.
+// `v[i]` with `v` a variable holding a Vec or a reference to one.
 bool Deuter::zahlElement(Deuter& d, Schritt& k, Zahl& z) {
     const Zelle* c = d.stapel_[d.basis_ + size_t(k.kind[0]->platz)].get();
     if (!c || c->verschoben) return false;
-    const Wert* v = gelesen(c->wert.get());
+    const Wert* v = gefolgt(&c->wert);
     if (!v || v->art != Wertart::Vec) return false;
     Schritt& index = *k.kind[1];
     Zahl i;
-    if (!index.zahlweg(d, index, i) || !i.ganz) return false;
+    if (!d.zahlLesen(index, i) || !i.ganz) return false;
     const auto& elemente = v->inhalt->elemente;
     if (uint64_t(i.g) >= elemente.size()) return false;
-    return alsZahl(elemente[size_t(i.g)].get(), z);
+    return alsZahl(elemente[size_t(i.g)], z);
 }
 
-bool Deuter::zahlElementFeld(Deuter& d, Schritt& k, Zahl& z) {
-    const Wert* w = d.elementFeldLesen(k);
-    return w && alsZahl(w, z);
-}
-
-// Any other pure read.
+// Any other pure read: `g[i][j]`, `p.x`, `v[i].x`, `*r`.
 bool Deuter::zahlGelesen(Deuter& d, Schritt& k, Zahl& z) {
-    const Wert* w = d.schnell(k);
-    return w && alsZahl(w, z);
+    const Wert* w = d.reinLesen(k);
+    return w && (w = gefolgt(w)) && alsZahl(*w, z);
 }
 
 // One instance per operator, so that the rule's dispatch on the operator
@@ -53,15 +99,14 @@ bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& links = *k.kind[0];
     Schritt& rechts = *k.kind[1];
     Zahl b;
-    if (!links.zahlweg(d, links, z) || !rechts.zahlweg(d, rechts, b) || z.ganz != b.ganz) return false;
+    if (!d.zahlLesen(links, z) || !d.zahlLesen(rechts, b) || z.ganz != b.ganz) return false;
     if (z.ganz) return zahlen::ganz(op, z.g, b.g, z.g);
     z.k = zahlen::komma(op, z.k, b.k);
     return true;
 }
 
 bool Deuter::zahlNegiert(Deuter& d, Schritt& k, Zahl& z) {
-    Schritt& x = *k.kind[0];
-    if (!x.zahlweg(d, x, z)) return false;
+    if (!d.zahlLesen(*k.kind[0], z)) return false;
     if (z.ganz)
         z.g = zahlen::negiert(z.g);
     else
@@ -70,20 +115,17 @@ bool Deuter::zahlNegiert(Deuter& d, Schritt& k, Zahl& z) {
 }
 
 bool Deuter::zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z) {
-    Schritt& x = *k.kind[0];
-    return x.zahlweg(d, x, z) && zahlen::umwandeln(k.umwandlungsziel, z);
+    return d.zahlLesen(*k.kind[0], z) && zahlen::umwandeln(k.umwandlungsziel, z);
 }
 
 // `x.sqrt()`, `x.abs()`, `x.powi(n)`, `a.max(b)` and their kin.
 bool Deuter::zahlAusMethode(Deuter& d, Schritt& k, Zahl& z) {
-    Schritt& empfaenger = *k.kind[0];
     Zahl w;
-    if (!empfaenger.zahlweg(d, empfaenger, w)) return false;
+    if (!d.zahlLesen(*k.kind[0], w)) return false;
     double h = 0.0;
     if (k.kinder.size() == 2) {
-        Schritt& argument = *k.kind[1];
         Zahl a;
-        if (!argument.zahlweg(d, argument, a)) return false;
+        if (!d.zahlLesen(*k.kind[1], a)) return false;
         h = a.ganz ? double(a.g) : a.k;
     }
     return zahlen::methode(k.methode, w, h, z);
@@ -94,20 +136,17 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
     switch (k.art) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
-        k.konstante.ganz = k.art == Knotenart::Ganzzahl;
         alsZahl(k.literal, k.konstante);
         return zahlLiteral;
     case Knotenart::Name: return k.platz >= 0 ? zahlName : nullptr;
     case Knotenart::Index:
         if (!k.rein) return nullptr;
-        if (k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0 && hatWeg(1)) return zahlElement;
+        if (k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0) return zahlElement;
         return zahlGelesen;
-    case Knotenart::Aufloesung: return k.rein ? zahlGelesen : nullptr;
-    case Knotenart::Feldzugriff:
-        if (!k.rein) return nullptr;
-        return k.elementFeld ? zahlElementFeld : zahlGelesen;
+    case Knotenart::Aufloesung:
+    case Knotenart::Feldzugriff: return k.rein ? zahlGelesen : nullptr;
     case Knotenart::Zweistellig:
-        if (!k.rechenrein) return nullptr;
+        if (!zahlen::istRechnung(k.op) || !hatWeg(0) || !hatWeg(1)) return nullptr;
         switch (k.op) {
         case Operator::Plus: return zahlRechnen<Operator::Plus>;
         case Operator::Minus: return zahlRechnen<Operator::Minus>;
