@@ -25,36 +25,55 @@ Wert Deuter::letAusfuehren(Schritt& k) {
 
 Wert Deuter::zuweisen(Schritt& k) {
     Schritt& ziel = *k.kind[0];
-    Wert w;
+    Schritt& rechts = *k.kind[1];
     Zahl z;
-    if (zahlLesen(*k.kind[1], z)) {
+    const bool zahl = zahlLesen(rechts, z);
+    Wert w;
+    if (zahl) {
         w = zahlwert(z);
     } else {
-        w = auswerten(*k.kind[1], true);
+        w = auswerten(rechts, true);
         SPRUNG_PRUEFEN();
     }
-    // A variable, the common target, is its own place.
-    Zelle* zelle = ziel.art == Knotenart::Name ? zelleVon(ziel) : nullptr;
-    Wert* platz;
-    Ort ort;
-    if (zelle) {
-        if (zelle->schreibenPruefen()) schreibPruefung(k, zelle);
-        platz = &zelle->wert;
-    } else {
-        ort = ortAufloesen(ziel);
-        SPRUNG_PRUEFEN();
-        zelle = ort.zelle.get();
-        if (!ort.durchVerweis) schreibPruefung(k, zelle);
-        platz = ort.platz;
+    // A variable or a pure place (`v[i]`, `p.x`, `*r`), the common targets,
+    // are found without building an Ort.
+    if (ziel.rein) {
+        Zelle* besitzer = nullptr;
+        bool durchVerweis = false;
+        if (Wert* platz = reinerOrt(ziel, besitzer, durchVerweis, true)) {
+            if (!durchVerweis && besitzer->schreibenPruefen()) schreibPruefung(k, besitzer);
+            zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
+            besitzer->verschoben = false;
+            return Wert();
+        }
     }
-    if (k.op != Operator::Keiner) {
-        Wert neu = rechnen(k.op, *platz, w, k, true);
-        *platz = std::move(neu);
-    } else {
-        *platz = std::move(w);
-    }
-    zelle->verschoben = false;
+    Ort ort = ortAufloesen(ziel);
+    SPRUNG_PRUEFEN();
+    if (!ort.durchVerweis) schreibPruefung(k, ort.zelle.get());
+    zuweisenAn(k, *ort.platz, std::move(w), zahl ? &z : nullptr);
+    ort.zelle->verschoben = false;
     return Wert();
+}
+
+// `=` or `op=` of w into the place; `zahl` is w's number when the right
+// side was computed as one. A number of the same kind as the place's is
+// combined in place; everything else, with its diagnostics, goes through
+// the operator rule.
+void Deuter::zuweisenAn(Schritt& k, Wert& platz, Wert w, const Zahl* zahl) {
+    if (k.op == Operator::Keiner) {
+        platz = std::move(w);
+        return;
+    }
+    if (zahl) {
+        if (zahl->ganz && platz.art == Wertart::Ganzzahl) {
+            if (zahlen::ganz(k.op, platz.zahl_, zahl->g, platz.zahl_)) return;
+        } else if (!zahl->ganz && platz.art == Wertart::Kommazahl) {
+            platz.kommazahl_ = zahlen::komma(k.op, platz.kommazahl_, zahl->k);
+            return;
+        }
+    }
+    Wert neu = rechnen(k.op, platz, w, k, true);
+    platz = std::move(neu);
 }
 
 Wert Deuter::zurueckkehren(Schritt& k) {

@@ -56,7 +56,8 @@ Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
     for (size_t i = 0; i < n; ++i) {
         const Parameter& p = parameter[i];
         Schritt& argument = *k.kinder[i];
-        Wert a = auswerten(argument, !p.istVerweis);
+        Zahl z;
+        Wert a = zahlLesen(argument, z) ? zahlwert(z) : auswerten(argument, !p.istVerweis);
         if (sprung_ != Sprung::Keiner) {
             for (size_t j = neueBasis; j < neueBasis + i; ++j) stapel_[j] = nullptr;
             oben_ = neueBasis;

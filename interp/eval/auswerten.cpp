@@ -32,7 +32,8 @@ __attribute__((always_inline)) inline Wert Deuter::ausfuehren(Schritt& k) {
     case Knotenart::Let: return letAusfuehren(k);
     case Knotenart::Zuweisung: return zuweisen(k);
     case Knotenart::Ausdrucksanweisung: {
-        Wert w = auswerten(*k.kind[0], false);
+        Schritt& ausdruck = *k.kind[0];
+        Wert w = ausdruck.art == Knotenart::If ? ifAuswerten(ausdruck) : auswerten(ausdruck, false);
         if (k.ohneSemikolon) return w;
         return Wert();
     }
@@ -147,14 +148,9 @@ Wert Deuter::feldLesen(Schritt& k) {
 
 // The condition of `if` or `while`; false when a jump is pending.
 bool Deuter::bedingung(Schritt& k, Schritt& b, bool& wahr) {
-    if (b.art == Knotenart::Zweistellig && zahlen::istVergleich(b.op)) {
-        // A comparison of numbers at hand needs no bool value.
-        Zahl x, y;
-        if (zahlLesen(*b.kind[0], x) && zahlLesen(*b.kind[1], y) && x.ganz == y.ganz) {
-            wahr = x.ganz ? zahlen::vergleichen(b.op, x.g, y.g) : zahlen::vergleichen(b.op, x.k, y.k);
-            return true;
-        }
-    }
+    if (vergleichWahr(b, wahr)) return true;
+    if (b.art == Knotenart::Zweistellig && (b.op == Operator::Und || b.op == Operator::Oder))
+        return logischWahr(b, wahr);
     Wert w = auswerten(b, false);
     if (sprung_ != Sprung::Keiner) return false;
     if (w.art != Wertart::Wahrheitswert) bedingungsFehler(k, w);

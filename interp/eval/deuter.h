@@ -70,6 +70,7 @@ private:
     // anweisungen.cpp
     Wert letAusfuehren(Schritt& k);
     Wert zuweisen(Schritt& k);
+    void zuweisenAn(Schritt& k, Wert& platz, Wert w, const Zahl* zahl);
     Wert zurueckkehren(Schritt& k);
 
     // schleifen.cpp
@@ -89,6 +90,9 @@ private:
     Wert einstellig(Schritt& k);
     Wert zweistellig(Schritt& k);
     Wert logisch(Schritt& k);
+    bool logischWahr(Schritt& k, bool& wahr);
+    bool operandWahr(Schritt& k, Schritt& operand, bool& wahr);
+    bool vergleichWahr(Schritt& k, bool& wahr);
     Wert umwandeln(Schritt& k);
 
     // besitz_und_ausleihe.cpp
@@ -140,6 +144,10 @@ private:
     // The value a pure read stands for, looked at where it is stored; null
     // where the general rule must decide. Valid until the next change.
     const Wert* reinLesen(Schritt& k);
+    // The slot a pure place (a variable, `[..]`, `.feld`, `*` on such) stands
+    // for, with the cell that owns it; null where the general rule must
+    // decide. `schreibend` gives up on `&` references on the way.
+    Wert* reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend);
     static Zahlweg zahlwegWaehlen(Schritt& k);
     static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlName(Deuter& d, Schritt& k, Zahl& z);

@@ -23,7 +23,8 @@ bool gleichImMuster(const Wert& m, const Wert& w) {
 }  // namespace
 
 Wert Deuter::matchAuswerten(Schritt& k) {
-    Wert s = auswerten(*k.kind[0], false);
+    Zahl z;
+    Wert s = zahlLesen(*k.kind[0], z) ? zahlwert(z) : auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     // A reference is compared by what it points to, as `==` does.
     if (s.art == Wertart::Verweis && s.ziel()) {
@@ -44,6 +45,9 @@ Wert Deuter::matchAuswerten(Schritt& k) {
 
 bool Deuter::passt(Schritt& muster, const Wert& w) {
     if (muster.wildcard) return true;
+    if (muster.art == Knotenart::Ganzzahl || muster.art == Knotenart::Kommazahl ||
+        muster.art == Knotenart::Wahrheitswert)
+        return gleichImMuster(muster.literal, w);
     if (muster.art == Knotenart::Zweistellig && muster.op == Operator::Alternative) {
         if (passt(*muster.kind[0], w)) return true;
         if (sprung_ != Sprung::Keiner) return false;

@@ -59,6 +59,8 @@ Wert Deuter::zweistellig(Schritt& k) {
         if (zahlLesen(k, z)) return zahlwert(z);
     }
     if (k.op == Operator::Und || k.op == Operator::Oder) return logisch(k);
+    bool wahr;
+    if (vergleichWahr(k, wahr)) return wahrheitswert(wahr);
     Wert l = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     Wert r = auswerten(*k.kind[1], false);
@@ -126,15 +128,47 @@ Wert Deuter::verknuepfen(Operator op, const Wert& lw, const Wert& rw, Schritt& k
 }
 
 Wert Deuter::logisch(Schritt& k) {
+    bool wahr;
+    if (!logischWahr(k, wahr)) return Wert();
+    return wahrheitswert(wahr);
+}
+
+// `&&` and `||`, short-circuiting; false when a jump is pending.
+bool Deuter::logischWahr(Schritt& k, bool& wahr) {
     const bool und = k.op == Operator::Und;
-    Wert l = auswerten(*k.kind[0], false);
-    SPRUNG_PRUEFEN();
-    if (l.art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
-    if (und ? !l.wahr : l.wahr) return l;
-    Wert r = auswerten(*k.kind[1], false);
-    SPRUNG_PRUEFEN();
-    if (r.art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
-    return wahrheitswert(r.wahr);
+    if (!operandWahr(k, *k.kind[0], wahr)) return false;
+    if (und ? !wahr : wahr) return true;
+    return operandWahr(k, *k.kind[1], wahr);
+}
+
+bool Deuter::operandWahr(Schritt& k, Schritt& operand, bool& wahr) {
+    if (vergleichWahr(operand, wahr)) return true;
+    Wert w = auswerten(operand, false);
+    if (sprung_ != Sprung::Keiner) return false;
+    if (w.art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
+    wahr = w.wahr;
+    return true;
+}
+
+// A comparison of two numbers at hand, or `&&`/`||` of such, decided
+// without making values; false where the general rule must decide.
+bool Deuter::vergleichWahr(Schritt& k, bool& wahr) {
+    if (k.art != Knotenart::Zweistellig) return false;
+    if (zahlen::istVergleich(k.op)) {
+        Zahl x, y;
+        if (!zahlLesen(*k.kind[0], x) || !zahlLesen(*k.kind[1], y) || x.ganz != y.ganz) return false;
+        wahr = x.ganz ? zahlen::vergleichen(k.op, x.g, y.g) : zahlen::vergleichen(k.op, x.k, y.k);
+        return true;
+    }
+    if (k.op != Operator::Und && k.op != Operator::Oder) return false;
+    // Both sides free of side effects: giving up halfway leaves nothing done.
+    bool links;
+    if (!vergleichWahr(*k.kind[0], links)) return false;
+    if (k.op == Operator::Und ? !links : links) {
+        wahr = links;
+        return true;
+    }
+    return vergleichWahr(*k.kind[1], wahr);
 }
 
 Wert Deuter::einstellig(Schritt& k) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,10 +51,12 @@ struct Wert {
     };
 
     Wert() : zahl_(0) {}
-    Wert(const Wert& o) : art(o.art), veraenderlich(o.veraenderlich), ausLiteral(o.ausLiteral), zahl_(o.zahl_) {
+    Wert(const Wert& o) {
+        bitsVon(o);
         if (hatInhalt()) festhalten();
     }
-    Wert(Wert&& o) noexcept : art(o.art), veraenderlich(o.veraenderlich), ausLiteral(o.ausLiteral), zahl_(o.zahl_) {
+    Wert(Wert&& o) noexcept {
+        bitsVon(o);
         o.art = Wertart::Einheit;
     }
     Wert& operator=(const Wert& o) {
@@ -62,17 +65,16 @@ struct Wert {
     }
     Wert& operator=(Wert&& o) noexcept {
         if (this != &o) {
-            Wert alt(std::move(*this));
-            art = o.art;
-            veraenderlich = o.veraenderlich;
-            ausLiteral = o.ausLiteral;
-            zahl_ = o.zahl_;
+            // The old contents go last: o may live inside them.
+            Inhalt* alt = hatInhalt() ? inhalt : nullptr;
+            bitsVon(o);
             o.art = Wertart::Einheit;
+            if (alt) loslassen(alt);
         }
         return *this;
     }
     ~Wert() {
-        if (hatInhalt()) loslassen();
+        if (hatInhalt()) loslassen(inhalt);
     }
 
     bool hatInhalt() const { return art >= Wertart::Text; }
@@ -85,8 +87,10 @@ struct Wert {
     Zelle* ziel() const;
 
 private:
+    // The tag and the payload in two word moves.
+    void bitsVon(const Wert& o) { std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o), sizeof(Wert)); }
     void festhalten();
-    void loslassen();
+    static void loslassen(Inhalt* i);
 };
 
 struct Feldwert {
@@ -114,8 +118,8 @@ inline void* Inhalt::operator new(std::size_t) { return inhaltVorrat.holen(); }
 inline void Inhalt::operator delete(void* p) { inhaltVorrat.zurueck(p); }
 
 inline void Wert::festhalten() { ++inhalt->refs; }
-inline void Wert::loslassen() {
-    if (--inhalt->refs == 0) freigeben(inhalt);
+inline void Wert::loslassen(Inhalt* i) {
+    if (--i->refs == 0) freigeben(i);
 }
 inline const std::vector<Wert>& Wert::elemente() const {
     static const std::vector<Wert> keine;

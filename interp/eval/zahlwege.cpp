@@ -25,38 +25,54 @@ __attribute__((always_inline)) inline const Wert* gefolgt(const Wert* w) {
 }  // namespace
 
 const Wert* Deuter::reinLesen(Schritt& k) {
+    Zelle* besitzer;
+    bool durchVerweis = false;
+    return reinerOrt(k, besitzer, durchVerweis, false);
+}
+
+Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend) {
+    // A reference met on the way: its target, whose cell then owns the
+    // place; writing goes only through `&mut`.
+    auto folgen = [&](Wert* w) -> Wert* {
+        if (w->art != Wertart::Verweis) return w;
+        Zelle* z = w->ziel();
+        if (!z || (schreibend && !w->veraenderlich)) return nullptr;
+        besitzer = z;
+        durchVerweis = true;
+        return z->platz();
+    };
     switch (k.art) {
     case Knotenart::Name: {
-        if (k.platz < 0) return nullptr;
-        const Zelle* z = stapel_[basis_ + size_t(k.platz)].get();
-        if (!z || z->verschoben) return nullptr;
+        Zelle* z = zelleVon(k);
+        if (!z || (!schreibend && z->verschoben)) return nullptr;
+        besitzer = z;
         return &z->wert;
     }
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
-    case Knotenart::Wahrheitswert: return &k.literal;
+    case Knotenart::Wahrheitswert: return schreibend ? nullptr : &k.literal;
     case Knotenart::Index: {
         if (!k.rein) return nullptr;
-        const Wert* b = reinLesen(*k.kind[0]);
-        if (!b || !(b = gefolgt(b)) || b->art != Wertart::Vec) return nullptr;
+        Wert* b = reinerOrt(*k.kind[0], besitzer, durchVerweis, schreibend);
+        if (!b || !(b = folgen(b)) || b->art != Wertart::Vec) return nullptr;
         Zahl i;
         if (!zahlLesen(*k.kind[1], i) || !i.ganz) return nullptr;
-        const auto& elemente = b->inhalt->elemente;
+        auto& elemente = b->inhalt->elemente;
         if (uint64_t(i.g) >= elemente.size()) return nullptr;
         return &elemente[size_t(i.g)];
     }
     case Knotenart::Feldzugriff: {
         if (!k.rein) return nullptr;
-        const Wert* o = reinLesen(*k.kind[0]);
-        if (!o || !(o = gefolgt(o)) || o->art != Wertart::Strukturwert) return nullptr;
+        Wert* o = reinerOrt(*k.kind[0], besitzer, durchVerweis, schreibend);
+        if (!o || !(o = folgen(o)) || o->art != Wertart::Strukturwert) return nullptr;
         const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
         return j < 0 ? nullptr : &o->inhalt->feldwerte[size_t(j)].wert;
     }
     case Knotenart::Aufloesung: {
         if (!k.rein) return nullptr;
-        const Wert* r = reinLesen(*k.kind[0]);
+        Wert* r = reinerOrt(*k.kind[0], besitzer, durchVerweis, schreibend);
         if (!r || r->art != Wertart::Verweis) return nullptr;
-        return gefolgt(r);
+        return folgen(r);
     }
     default: return nullptr;
     }
