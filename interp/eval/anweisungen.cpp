@@ -19,38 +19,45 @@ Wert Deuter::letAusfuehren(Schritt& k) {
     case LetBefund::KommaStattGanz:
         fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
     }
-    stapel_[basis_ + size_t(k.platz)] = neueZelle(&k.text, std::move(w), k.mut);
+    binden(basis_ + size_t(k.platz), &k.text, std::move(w), k.mut);
     return Wert();
 }
 
 Wert Deuter::zuweisen(Schritt& k) {
     Schritt& ziel = *k.kind[0];
-    Schritt& rechts = *k.kind[1];
     Zahl z;
-    const bool zahl = zahlLesen(rechts, z);
+    const bool zahl = zahlLesen(*k.kind[1], z);
     Wert w;
     if (zahl) {
         w = zahlwert(z);
     } else {
-        w = auswerten(rechts, true);
+        w = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();
     }
     // A variable or a pure place (`v[i]`, `p.x`, `*r`), the common targets,
     // are found without building an Ort.
-    if (ziel.rein) {
-        Zelle* besitzer = nullptr;
-        bool durchVerweis = false;
-        if (Wert* platz = reinerOrt(ziel, besitzer, durchVerweis, true)) {
-            if (!durchVerweis && besitzer->schreibenPruefen()) schreibPruefung(k, besitzer);
-            zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
-            besitzer->verschoben = false;
-            return Wert();
-        }
+    Zelle* besitzer = nullptr;
+    bool durchVerweis = false;
+    Wert* platz = nullptr;
+    if (ziel.art == Knotenart::Name) {
+        besitzer = zelleVon(ziel);
+        if (besitzer) platz = &besitzer->wert;
+    } else if (ziel.rein) {
+        platz = reinerOrt(ziel, besitzer, durchVerweis, true);
     }
-    Ort ort = ortAufloesen(ziel);
+    if (!platz) return ortZuweisen(k, std::move(w), zahl ? &z : nullptr);
+    if (!durchVerweis && besitzer->schreibenPruefen()) schreibPruefung(k, besitzer);
+    zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
+    besitzer->verschoben = false;
+    return Wert();
+}
+
+// Any other target, resolved as a place with all its diagnostics.
+__attribute__((noinline)) Wert Deuter::ortZuweisen(Schritt& k, Wert w, const Zahl* zahl) {
+    Ort ort = ortAufloesen(*k.kind[0]);
     SPRUNG_PRUEFEN();
     if (!ort.durchVerweis) schreibPruefung(k, ort.zelle.get());
-    zuweisenAn(k, *ort.platz, std::move(w), zahl ? &z : nullptr);
+    zuweisenAn(k, *ort.platz, std::move(w), zahl);
     ort.zelle->verschoben = false;
     return Wert();
 }
@@ -77,7 +84,8 @@ void Deuter::zuweisenAn(Schritt& k, Wert& platz, Wert w, const Zahl* zahl) {
 }
 
 Wert Deuter::zurueckkehren(Schritt& k) {
-    Wert w = k.kinder.empty() ? Wert() : auswerten(*k.kind[0], true);
+    Zahl z;
+    Wert w = k.kinder.empty() ? Wert() : zahlLesen(*k.kind[0], z) ? zahlwert(z) : auswerten(*k.kind[0], true);
     SPRUNG_PRUEFEN();
     rueckgabe_ = std::move(w);
     sprung_ = Sprung::Rueckkehr;

@@ -47,7 +47,7 @@ Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
     if (k.kinder.size() != n) anzahlFehler(k, n);
     if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
         rekursionsFehler(k);
-    // Slots above oben_ are always empty; the call takes the next frame at
+    // Slots above oben_ hold no variable; the call takes the next frame at
     // once, and each argument is bound as soon as it is evaluated: the
     // callee's cells cannot be seen before its body runs.
     const size_t neueBasis = oben_;
@@ -59,11 +59,11 @@ Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
         Zahl z;
         Wert a = zahlLesen(argument, z) ? zahlwert(z) : auswerten(argument, !p.istVerweis);
         if (sprung_ != Sprung::Keiner) {
-            for (size_t j = neueBasis; j < neueBasis + i; ++j) stapel_[j] = nullptr;
+            for (size_t j = neueBasis; j < neueBasis + i; ++j) freimachen(j);
             oben_ = neueBasis;
             return Wert();
         }
-        stapel_[neueBasis + i] = neueZelle(&p.name, std::move(a), p.mut);
+        binden(neueBasis + i, &p.name, std::move(a), p.mut);
     }
     ++tiefe_;
     const size_t alteBasis = basis_;
@@ -76,7 +76,7 @@ Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
         ergebnis = std::move(rueckgabe_);
     }
     // The body's blocks have emptied their slots; the parameters go last.
-    for (size_t i = neueBasis; i < neueBasis + n; ++i) stapel_[i] = nullptr;
+    for (size_t i = neueBasis; i < neueBasis + n; ++i) freimachen(i);
     oben_ = neueBasis;
     return ergebnis;
 }

@@ -23,7 +23,7 @@ Wert Deuter::blockAusfuehren(Schritt& block) {
         }
         ergebnis = std::move(neu);
     }
-    for (int32_t i = block.platz; i < block.platzEnde; ++i) stapel_[basis_ + size_t(i)] = nullptr;
+    for (int32_t i = block.platz; i < block.platzEnde; ++i) freimachen(basis_ + size_t(i));
     return ergebnis;
 }
 

@@ -71,6 +71,7 @@ private:
     Wert letAusfuehren(Schritt& k);
     Wert zuweisen(Schritt& k);
     void zuweisenAn(Schritt& k, Wert& platz, Wert w, const Zahl* zahl);
+    Wert ortZuweisen(Schritt& k, Wert w, const Zahl* zahl);
     Wert zurueckkehren(Schritt& k);
 
     // schleifen.cpp
@@ -78,7 +79,28 @@ private:
     Wert loopAusfuehren(Schritt& k);
     Wert forAusfuehren(Schritt& k);
     Wert schleifenEnde();
-    void binden(size_t platz, Schritt& k, Wert wert);
+    // Binds a slot of the stack to a new variable. A cell nothing else
+    // holds is reused: nobody can tell it from a fresh one.
+    void binden(size_t platz, const std::string* name, Wert wert, bool veraenderlich) {
+        Zelle* z = stapel_[platz].get();
+        if (z && z->refs == 1) {
+            z->name = name;
+            z->wert = std::move(wert);
+            z->veraenderlich = veraenderlich;
+            z->verschoben = false;
+            return;
+        }
+        stapel_[platz] = neueZelle(name, std::move(wert), veraenderlich);
+    }
+    // Ends the variable of a slot: its value goes now, the cell may serve
+    // the slot's next variable.
+    void freimachen(size_t platz) {
+        Zelle* z = stapel_[platz].get();
+        if (z && z->refs == 1)
+            z->wert = Wert();
+        else
+            stapel_[platz] = nullptr;
+    }
 
     // muster.cpp
     Wert matchAuswerten(Schritt& k);
@@ -92,7 +114,19 @@ private:
     Wert logisch(Schritt& k);
     bool logischWahr(Schritt& k, bool& wahr);
     bool operandWahr(Schritt& k, Schritt& operand, bool& wahr);
-    bool vergleichWahr(Schritt& k, bool& wahr);
+    // A comparison of two numbers at hand, or `&&`/`||` of such, decided
+    // without making values; false where the general rule must decide.
+    bool vergleichWahr(Schritt& k, bool& wahr) {
+        if (k.art != Knotenart::Zweistellig) return false;
+        if (zahlen::istVergleich(k.op)) {
+            Zahl x, y;
+            if (!zahlLesen(*k.kind[0], x) || !zahlLesen(*k.kind[1], y) || x.ganz != y.ganz) return false;
+            wahr = x.ganz ? zahlen::vergleichen(k.op, x.g, y.g) : zahlen::vergleichen(k.op, x.k, y.k);
+            return true;
+        }
+        return (k.op == Operator::Und || k.op == Operator::Oder) && logikVergleichWahr(k, wahr);
+    }
+    bool logikVergleichWahr(Schritt& k, bool& wahr);
     Wert umwandeln(Schritt& k);
 
     // besitz_und_ausleihe.cpp

@@ -150,18 +150,9 @@ bool Deuter::operandWahr(Schritt& k, Schritt& operand, bool& wahr) {
     return true;
 }
 
-// A comparison of two numbers at hand, or `&&`/`||` of such, decided
-// without making values; false where the general rule must decide.
-bool Deuter::vergleichWahr(Schritt& k, bool& wahr) {
-    if (k.art != Knotenart::Zweistellig) return false;
-    if (zahlen::istVergleich(k.op)) {
-        Zahl x, y;
-        if (!zahlLesen(*k.kind[0], x) || !zahlLesen(*k.kind[1], y) || x.ganz != y.ganz) return false;
-        wahr = x.ganz ? zahlen::vergleichen(k.op, x.g, y.g) : zahlen::vergleichen(k.op, x.k, y.k);
-        return true;
-    }
-    if (k.op != Operator::Und && k.op != Operator::Oder) return false;
-    // Both sides free of side effects: giving up halfway leaves nothing done.
+// `&&` or `||` of comparisons of numbers at hand. Both sides are free of
+// side effects: giving up halfway leaves nothing done.
+bool Deuter::logikVergleichWahr(Schritt& k, bool& wahr) {
     bool links;
     if (!vergleichWahr(*k.kind[0], links)) return false;
     if (k.op == Operator::Und ? !links : links) {

@@ -44,10 +44,10 @@ Wert Deuter::forAusfuehren(Schritt& k) {
         const bool einschliesslich = quelle.einschliesslich;
         if (einschliesslich ? anfang > ende : anfang >= ende) return schleifenEnde();
         for (int64_t i = anfang;; ++i) {
-            binden(platz, k, ganzzahl(i));
+            binden(platz, &k.text, ganzzahl(i), false);
             blockAusfuehren(rumpf);
             if (schleifenSprung(sprung_) || (einschliesslich ? i == ende : i + 1 == ende)) {
-                stapel_[platz] = nullptr;
+                freimachen(platz);
                 return schleifenEnde();
             }
         }
@@ -63,23 +63,10 @@ Wert Deuter::forAusfuehren(Schritt& k) {
                  "error[E0277]: hierüber lässt sich nicht laufen -- ein Bereich `0..n`, `&vec` oder `vec.iter()` "
                  "geht");
     for (size_t i = 0; i < w.inhalt->elemente.size(); ++i) {
-        binden(platz, k, w.inhalt->elemente[i]);
+        binden(platz, &k.text, w.inhalt->elemente[i], false);
         blockAusfuehren(rumpf);
         if (schleifenSprung(sprung_)) break;
     }
-    stapel_[platz] = nullptr;
+    freimachen(platz);
     return schleifenEnde();
-}
-
-// Binds the loop variable for one pass. The previous pass's cell is reused
-// when nothing else holds it: between two passes nothing can tell it apart
-// from a fresh one.
-void Deuter::binden(size_t platz, Schritt& k, Wert wert) {
-    Zelle* z = stapel_[platz].get();
-    if (z && z->refs == 1) {
-        z->wert = std::move(wert);
-        z->verschoben = false;
-        return;
-    }
-    stapel_[platz] = neueZelle(&k.text, std::move(wert), false);
 }
