@@ -84,8 +84,7 @@ void Deuter::zuweisenAn(Schritt& k, Wert& platz, Wert w, const Zahl* zahl) {
 }
 
 Wert Deuter::zurueckkehren(Schritt& k) {
-    Zahl z;
-    Wert w = k.kinder.empty() ? Wert() : zahlLesen(*k.kind[0], z) ? zahlwert(z) : auswerten(*k.kind[0], true);
+    Wert w = k.kinder.empty() ? Wert() : auswerten(*k.kind[0], true);
     SPRUNG_PRUEFEN();
     rueckgabe_ = std::move(w);
     sprung_ = Sprung::Rueckkehr;

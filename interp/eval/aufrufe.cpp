@@ -56,8 +56,7 @@ Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
     for (size_t i = 0; i < n; ++i) {
         const Parameter& p = parameter[i];
         Schritt& argument = *k.kinder[i];
-        Zahl z;
-        Wert a = zahlLesen(argument, z) ? zahlwert(z) : auswerten(argument, !p.istVerweis);
+        Wert a = auswerten(argument, !p.istVerweis);
         if (sprung_ != Sprung::Keiner) {
             for (size_t j = neueBasis; j < neueBasis + i; ++j) freimachen(j);
             oben_ = neueBasis;

@@ -107,10 +107,6 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
 }
 
 Wert Deuter::indexLesen(Schritt& k) {
-    if (k.zahlweg) {
-        Zahl z;
-        if (zahlLesen(k, z)) return zahlwert(z);
-    }
     Wert b = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (b.art == Wertart::Verweis && b.ziel()) {
@@ -130,10 +126,6 @@ Wert Deuter::indexLesen(Schritt& k) {
 }
 
 Wert Deuter::feldLesen(Schritt& k) {
-    if (k.zahlweg) {
-        Zahl z;
-        if (zahlLesen(k, z)) return zahlwert(z);
-    }
     Wert o = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (o.art == Wertart::Verweis && o.ziel()) {

@@ -48,12 +48,14 @@ private:
     void vorbereiten();
     Schritt* uebersetzen(const Knoten& knoten, Sicht& sicht);
 
-    // auswerten.cpp: the evaluator. Literals are answered here; everything
-    // else goes to auswertenVoll. A rule that meets a pending jump returns
-    // unit at once; its caller looks at sprung_.
+    // auswerten.cpp: the evaluator. A node whose number is at hand (its
+    // zahlweg) is answered here; everything else goes to auswertenVoll. A
+    // rule that meets a pending jump returns unit at once; its caller looks
+    // at sprung_.
     Wert auswerten(Schritt& k, bool verschiebend) {
-        if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert)
-            return k.literal;
+        Zahl z;
+        if (zahlLesen(k, z)) return zahlwert(z);
+        if (k.art == Knotenart::Wahrheitswert) return k.literal;
         return auswertenVoll(k, verschiebend);
     }
     Wert auswertenVoll(Schritt& k, bool verschiebend);

@@ -13,8 +13,6 @@
 #include "eval/zahlenregeln.h"
 
 Wert Deuter::methode(Schritt& k) {
-    Zahl z;
-    if (k.zahlweg && zahlLesen(k, z)) return zahlwert(z);
     if (istVeraendernd(k.methode)) return veraendernd(k);
     return lesend(k);
 }

@@ -23,8 +23,7 @@ bool gleichImMuster(const Wert& m, const Wert& w) {
 }  // namespace
 
 Wert Deuter::matchAuswerten(Schritt& k) {
-    Zahl z;
-    Wert s = zahlLesen(*k.kind[0], z) ? zahlwert(z) : auswerten(*k.kind[0], false);
+    Wert s = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     // A reference is compared by what it points to, as `==` does.
     if (s.art == Wertart::Verweis && s.ziel()) {

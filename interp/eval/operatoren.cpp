@@ -53,11 +53,6 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
 }  // namespace
 
 Wert Deuter::zweistellig(Schritt& k) {
-    // Nested pure arithmetic makes no values for its inner results.
-    if (k.zahlweg) {
-        Zahl z;
-        if (zahlLesen(k, z)) return zahlwert(z);
-    }
     if (k.op == Operator::Und || k.op == Operator::Oder) return logisch(k);
     bool wahr;
     if (vergleichWahr(k, wahr)) return wahrheitswert(wahr);
@@ -163,9 +158,6 @@ bool Deuter::logikVergleichWahr(Schritt& k, bool& wahr) {
 }
 
 Wert Deuter::einstellig(Schritt& k) {
-    // Computed straight from the numbers where they are at hand.
-    Zahl zahl;
-    if (k.zahlweg && zahlLesen(k, zahl)) return zahlwert(zahl);
     Wert w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (k.op == Operator::Minus) {
@@ -178,9 +170,6 @@ Wert Deuter::einstellig(Schritt& k) {
 }
 
 Wert Deuter::umwandeln(Schritt& k) {
-    // Computed straight from the numbers where they are at hand.
-    Zahl zahl;
-    if (k.zahlweg && zahlLesen(k, zahl)) return zahlwert(zahl);
     Wert w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     Zahl z;

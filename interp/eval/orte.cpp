@@ -47,14 +47,8 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
         if (k.art == Knotenart::Index) {
             if (w.art != Wertart::Vec)
                 fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
-            Zahl zahl;
-            Wert i;
-            if (zahlLesen(*k.kind[1], zahl) && zahl.ganz) {
-                i = ganzzahl(zahl.g);
-            } else {
-                i = auswerten(*k.kind[1], false);
-                if (sprung_ != Sprung::Keiner) return Ort();
-            }
+            Wert i = auswerten(*k.kind[1], false);
+            if (sprung_ != Sprung::Keiner) return Ort();
             if (i.art != Wertart::Ganzzahl)
                 fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i) + "`");
             auto& elemente = w.inhalt->elemente;
