@@ -63,22 +63,33 @@ Wert Deuter::ausleihen(Schritt& k) {
         ZelleRef zelle(z);
         return verweis(zelle, k.mut, neuerLeihschein(zelle, k.mut));
     }
-    if (k.mut && (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff)) {
-        // `&mut` on an element or field of a variable points at that very slot.
+    if (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff) {
+        // `&` or `&mut` on an element or field of a variable points at that
+        // very slot.
         const Schritt* wurzel = &x;
         while (wurzel->art == Knotenart::Index || wurzel->art == Knotenart::Feldzugriff) wurzel = wurzel->kinder[0];
         if (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung) {
-            Ort ort = ortAufloesen(x);
+            Ort ort = ortAufloesen(x, k.mut);
             SPRUNG_PRUEFEN();
-            if (!ort.durchVerweis && !ort.zelle->veraenderlich)
+            if (k.mut && !ort.durchVerweis && !ort.zelle->veraenderlich)
                 fehlerAn(k, "error[E0596]: `" + *ort.zelle->name +
                                 "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
-            ZelleRef zelle = neueZelle(&leererName(), Wert(), true);
+            ZelleRef zelle = neueZelle(&leererName(), Wert(), k.mut);
             zelle->behaelter = ort.halter;
             zelle->stelle = ort.stelle;
             zelle->feld = ort.feld;
-            return verweis(zelle, true, LeihscheinRef());
+            return verweis(zelle, k.mut, LeihscheinRef());
         }
+    }
+    if (x.art == Knotenart::Aufloesung) {
+        // `&*r` and `&mut *r` borrow again what r points to.
+        Wert r = auswerten(*x.kind[0], false);
+        SPRUNG_PRUEFEN();
+        if (r.art != Wertart::Verweis || !r.ziel())
+            fehlerAn(x, "error[E0614]: nur ein Verweis lässt sich mit `*` auflösen");
+        if (k.mut && !r.veraenderlich)
+            fehlerAn(k, "error[E0596]: hinter einer gemeinsamen Ausleihe `&` gibt es kein `&mut`");
+        return verweis(ZelleRef(r.ziel()), k.mut, LeihscheinRef());
     }
     Wert w = auswerten(x, false);
     SPRUNG_PRUEFEN();

@@ -81,6 +81,7 @@ private:
     Wert loopAusfuehren(Schritt& k);
     Wert forAusfuehren(Schritt& k);
     Wert schleifenEnde();
+    void elementVerweisBinden(size_t platz, Schritt& k, const Wert& v, int32_t i, bool veraenderlich);
     // Binds a slot of the stack to a new variable. A cell nothing else
     // holds is reused: nobody can tell it from a fresh one.
     void binden(size_t platz, const std::string* name, Wert wert, bool veraenderlich) {
@@ -140,7 +141,9 @@ private:
     Zelle* zelleVon(Schritt& name) {
         return name.platz < 0 ? nullptr : stapel_[basis_ + size_t(name.platz)].get();
     }
-    Ort ortAufloesen(Schritt& k);
+    // `schreibend`: the place is written to or borrowed with `&mut`, so a
+    // `&` on the way is an error (E0594).
+    Ort ortAufloesen(Schritt& k, bool schreibend = true);
     Wert* zielPlatz(Zelle* z, Schritt& k);
     const Wert& zielwert(const Wert& w, Schritt& k);
 

@@ -145,15 +145,16 @@ Wert Deuter::lesend(Schritt& k) {
     case Methode::Selbst: return w;
     case Methode::Sum: {
         if (w.art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
+        // Over references to numbers too, as `Sum<&i64>` does.
         const auto& e = w.inhalt->elemente;
         if (e.empty()) return kommazahl(0.0);
-        if (e[0].art == Wertart::Ganzzahl) {
+        if (zielwert(e[0], k).art == Wertart::Ganzzahl) {
             uint64_t s = 0;
-            for (const Wert& x : e) s += uint64_t(x.zahl());
+            for (const Wert& x : e) s += uint64_t(zielwert(x, k).zahl());
             return ganzzahl(int64_t(s));
         }
         double s = 0.0;
-        for (const Wert& x : e) s += x.kommazahl();
+        for (const Wert& x : e) s += zielwert(x, k).kommazahl();
         return kommazahl(s);
     }
     case Methode::ToString: {

@@ -52,21 +52,45 @@ Wert Deuter::forAusfuehren(Schritt& k) {
             }
         }
     }
-    Wert w = auswerten(quelle, false);
+    // Over `&v` or `&mut v` (or a reference held in a variable) the loop
+    // variable is a `&` or `&mut` to each element in turn; over `v` itself
+    // it is the element. The borrow lasts as long as the loop.
+    Wert ausleihe = auswerten(quelle, false);
     if (sprung_ != Sprung::Keiner) return schleifenEnde();
-    if (w.art == Wertart::Verweis) {
-        Wert ziel = zielwert(w, quelle);
-        w = std::move(ziel);
-    }
+    const bool verweisend = ausleihe.art == Wertart::Verweis;
+    const bool veraenderlich = verweisend && ausleihe.veraenderlich;
+    Wert w = zielwert(ausleihe, quelle);
     if (w.art != Wertart::Vec)
         fehlerAn(quelle,
                  "error[E0277]: hierüber lässt sich nicht laufen -- ein Bereich `0..n`, `&vec` oder `vec.iter()` "
                  "geht");
     for (size_t i = 0; i < w.inhalt->elemente.size(); ++i) {
-        binden(platz, &k.text, w.inhalt->elemente[i], false);
+        if (verweisend)
+            elementVerweisBinden(platz, k, w, int32_t(i), veraenderlich);
+        else
+            binden(platz, &k.text, w.inhalt->elemente[i], false);
         blockAusfuehren(rumpf);
         if (schleifenSprung(sprung_)) break;
     }
     freimachen(platz);
     return schleifenEnde();
+}
+
+// Binds the loop variable to a reference to element i of the Vec v. The
+// previous pass's reference is moved on to the next element when nothing
+// else holds it: nobody can tell it from a new one.
+void Deuter::elementVerweisBinden(size_t platz, Schritt& k, const Wert& v, int32_t i, bool veraenderlich) {
+    Zelle* z = stapel_[platz].get();
+    if (z && z->refs == 1 && z->wert.art == Wertart::Verweis && z->wert.inhalt->refs == 1) {
+        Zelle* ort = z->wert.ziel();
+        if (ort->refs == 1 && ort->behaelter.art == Wertart::Vec && ort->behaelter.inhalt == v.inhalt) {
+            ort->stelle = i;
+            z->verschoben = false;
+            return;
+        }
+    }
+    ZelleRef ort = neueZelle(&leererName(), Wert(), veraenderlich);
+    ort->behaelter = v;
+    ort->stelle = i;
+    binden(platz, &k.text, verweis(std::move(ort), veraenderlich, LeihscheinRef()), false);
 }
