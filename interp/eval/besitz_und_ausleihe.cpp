@@ -65,7 +65,20 @@ Wert Deuter::ausleihen(Schritt& k) {
     }
     if (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff) {
         // `&` or `&mut` on an element or field of a variable points at that
-        // very slot.
+        // very slot; a pure place is found without building an Ort.
+        if (x.rein) {
+            Zelle* besitzer = nullptr;
+            bool durchVerweis = false;
+            Stelle stelle;
+            if (reinerOrt(x, besitzer, durchVerweis, k.mut, &stelle) && stelle.behaelter &&
+                (!k.mut || durchVerweis || besitzer->veraenderlich)) {
+                ZelleRef zelle = neueZelle(&leererName(), Wert(), k.mut);
+                zelle->behaelter = *stelle.behaelter;
+                zelle->stelle = stelle.index;
+                zelle->feld = stelle.feld;
+                return verweis(std::move(zelle), k.mut, LeihscheinRef());
+            }
+        }
         const Schritt* wurzel = &x;
         while (wurzel->art == Knotenart::Index || wurzel->art == Knotenart::Feldzugriff) wurzel = wurzel->kinder[0];
         if (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung) {

@@ -183,10 +183,18 @@ private:
     // The value a pure read stands for, looked at where it is stored; null
     // where the general rule must decide. Valid until the next change.
     const Wert* reinLesen(Schritt& k);
+    // Where a slot sits: the Vec or struct holding it (null for a variable)
+    // and the index of the element or field.
+    struct Stelle {
+        Wert* behaelter = nullptr;
+        int32_t index = -1;
+        bool feld = false;
+    };
     // The slot a pure place (a variable, `[..]`, `.feld`, `*` on such) stands
-    // for, with the cell that owns it; null where the general rule must
-    // decide. `schreibend` gives up on `&` references on the way.
-    Wert* reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend);
+    // for, with the cell that owns it and, when asked, where it sits; null
+    // where the general rule must decide. `schreibend` gives up on `&`
+    // references on the way.
+    Wert* reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle = nullptr);
     static Zahlweg zahlwegWaehlen(Schritt& k);
     static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlName(Deuter& d, Schritt& k, Zahl& z);

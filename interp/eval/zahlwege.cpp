@@ -30,52 +30,64 @@ const Wert* Deuter::reinLesen(Schritt& k) {
     return reinerOrt(k, besitzer, durchVerweis, false);
 }
 
-Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend) {
-    // A reference met on the way: its target, whose cell then owns the
-    // place; writing goes only through `&mut`.
-    auto folgen = [&](Wert* w) -> Wert* {
-        if (w->art != Wertart::Verweis) return w;
-        Zelle* z = w->ziel();
-        if (!z || (schreibend && !w->veraenderlich)) return nullptr;
-        besitzer = z;
-        durchVerweis = true;
-        return z->platz();
-    };
-    switch (k.art) {
-    case Knotenart::Name: {
-        Zelle* z = zelleVon(k);
+Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle) {
+    // Walked from the variable outward without recursion; longer chains take
+    // the general path.
+    constexpr int kKette = 8;
+    Schritt* kette[kKette];
+    int n = 0;
+    Schritt* p = &k;
+    while (p->art == Knotenart::Index || p->art == Knotenart::Feldzugriff || p->art == Knotenart::Aufloesung) {
+        if (!p->rein || n == kKette) return nullptr;
+        kette[n++] = p;
+        p = p->kind[0];
+    }
+    Wert* w;
+    if (p->art == Knotenart::Name) {
+        Zelle* z = zelleVon(*p);
         if (!z || (!schreibend && z->verschoben)) return nullptr;
         besitzer = z;
-        return &z->wert;
+        w = &z->wert;
+    } else if (n == 0 && !schreibend &&
+               (p->art == Knotenart::Ganzzahl || p->art == Knotenart::Kommazahl ||
+                p->art == Knotenart::Wahrheitswert)) {
+        return &p->literal;
+    } else {
+        return nullptr;
     }
-    case Knotenart::Ganzzahl:
-    case Knotenart::Kommazahl:
-    case Knotenart::Wahrheitswert: return schreibend ? nullptr : &k.literal;
-    case Knotenart::Index: {
-        if (!k.rein) return nullptr;
-        Wert* b = reinerOrt(*k.kind[0], besitzer, durchVerweis, schreibend);
-        if (!b || !(b = folgen(b)) || b->art != Wertart::Vec) return nullptr;
-        Zahl i;
-        if (!zahlLesen(*k.kind[1], i) || !i.ganz) return nullptr;
-        auto& elemente = b->inhalt->elemente;
-        if (uint64_t(i.g) >= elemente.size()) return nullptr;
-        return &elemente[size_t(i.g)];
+    while (n > 0) {
+        Schritt& schritt = *kette[--n];
+        // A reference met on the way: its target, whose cell then owns the
+        // place; writing goes only through `&mut`.
+        if (w->art == Wertart::Verweis) {
+            Zelle* z = w->ziel();
+            if (!z || (schreibend && !w->veraenderlich)) return nullptr;
+            besitzer = z;
+            durchVerweis = true;
+            w = z->platz();
+            if (!w) return nullptr;
+        } else if (schritt.art == Knotenart::Aufloesung) {
+            return nullptr;
+        }
+        if (schritt.art == Knotenart::Index) {
+            if (w->art != Wertart::Vec) return nullptr;
+            Zahl i;
+            if (!zahlLesen(*schritt.kind[1], i) || !i.ganz) return nullptr;
+            auto& elemente = w->inhalt->elemente;
+            if (uint64_t(i.g) >= elemente.size()) return nullptr;
+            if (stelle) *stelle = Stelle{w, int32_t(i.g), false};
+            w = &elemente[size_t(i.g)];
+        } else if (schritt.art == Knotenart::Feldzugriff) {
+            if (w->art != Wertart::Strukturwert) return nullptr;
+            const int32_t j = feldSuchen(w->inhalt->feldwerte, schritt);
+            if (j < 0) return nullptr;
+            if (stelle) *stelle = Stelle{w, j, true};
+            w = &w->inhalt->feldwerte[size_t(j)].wert;
+        } else if (stelle) {
+            *stelle = Stelle{};
+        }
     }
-    case Knotenart::Feldzugriff: {
-        if (!k.rein) return nullptr;
-        Wert* o = reinerOrt(*k.kind[0], besitzer, durchVerweis, schreibend);
-        if (!o || !(o = folgen(o)) || o->art != Wertart::Strukturwert) return nullptr;
-        const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
-        return j < 0 ? nullptr : &o->inhalt->feldwerte[size_t(j)].wert;
-    }
-    case Knotenart::Aufloesung: {
-        if (!k.rein) return nullptr;
-        Wert* r = reinerOrt(*k.kind[0], besitzer, durchVerweis, schreibend);
-        if (!r || r->art != Wertart::Verweis) return nullptr;
-        return folgen(r);
-    }
-    default: return nullptr;
-    }
+    return w;
 }
 
 bool Deuter::zahlLiteral(Deuter&, Schritt& k, Zahl& z) {
