@@ -34,6 +34,8 @@ Wert Deuter::makro(Schritt& k) {
     for (size_t i = 0; i < n; ++i) {
         werte[i] = auswerten(*k.kinder[i], false);
         SPRUNG_PRUEFEN();
+        // A reference to an element that has gone panics as reading it would.
+        if (werte[i].art == Wertart::Verweis && werte[i].ziel()) zielPlatz(werte[i].ziel(), *k.kinder[i]);
     }
     const std::string& f = k.text;
     std::string aus;
