@@ -81,17 +81,19 @@ Wert Deuter::ausleihen(Schritt& k) {
         }
         const Schritt* wurzel = &x;
         while (wurzel->art == Knotenart::Index || wurzel->art == Knotenart::Feldzugriff) wurzel = wurzel->kinder[0];
-        if (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung) {
-            Ort ort = ortAufloesen(x, k.mut);
+        // A `&` that is no pure place reads its value as any read does
+        // (E0382 and the rest), below.
+        if (k.mut && (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung)) {
+            Ort ort = ortAufloesen(x);
             SPRUNG_PRUEFEN();
-            if (k.mut && !ort.durchVerweis && !ort.zelle->veraenderlich)
+            if (!ort.durchVerweis && !ort.zelle->veraenderlich)
                 fehlerAn(k, "error[E0596]: `" + *ort.zelle->name +
                                 "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
-            ZelleRef zelle = neueZelle(&leererName(), Wert(), k.mut);
+            ZelleRef zelle = neueZelle(&leererName(), Wert(), true);
             zelle->behaelter = ort.halter;
             zelle->stelle = ort.stelle;
             zelle->feld = ort.feld;
-            return verweis(zelle, k.mut, LeihscheinRef());
+            return verweis(zelle, true, LeihscheinRef());
         }
     }
     if (x.art == Knotenart::Aufloesung) {

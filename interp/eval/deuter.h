@@ -141,9 +141,7 @@ private:
     Zelle* zelleVon(Schritt& name) {
         return name.platz < 0 ? nullptr : stapel_[basis_ + size_t(name.platz)].get();
     }
-    // `schreibend`: the place is written to or borrowed with `&mut`, so a
-    // `&` on the way is an error (E0594).
-    Ort ortAufloesen(Schritt& k, bool schreibend = true);
+    Ort ortAufloesen(Schritt& k);
     Wert* zielPlatz(Zelle* z, Schritt& k);
     const Wert& zielwert(const Wert& w, Schritt& k);
 

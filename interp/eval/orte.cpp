@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Places: what a variable, `v[i]`, `s.feld` or `*r` stands for when it is
-// written to, mutated or borrowed (E0594 writing through `&`,
+// written to, mutated or borrowed with `&mut` (E0594 writing through `&`,
 // E0608, E0609, E0614, E0070), and the target of a reference.
 #include "eval/deuter.h"
 
@@ -20,7 +20,7 @@ const Wert& Deuter::zielwert(const Wert& w, Schritt& k) {
     return *zielPlatz(w.ziel(), k);
 }
 
-Deuter::Ort Deuter::ortAufloesen(Schritt& k, bool schreibend) {
+Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
     Ort ort;
     switch (k.art) {
     case Knotenart::Name: {
@@ -32,11 +32,11 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k, bool schreibend) {
     }
     case Knotenart::Index:
     case Knotenart::Feldzugriff: {
-        ort = ortAufloesen(*k.kind[0], schreibend);
+        ort = ortAufloesen(*k.kind[0]);
         if (sprung_ != Sprung::Keiner) return Ort();
         Wert w = *ort.platz;
         if (w.art == Wertart::Verweis && w.ziel()) {
-            if (schreibend && !w.veraenderlich)
+            if (!w.veraenderlich)
                 fehlerAn(k, "error[E0594]: das ist eine gemeinsame Ausleihe `&` -- schreiben darf nur, wer `&mut` "
                             "bekommen hat");
             ort.zelle = ZelleRef(w.ziel());
@@ -76,7 +76,7 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k, bool schreibend) {
         if (sprung_ != Sprung::Keiner) return Ort();
         if (r.art != Wertart::Verweis || !r.ziel())
             fehlerAn(k, "error[E0614]: nur ein Verweis lässt sich mit `*` auflösen");
-        if (schreibend && !r.veraenderlich)
+        if (!r.veraenderlich)
             fehlerAn(k, "error[E0594]: das ist eine gemeinsame Ausleihe `&` -- schreiben darf nur `&mut`");
         Zelle* z = r.ziel();
         ort.zelle = ZelleRef(z);
