@@ -193,10 +193,15 @@ private:
     // where the general rule must decide. `schreibend` gives up on `&`
     // references on the way.
     Wert* reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle = nullptr);
+    const Wert* variable(const Schritt& name);
+    const Wert* element(const Wert* w, Schritt& index);
     static Zahlweg zahlwegWaehlen(Schritt& k);
     static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlName(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElement(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlElementElement(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlFeld(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlElementFeld(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
     template <Operator op>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers computed straight from the values, one specialised operation per
-// node chosen when compiling: a literal's prepared number, a slot, `v[i]`
-// with `v` a variable, any other pure read, `+ - * / %`, `-x`, `as` and the
-// number methods. Each works on unboxed numbers and gives up (false)
+// node chosen when compiling: a literal's prepared number, a slot, `v[i]`,
+// `g[i][j]`, `p.x` and `v[i].x` with `v`, `g` and `p` variables, any other
+// pure read, `+ - * / %`, `-x`, `as` and the number methods. Each works on unboxed numbers and gives up (false)
 // wherever the general rule of its node must decide: the caller then runs
 // that rule on the same node, which also raises every diagnostic. Only nodes
 // free of side effects get a way, so giving up halfway leaves nothing done.
@@ -100,21 +100,53 @@ bool Deuter::zahlName(Deuter& d, Schritt& k, Zahl& z) {
     return c && !c->verschoben && alsZahl(c->wert, z);
 }
 
-// `v[i]` with `v` a variable holding a Vec or a reference to one.
-bool Deuter::zahlElement(Deuter& d, Schritt& k, Zahl& z) {
-    const Zelle* c = d.stapel_[d.basis_ + size_t(k.kind[0]->platz)].get();
-    if (!c || c->verschoben) return false;
-    const Wert* v = gefolgt(&c->wert);
-    if (!v || v->art != Wertart::Vec) return false;
-    Schritt& index = *k.kind[1];
+// Element `index` of the Vec w (or of the Vec a reference in w points to);
+// null where the general rule must decide.
+__attribute__((always_inline)) inline const Wert* Deuter::element(const Wert* w, Schritt& index) {
+    if (!w || !(w = gefolgt(w)) || w->art != Wertart::Vec) return nullptr;
     Zahl i;
-    if (!d.zahlLesen(index, i) || !i.ganz) return false;
-    const auto& elemente = v->inhalt->elemente;
-    if (uint64_t(i.g) >= elemente.size()) return false;
-    return alsZahl(elemente[size_t(i.g)], z);
+    if (!zahlLesen(index, i) || !i.ganz) return nullptr;
+    const auto& elemente = w->inhalt->elemente;
+    return uint64_t(i.g) < elemente.size() ? &elemente[size_t(i.g)] : nullptr;
 }
 
-// Any other pure read: `g[i][j]`, `p.x`, `v[i].x`, `*r`.
+// The value of variable `name` as a pure read sees it.
+__attribute__((always_inline)) inline const Wert* Deuter::variable(const Schritt& name) {
+    const Zelle* c = stapel_[basis_ + size_t(name.platz)].get();
+    return c && !c->verschoben ? &c->wert : nullptr;
+}
+
+// `v[i]` with `v` a variable holding a Vec or a reference to one.
+bool Deuter::zahlElement(Deuter& d, Schritt& k, Zahl& z) {
+    const Wert* e = d.element(d.variable(*k.kind[0]), *k.kind[1]);
+    return e && alsZahl(*e, z);
+}
+
+// `g[i][j]` with `g` a variable holding a Vec of Vecs or a reference to one.
+bool Deuter::zahlElementElement(Deuter& d, Schritt& k, Zahl& z) {
+    Schritt& zeile = *k.kind[0];
+    const Wert* e = d.element(d.element(d.variable(*zeile.kind[0]), *zeile.kind[1]), *k.kind[1]);
+    return e && alsZahl(*e, z);
+}
+
+// The number in field k of the struct w (or of the struct a reference in w
+// points to).
+__attribute__((always_inline)) inline bool feldZahl(const Wert* w, Schritt& k, zahlen::Zahl& z) {
+    if (!w || !(w = gefolgt(w)) || w->art != Wertart::Strukturwert) return false;
+    const int32_t j = feldSuchen(w->inhalt->feldwerte, k);
+    return j >= 0 && alsZahl(w->inhalt->feldwerte[size_t(j)].wert, z);
+}
+
+// `p.x` with `p` a variable holding a struct or a reference to one.
+bool Deuter::zahlFeld(Deuter& d, Schritt& k, Zahl& z) { return feldZahl(d.variable(*k.kind[0]), k, z); }
+
+// `v[i].x` with `v` a variable holding a Vec of structs or a reference to one.
+bool Deuter::zahlElementFeld(Deuter& d, Schritt& k, Zahl& z) {
+    Schritt& e = *k.kind[0];
+    return feldZahl(d.element(d.variable(*e.kind[0]), *e.kind[1]), k, z);
+}
+
+// Any other pure read: `g[i][j]`, `s.v[i]`, `*r`.
 bool Deuter::zahlGelesen(Deuter& d, Schritt& k, Zahl& z) {
     const Wert* w = d.reinLesen(k);
     return w && (w = gefolgt(w)) && alsZahl(*w, z);
@@ -161,18 +193,25 @@ bool Deuter::zahlAusMethode(Deuter& d, Schritt& k, Zahl& z) {
 
 Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
     auto hatWeg = [&k](size_t i) { return k.kinder.size() > i && k.kinder[i]->zahlweg != nullptr; };
+    // The shape of `x[..]` or `x.feld`: on a variable, on an element of a
+    // variable, or anything else.
+    auto variable = [](const Schritt& s) { return s.art == Knotenart::Name && s.platz >= 0; };
+    auto waehle = [&](Zahlweg aufVariable, Zahlweg aufElement) -> Zahlweg {
+        if (!k.rein) return nullptr;
+        const Schritt& vorn = *k.kind[0];
+        if (variable(vorn)) return aufVariable;
+        if (vorn.art == Knotenart::Index && variable(*vorn.kind[0])) return aufElement;
+        return zahlGelesen;
+    };
     switch (k.art) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
         alsZahl(k.literal, k.konstante);
         return zahlLiteral;
-    case Knotenart::Name: return k.platz >= 0 ? zahlName : nullptr;
-    case Knotenart::Index:
-        if (!k.rein) return nullptr;
-        if (k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0) return zahlElement;
-        return zahlGelesen;
-    case Knotenart::Aufloesung:
-    case Knotenart::Feldzugriff: return k.rein ? zahlGelesen : nullptr;
+    case Knotenart::Name: return variable(k) ? zahlName : nullptr;
+    case Knotenart::Index: return waehle(zahlElement, zahlElementElement);
+    case Knotenart::Feldzugriff: return waehle(zahlFeld, zahlElementFeld);
+    case Knotenart::Aufloesung: return k.rein ? zahlGelesen : nullptr;
     case Knotenart::Zweistellig:
         if (!zahlen::istRechnung(k.op) || !hatWeg(0) || !hatWeg(1)) return nullptr;
         switch (k.op) {
