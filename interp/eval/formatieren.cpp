@@ -66,9 +66,7 @@ void mitPrintf(std::string& aus, const char* form, int genauigkeit, double d) {
 const Wert* folgen(const Wert* w) {
     while (w && w->art == Wertart::Verweis) {
         Zelle* z = w->ziel();
-        if (!z) return nullptr;
-        WertRef* p = z->platz();
-        w = p ? p->get() : nullptr;
+        w = z ? z->platz() : nullptr;
     }
     return w;
 }
@@ -112,16 +110,16 @@ void formatieren(std::string& aus, const Wert* w, const std::string& s, const Sc
     case Wertart::Vec: {
         aus += '[';
         bool erstes = true;
-        for (const WertRef& e : w->elemente()) {
+        for (const Wert& e : w->elemente()) {
             if (!erstes) aus += ", ";
             erstes = false;
-            formatieren(aus, e.get(), s, knoten, tiefe + 1);
+            formatieren(aus, &e, s, knoten, tiefe + 1);
         }
         aus += ']';
         return;
     }
     case Wertart::Strukturwert: {
-        if (w->strukturname) aus += *w->strukturname;
+        if (w->strukturname()) aus += *w->strukturname();
         aus += " { ";
         bool erstes = true;
         for (const Feldwert& f : w->inhalt->feldwerte) {
@@ -129,7 +127,7 @@ void formatieren(std::string& aus, const Wert* w, const std::string& s, const Sc
             erstes = false;
             aus += *f.name;
             aus += ": ";
-            formatieren(aus, f.wert.get(), s, knoten, tiefe + 1);
+            formatieren(aus, &f.wert, s, knoten, tiefe + 1);
         }
         aus += " }";
         return;

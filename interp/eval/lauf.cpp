@@ -41,8 +41,7 @@ Deuter::Deuter(Programm programm) : programm_(std::move(programm)) {}
 Deuter::~Deuter() {
     // Release every value before the interned names they point to.
     stapel_.clear();
-    rueckgabe_ = nullptr;
-    literale_.clear();
+    rueckgabe_ = Wert();
 }
 
 void Deuter::starten() {

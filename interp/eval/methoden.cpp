@@ -12,14 +12,12 @@
 #include "eval/methodencodes.h"
 #include "eval/zahlenregeln.h"
 
-WertRef Deuter::methode(Schritt& k) {
-    Zahl z;
-    if (k.zahlweg && zahlLesen(k, z)) return zahlwert(z);
+Wert Deuter::methode(Schritt& k) {
     if (istVeraendernd(k.methode)) return veraendernd(k);
     return lesend(k);
 }
 
-WertRef Deuter::veraendernd(Schritt& k) {
+Wert Deuter::veraendernd(Schritt& k) {
     // A variable, the common receiver, is its own place; anything else is
     // resolved as one.
     Schritt& empfaenger = *k.kind[0];
@@ -30,12 +28,12 @@ WertRef Deuter::veraendernd(Schritt& k) {
         SPRUNG_PRUEFEN();
         zelle = ort.zelle.get();
     }
-    WertRef w = zelle == ort.zelle.get() ? *ort.platz : zelle->wert;
-    if (w->art == Wertart::Verweis && w->ziel()) {
-        if (!w->veraenderlich)
+    Wert w = zelle == ort.zelle.get() ? *ort.platz : zelle->wert;
+    if (w.art == Wertart::Verweis && w.ziel()) {
+        if (!w.veraenderlich)
             fehlerAn(k, "error[E0596]: das ist eine gemeinsame Ausleihe `&` -- ändern darf nur, wer `&mut` bekommen "
                         "hat");
-        WertRef ziel = *zielPlatz(w->ziel(), k);
+        Wert ziel = *zielPlatz(w.ziel(), k);
         w = std::move(ziel);
     } else if (!zelle->veraenderlich) {
         fehlerAn(k, "error[E0596]: `" + *zelle->name + "` ist nicht veränderlich -- `" + k.text +
@@ -43,54 +41,54 @@ WertRef Deuter::veraendernd(Schritt& k) {
     }
     switch (k.methode) {
     case Methode::Push: {
-        if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
+        if (w.art != Wertart::Vec) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push` braucht einen Wert");
-        WertRef a = auswerten(*k.kind[1], true);
+        Wert a = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();
-        w->inhalt->elemente.push_back(std::move(a));
-        return einheit();
+        w.inhalt->elemente.push_back(std::move(a));
+        return Wert();
     }
     case Methode::Pop: {
-        if (w->art != Wertart::Vec || w->inhalt->elemente.empty()) return einheit();
-        WertRef letztes = std::move(w->inhalt->elemente.back());
-        w->inhalt->elemente.pop_back();
+        if (w.art != Wertart::Vec || w.inhalt->elemente.empty()) return Wert();
+        Wert letztes = std::move(w.inhalt->elemente.back());
+        w.inhalt->elemente.pop_back();
         return letztes;
     }
     case Methode::Clear:
-        if (w->inhalt) {
-            w->inhalt->elemente.clear();
-            w->inhalt->text.clear();
+        if (w.hatInhalt()) {
+            w.inhalt->elemente.clear();
+            w.inhalt->text.clear();
         }
-        return einheit();
+        return Wert();
     case Methode::PushStr: {
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push_str` braucht einen Wert");
         std::string puffer;
-        WertRef halt;
+        Wert halt;
         const std::string* t = textLesen(*k.kind[1], k, puffer, halt);
         SPRUNG_PRUEFEN();
         // Only a String receiver has text that anything shows.
-        if (w->art == Wertart::Text && t) {
-            if (t == &w->inhalt->text) {
+        if (w.art == Wertart::Text && t) {
+            if (t == &w.inhalt->text) {
                 std::string kopie = *t;
-                w->inhalt->text += kopie;
+                w.inhalt->text += kopie;
             } else {
-                w->inhalt->text += *t;
+                w.inhalt->text += *t;
             }
         }
-        return einheit();
+        return Wert();
     }
     case Methode::Swap: {
         if (k.kinder.size() < 3) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
-        WertRef a = auswerten(*k.kind[1], false);
+        Wert a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        WertRef b = auswerten(*k.kind[2], false);
+        Wert b = auswerten(*k.kind[2], false);
         SPRUNG_PRUEFEN();
-        if (a->art != Wertart::Ganzzahl || b->art != Wertart::Ganzzahl) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
-        size_t n = w->art == Wertart::Vec ? w->inhalt->elemente.size() : 0;
-        if (a->zahl_ < 0 || uint64_t(a->zahl_) >= n || b->zahl_ < 0 || uint64_t(b->zahl_) >= n)
+        if (a.art != Wertart::Ganzzahl || b.art != Wertart::Ganzzahl) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
+        size_t n = w.art == Wertart::Vec ? w.inhalt->elemente.size() : 0;
+        if (a.zahl_ < 0 || uint64_t(a.zahl_) >= n || b.zahl_ < 0 || uint64_t(b.zahl_) >= n)
             fehlerAn(k, "panicked: index out of bounds");
-        std::swap(w->inhalt->elemente[size_t(a->zahl_)], w->inhalt->elemente[size_t(b->zahl_)]);
-        return einheit();
+        std::swap(w.inhalt->elemente[size_t(a.zahl_)], w.inhalt->elemente[size_t(b.zahl_)]);
+        return Wert();
     }
     default:  // sort, insert: not known on the reading path either
         return lesend(k);
@@ -112,73 +110,74 @@ bool istTemporaer(const Schritt& k) {
 // where none is needed: a string literal, `&` of a temporary, `x.to_string()`
 // written into `puffer`. Null when it is no text or a jump is pending;
 // `halt` keeps a value read alive, `k` is the call for diagnostics.
-const std::string* Deuter::textLesen(Schritt& argument, Schritt& k, std::string& puffer, WertRef& halt) {
+const std::string* Deuter::textLesen(Schritt& argument, Schritt& k, std::string& puffer, Wert& halt) {
     Schritt* a = &argument;
     while (a->art == Knotenart::Ausleihe && !a->mut && istTemporaer(*a->kind[0])) a = a->kind[0];
     if (a->art == Knotenart::Zeichenkette) return &a->text;
     if (a->art == Knotenart::Methodenaufruf && a->methode == Methode::ToString) {
-        WertRef w = auswerten(*a->kind[0], false);
+        Wert w = auswerten(*a->kind[0], false);
         if (sprung_ != Sprung::Keiner) return nullptr;
-        formatieren(puffer, zielwert(w.get(), *a), kKeineFormatangabe, *a);
+        formatieren(puffer, &zielwert(w, *a), kKeineFormatangabe, *a);
         return &puffer;
     }
     halt = auswerten(*a, false);
     if (sprung_ != Sprung::Keiner) return nullptr;
-    const Wert* t = zielwert(halt.get(), k);
-    return t->art == Wertart::Text ? &t->text() : nullptr;
+    const Wert& t = zielwert(halt, k);
+    return t.art == Wertart::Text ? &t.text() : nullptr;
 }
 
-WertRef Deuter::lesend(Schritt& k) {
-    WertRef w = auswerten(*k.kind[0], false);
+Wert Deuter::lesend(Schritt& k) {
+    Wert w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
-    if (w->art == Wertart::Verweis && w->ziel()) {
-        WertRef ziel = *zielPlatz(w->ziel(), k);
+    if (w.art == Wertart::Verweis && w.ziel()) {
+        Wert ziel = *zielPlatz(w.ziel(), k);
         w = std::move(ziel);
     }
     switch (k.methode) {
-    case Methode::Clone: return klonen(w.get());
+    case Methode::Clone: return klonen(w);
     case Methode::Len:
-        if (w->art == Wertart::Vec) return ganzzahl(int64_t(w->inhalt->elemente.size()));
-        if (w->art == Wertart::Text) return ganzzahl(int64_t(w->inhalt->text.size()));
+        if (w.art == Wertart::Vec) return ganzzahl(int64_t(w.inhalt->elemente.size()));
+        if (w.art == Wertart::Text) return ganzzahl(int64_t(w.inhalt->text.size()));
         fehlerAn(k, "error[E0599]: `len` gibt es an `Vec` und `String`");
     case Methode::IsEmpty:
-        if (w->art == Wertart::Vec) return wahrheitswert(w->inhalt->elemente.empty());
-        return wahrheitswert(w->text().empty());
+        if (w.art == Wertart::Vec) return wahrheitswert(w.inhalt->elemente.empty());
+        return wahrheitswert(w.text().empty());
     case Methode::Selbst: return w;
     case Methode::Sum: {
-        if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
-        const auto& e = w->inhalt->elemente;
+        if (w.art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
+        // Over references to numbers too, as `Sum<&i64>` does.
+        const auto& e = w.inhalt->elemente;
         if (e.empty()) return kommazahl(0.0);
-        if (e[0]->art == Wertart::Ganzzahl) {
+        if (zielwert(e[0], k).art == Wertart::Ganzzahl) {
             uint64_t s = 0;
-            for (const WertRef& x : e) s += uint64_t(x->zahl());
+            for (const Wert& x : e) s += uint64_t(zielwert(x, k).zahl());
             return ganzzahl(int64_t(s));
         }
         double s = 0.0;
-        for (const WertRef& x : e) s += x->kommazahl();
+        for (const Wert& x : e) s += zielwert(x, k).kommazahl();
         return kommazahl(s);
     }
     case Methode::ToString: {
         std::string s;
-        formatieren(s, w.get(), kKeineFormatangabe, k);
+        formatieren(s, &w, kKeineFormatangabe, k);
         return text(std::move(s));
     }
     default:
-        if (w->art != Wertart::Ganzzahl && w->art != Wertart::Kommazahl)
+        if (w.art != Wertart::Ganzzahl && w.art != Wertart::Kommazahl)
             fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
-        return zahlMethode(k, w.get());
+        return zahlMethode(k, w);
     }
 }
 
-WertRef Deuter::zahlMethode(Schritt& k, const Wert* w) {
+Wert Deuter::zahlMethode(Schritt& k, const Wert& w) {
     Zahl zahl;
     alsZahl(w, zahl);
     double h = 0.0;
     if (k.kinder.size() >= 2) {
-        WertRef a = auswerten(*k.kind[1], false);
+        Wert a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        const Wert* b = zielwert(a.get(), k);
-        h = b->art == Wertart::Kommazahl ? b->kommazahl_ : double(b->zahl());
+        const Wert& b = zielwert(a, k);
+        h = b.art == Wertart::Kommazahl ? b.kommazahl_ : double(b.zahl());
     }
     Zahl e;
     if (zahlen::methode(k.methode, zahl, h, e)) return zahlwert(e);

@@ -4,7 +4,7 @@
 // its compiled form. Names become slots of the call frame (every block, `for`
 // pass and call makes its declarations in source order, so the visible
 // declaration of a name is known before the run), calls find their callee,
-// literals their value, and each node the operation and shortcuts it takes.
+// literals their value, and each node the operation it takes.
 #include "eval/deuter.h"
 
 #include <algorithm>
@@ -42,7 +42,6 @@ void Deuter::vorbereiten() {
         plan.rumpf = uebersetzen(*f.rumpf, sicht);
         plan.plaetze = std::max<int32_t>(plan.rumpf->platzEnde, int32_t(f.parameter.size()));
     }
-    kern_.vorbereiten(plaene_);
 }
 
 Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
@@ -65,10 +64,9 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
     case Knotenart::Wahrheitswert:
-        literale_.push_back(k.art == Knotenart::Ganzzahl     ? ganzzahl(knoten.zahl)
-                            : k.art == Knotenart::Kommazahl ? kommazahl(knoten.kommazahl)
-                                                            : wahrheitswert(knoten.wahr));
-        k.literal = literale_.back().get();
+        k.literal = k.art == Knotenart::Ganzzahl     ? ganzzahl(knoten.zahl)
+                    : k.art == Knotenart::Kommazahl ? kommazahl(knoten.kommazahl)
+                                                    : wahrheitswert(knoten.wahr);
         k.rein = true;
         k.zahlweg = zahlwegWaehlen(k);
         return &k;
@@ -87,14 +85,6 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         kinderFertig();
         k.platzEnde = sicht.naechster;
         sicht.namen.resize(marke);
-        if (k.kinder.size() == 1 && k.platz == k.platzEnde) {
-            const Schritt& r = *k.kind[0];
-            if (r.art == Knotenart::Return && r.kinder.size() == 1) {
-                const Knotenart a = r.kind[0]->art;
-                k.nurRueckkehr = a == Knotenart::Name || a == Knotenart::Ganzzahl || a == Knotenart::Kommazahl ||
-                                 a == Knotenart::Wahrheitswert;
-            }
-        }
         return &k;
     }
     case Knotenart::For: {
@@ -147,22 +137,10 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     }
     kinderUebersetzen(0);
     kinderFertig();
-    if (k.art == Knotenart::Aufloesung)
-        k.rein = !k.kinder.empty() && k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0;
-    // `v[i - 1]` or `v[i as usize]` is as free of side effects as `v[i]`.
-    if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && k.kind[1]->zahlweg;
-    if (k.art == Knotenart::Zweistellig && zahlen::istRechnung(k.op) && k.kinder.size() == 2)
-        k.rechenrein = k.kind[0]->zahlweg && k.kind[1]->zahlweg;
-    if (k.art == Knotenart::Feldzugriff) {
+    // `*r`, `p.x` and `v[i - 1]` on pure reads are as free of side effects.
+    if ((k.art == Knotenart::Aufloesung || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
         k.rein = k.kind[0]->rein;
-        const Schritt& element = *k.kind[0];
-        if (element.art == Knotenart::Index && element.kinder.size() == 2) {
-            const Schritt& v = *element.kind[0];
-            const Schritt& i = *element.kind[1];
-            k.elementFeld = v.art == Knotenart::Name && v.platz >= 0 &&
-                            ((i.art == Knotenart::Name && i.platz >= 0) || i.art == Knotenart::Ganzzahl);
-        }
-    }
+    if (k.art == Knotenart::Index && k.kinder.size() == 2) k.rein = k.kind[0]->rein && k.kind[1]->zahlweg;
     k.zahlweg = zahlwegWaehlen(k);
     return &k;
 }

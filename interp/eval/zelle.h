@@ -21,8 +21,8 @@ struct Zelle {
     int32_t gemeinsamAusgeliehen = 0;
     int32_t veraenderlichAusgeliehen = 0;
     const std::string* name;
-    WertRef wert;
-    WertRef behaelter;  // place cell: the Vec or struct holding the slot
+    Wert wert;
+    Wert behaelter;  // place cell: the Vec or struct holding the slot
 
     // A live `&` or `&mut` on this variable.
     bool ausgeliehen() const { return gemeinsamAusgeliehen > 0 || veraenderlichAusgeliehen > 0; }
@@ -31,10 +31,9 @@ struct Zelle {
 
     // The slot holding the current value; null when a place cell's element
     // no longer exists.
-    WertRef* platz() {
+    Wert* platz() {
         if (stelle < 0) return &wert;
-        Inhalt* i = behaelter->inhalt;
-        if (!i) return nullptr;
+        Inhalt* i = behaelter.inhalt;
         if (feld) return size_t(stelle) < i->feldwerte.size() ? &i->feldwerte[stelle].wert : nullptr;
         return size_t(stelle) < i->elemente.size() ? &i->elemente[stelle] : nullptr;
     }
@@ -48,7 +47,7 @@ inline void* Zelle::operator new(std::size_t) { return zellenVorrat.holen(); }
 inline void Zelle::operator delete(void* p) { zellenVorrat.zurueck(p); }
 inline void freigeben(Zelle* z) { delete z; }
 
-inline ZelleRef neueZelle(const std::string* name, WertRef wert, bool veraenderlich) {
+inline ZelleRef neueZelle(const std::string* name, Wert wert, bool veraenderlich) {
     Zelle* z = new Zelle;
     z->name = name;
     z->wert = std::move(wert);

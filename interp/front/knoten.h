@@ -78,9 +78,10 @@ struct Knoten {
     int32_t spalte = 1;
     int64_t zahl = 0;        // Ganzzahl
     double kommazahl = 0.0;  // Kommazahl
-    // The one yes/no a construct has: a bool literal's value, an expression
-    // statement without `;`, an inclusive range `..=`, `vec![x; n]`, `assert!`.
-    bool wahr = false;
+    bool wahr = false;            // Wahrheitswert: the literal's value
+    bool ohneSemikolon = false;   // Ausdrucksanweisung: no `;`, so it gives the block's value
+    bool einschliesslich = false;  // Bereich: `a..=b`
+    bool mitAnzahl = false;       // VecMakro: `vec![x; n]`
     // The text as written: name, path, method, field, operator, cast type,
     // string literal, output template.
     std::string text;

@@ -290,7 +290,7 @@ KnotenZeiger Parser::anweisungLesen() {
     }
     KnotenZeiger k = neuerKnoten(Knotenart::Ausdrucksanweisung, zeile, spalte);
     kindAnhaengen(*k, std::move(e));
-    k->wahr = !nimm(";");
+    k->ohneSemikolon = !nimm(";");
     return k;
 }
 
@@ -398,7 +398,7 @@ KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
         KnotenZeiger k;
         if (b == kBereich) {
             k = neuerKnoten(Knotenart::Bereich, links->zeile, links->spalte);
-            k->wahr = akt_.text == "..=";
+            k->einschliesslich = akt_.text == "..=";
         } else {
             k = neuerKnoten(Knotenart::Zweistellig, links->zeile, links->spalte);
             k->text = akt_.text;
@@ -613,7 +613,7 @@ KnotenZeiger Parser::vecMakroLesen() {
     if (!istSymbol(zu)) {
         kindAnhaengen(*k, ausdruckLesen(false));
         if (nimm(";")) {
-            k->wahr = true;
+            k->mitAnzahl = true;
             kindAnhaengen(*k, ausdruckLesen(false));
         } else {
             while (nimm(",")) {
@@ -628,8 +628,7 @@ KnotenZeiger Parser::vecMakroLesen() {
 
 KnotenZeiger Parser::panikMakroLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
-    k->wahr = istWort("assert!");
-    k->makro = k->wahr ? Makroart::Assert : Makroart::Panik;
+    k->makro = istWort("assert!") ? Makroart::Assert : Makroart::Panik;
     weiter();
     erwarte("(");
     do {

@@ -72,7 +72,8 @@ std::string baum(const KnotenZeiger& k, bool positionen = false) {
             if (k->art == Knotenart::Makro && k->makro != Makroart::Ausgabe)
                 r += k->makro == Makroart::Assert ? " assert" : " panic";
             if (!k->text.empty()) r += " '" + k->text + "'";
-            if (k->wahr) r += " wahr";
+            if (k->ohneSemikolon || k->einschliesslich || k->mitAnzahl || k->makro == Makroart::Assert)
+                r += " wahr";
         }
         if (k->mut) r += " mut";
         if (!k->zeilenende) r += " ohneZeilenende";
