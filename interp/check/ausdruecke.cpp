@@ -3,7 +3,7 @@
 // The types of expressions: literals, names and the constants of the number
 // types, element and field reads (E0608, E0277 for an index that is no
 // `usize`, E0609, E0610), `&` and `*` (E0614), `vec![..]`, ranges and
-// struct literals (E0422, E0560, E0062, E0063).
+// struct literals (E0560, E0062, E0063).
 #include <set>
 
 #include "check/pruefer.h"
@@ -69,7 +69,7 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
     case Knotenart::Let:
     case Knotenart::Zuweisung:
     case Knotenart::Ausdrucksanweisung: {
-        TypId wert = tabelle_.einheit();
+        TypId wert = -1;
         anweisung(k, false, wert);
         return wert;
     }
@@ -83,24 +83,27 @@ const Pruefer::Bindung* Pruefer::suchen(const std::string& name) const {
     return nullptr;
 }
 
+TypId Pruefer::konstante(const std::string& t) {
+    // The constants of the number types: `i32::MAX`, `std::f64::consts::PI`.
+    const size_t p = t.find("::");
+    if (p == std::string::npos) return -1;
+    const std::string typ = t.compare(0, 5, "std::") == 0 ? t.substr(5, t.find("::", 5) - 5) : t.substr(0, p);
+    const std::string name = t.substr(t.rfind("::") + 2);
+    const Zahlart z = zahlartVon(typ);
+    if (z == Zahlart::Keine) return -1;
+    if (name == "MAX" || name == "MIN") return tabelle_.zahl(z);
+    const bool komma = !istGanzart(z);
+    if (komma && (name == "PI" || name == "E" || name == "INFINITY" || name == "NEG_INFINITY" || name == "NAN" ||
+                  name == "EPSILON"))
+        return tabelle_.zahl(z);
+    return -1;
+}
+
 TypId Pruefer::name(const Knoten& k) {
     if (const Bindung* b = suchen(k.text)) return b->typ;
-    // The constants of the number types: `i32::MAX`, `f64::consts::PI`.
-    const std::string& t = k.text;
-    const size_t p = t.find("::");
-    if (p != std::string::npos) {
-        const std::string typ = t.compare(0, 5, "std::") == 0 ? t.substr(5, t.find("::", 5) - 5) : t.substr(0, p);
-        const std::string konstante = t.substr(t.rfind("::") + 2);
-        const Zahlart z = zahlartVon(typ);
-        if (z != Zahlart::Keine) {
-            const bool ganz = istGanzart(z);
-            if (konstante == "MAX" || konstante == "MIN" ||
-                (!ganz && (konstante == "PI" || konstante == "E" || konstante == "INFINITY" ||
-                           konstante == "NEG_INFINITY" || konstante == "NAN" || konstante == "EPSILON")))
-                return tabelle_.zahl(z);
-        }
-    }
-    typfehler::melden(k, "E0425", "`" + t + "` gibt es hier nicht -- kein `let` davor erklärt diesen Namen");
+    const TypId t = konstante(k.text);
+    // An unknown name was reported before the type check began.
+    return t >= 0 ? t : tabelle_.fehler();
 }
 
 TypId Pruefer::index(const Knoten& k) {
@@ -113,7 +116,13 @@ TypId Pruefer::index(const Knoten& k) {
     if (b.art != Typart::Vec)
         typfehler::melden(k, "E0608", "`" + zeigen(behaelter) + "` lässt sich nicht mit `[..]` indizieren");
     const TypId element = b.argumente[0];
-    const TypId i = ausdruck(*k.kinder[1], tabelle_.usize());
+    const Knoten& stelle = *k.kinder[1];
+    if (stelle.art == Knotenart::Einstellig && stelle.op == Operator::Minus &&
+        stelle.kinder[0]->art == Knotenart::Ganzzahl)
+        fehler(stelle.zeile, stelle.spalte,
+               "error: ein Index ist nie negativ -- Rust zählt nicht vom Ende her, das letzte Element ist "
+               "`v[v.len() - 1]`");
+    const TypId i = ausdruck(stelle, tabelle_.usize());
     if (!vereinigen(tabelle_.usize(), i))
         typfehler::melden(*k.kinder[1], "E0277",
                           "ein Index ist `usize`, hier steht `" + zeigen(i) + "` -- mit `as usize` umwandeln");
@@ -162,8 +171,7 @@ TypId Pruefer::bereich(const Knoten& k) {
 
 TypId Pruefer::strukturliteral(const Knoten& k) {
     auto it = programm_.strukturen.find(k.text);
-    if (it == programm_.strukturen.end())
-        typfehler::melden(k, "E0422", "die Struktur `" + k.text + "` ist nicht erklärt");
+    if (it == programm_.strukturen.end()) return tabelle_.fehler();  // reported before the type check
     const Struktur& s = it->second;
     std::set<std::string> gesetzt;
     for (const KnotenZeiger& wert : k.kinder) {

@@ -13,6 +13,7 @@ using M = Methode;
 // Entries of one name stand together.
 const Methodeneintrag kMethoden[] = {
     {"push", M::Push, E::Vec, true, 1, {S::Element}, S::Einheit},
+    {"push", M::Push, E::String, true, 1, {S::Char}, S::Einheit},
     {"push_str", M::PushStr, E::String, true, 1, {S::StrVerweis}, S::Einheit},
     {"clear", M::Clear, E::Vec, true, 0, {}, S::Einheit},
     {"clear", M::Clear, E::String, true, 0, {}, S::Einheit},

@@ -72,6 +72,7 @@ enum class Sigtyp : uint8_t {
     U32,
     I32,
     Bool,
+    Char,
     Einheit,
     StrVerweis,       // &str
     String,

@@ -12,6 +12,9 @@
 
 #include "check/typpruefung.h"
 
+// Whether a call's path names one of the built-in functions.
+bool istEingebauteFunktion(const std::string& pfad);
+
 class Pruefer {
 public:
     Pruefer(const Programm& programm, Typen& typen);
@@ -19,6 +22,14 @@ public:
     void allesPruefen();
 
 private:
+    // -- name resolution, before any type (namen.cpp) --
+    // Every name, function, struct and type a program uses must exist:
+    // E0425, E0422, E0412, in source order, as rustc's resolver reports
+    // them before its type check.
+    void namenAufloesen(const std::vector<const Struktur*>& strukturen,
+                        const std::vector<const Funktion*>& funktionen);
+    void namenIn(const Knoten& k, std::vector<const std::string*>& sicht);
+
     // -- types as written (typangabe.cpp) --
     TypId typAus(const Typausdruck& t);
 
@@ -49,6 +60,8 @@ private:
     TypId ausdruck(const Knoten& k, TypId erwartet = -1);
     TypId ausdruckArt(const Knoten& k, TypId erwartet);
     TypId name(const Knoten& k);
+    // The type of a number type's constant (`i32::MAX`), or -1.
+    TypId konstante(const std::string& pfad);
     TypId index(const Knoten& k);
     TypId feld(const Knoten& k);
     TypId aufloesung(const Knoten& k);
@@ -70,6 +83,8 @@ private:
     // -- blocks, statements and control flow (bloecke.cpp) --
     TypId block(const Knoten& k, TypId erwartet);
     // Types one statement; true when it never finishes (its type is `!`).
+    // `wert` brings what the block wants of its tail (or -1) and takes the
+    // statement's value.
     bool anweisung(const Knoten& k, bool letzte, TypId& wert);
     TypId wennAusdruck(const Knoten& k, TypId erwartet);
     TypId matchAusdruck(const Knoten& k, TypId erwartet);

@@ -43,10 +43,15 @@ WertRef Deuter::veraendernd(Schritt& k) {
     }
     switch (k.methode) {
     case Methode::Push: {
-        if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
+        if (w->art != Wertart::Vec && w->art != Wertart::Text) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push` braucht einen Wert");
         WertRef a = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();
+        // `String::push` appends a char, which is a text of its own here.
+        if (w->art == Wertart::Text) {
+            if (a->art == Wertart::Text) w->inhalt->text += a->text();
+            return einheit();
+        }
         w->inhalt->elemente.push_back(std::move(a));
         return einheit();
     }
