@@ -84,19 +84,8 @@ const Pruefer::Bindung* Pruefer::suchen(const std::string& name) const {
 }
 
 TypId Pruefer::konstante(const std::string& t) {
-    // The constants of the number types: `i32::MAX`, `std::f64::consts::PI`.
-    const size_t p = t.find("::");
-    if (p == std::string::npos) return -1;
-    const std::string typ = t.compare(0, 5, "std::") == 0 ? t.substr(5, t.find("::", 5) - 5) : t.substr(0, p);
-    const std::string name = t.substr(t.rfind("::") + 2);
-    const Zahlart z = zahlartVon(typ);
-    if (z == Zahlart::Keine) return -1;
-    if (name == "MAX" || name == "MIN") return tabelle_.zahl(z);
-    const bool komma = !istGanzart(z);
-    if (komma && (name == "PI" || name == "E" || name == "INFINITY" || name == "NEG_INFINITY" || name == "NAN" ||
-                  name == "EPSILON"))
-        return tabelle_.zahl(z);
-    return -1;
+    Zahlkonstante k;
+    return zahlkonstanteSuchen(t, k) ? tabelle_.zahl(k.art) : -1;
 }
 
 TypId Pruefer::name(const Knoten& k) {

@@ -3,32 +3,21 @@
 // The deny-by-default lints rustc raises after the type check, which have
 // no error code: arithmetic on known values that overflows its type or
 // divides by zero (computed through immutable `let`s, as rustc's constant
-// propagation does), and integer literals out of their type's range.
+// propagation does), and integer literals out of their type's range. The
+// arithmetic is the run time's own (zahlenregeln.h).
 #include <map>
 #include <string>
 
 #include "check/konstanten.h"
+#include "eval/zahlenregeln.h"
 
 namespace {
 
-using Wert = __int128;
+using Wert = int64_t;
 
-struct Bereich {
-    Wert min, max;
-};
-
-Bereich bereichVon(Zahlart z) {
-    const Ganzbreite b = breiteVon(z);
-    if (b.vorzeichen) return {-(Wert(1) << (b.bits - 1)), (Wert(1) << (b.bits - 1)) - 1};
-    return {0, (Wert(1) << b.bits) - 1};
-}
-
-std::string text(Wert w) {
-    if (w == 0) return "0";
-    const bool negativ = w < 0;
-    std::string s;
-    for (; w != 0; w /= 10) s.insert(s.begin(), char('0' + int(negativ ? -(w % 10) : w % 10)));
-    return negativ ? "-" + s : s;
+// A value as Rust shows it in its type (u64 and usize unsigned).
+std::string text(Wert w, Zahlart z) {
+    return istVorzeichenlos64(z) ? std::to_string(uint64_t(w)) : std::to_string(w);
 }
 
 class Konstantenpruefer {
@@ -93,12 +82,14 @@ private:
     void literal(const Knoten& k, bool negativ) {
         const Zahlart z = ganzart(k);
         if (z == Zahlart::Keine) return;
-        const Bereich b = bereichVon(z);
-        const Wert w = negativ ? -Wert(k.zahl) : Wert(k.zahl);
-        if (w < b.min || w > b.max)
+        // The lexer keeps literals up to i64::MAX; a larger one fits no type here.
+        const bool passt = istVorzeichenlos64(z) ? k.zahl >= 0 && !negativ
+                                                 : negativ ? -k.zahl >= kleinsterWert(z) : k.zahl <= groessterWert(z);
+        if (!passt)
             melden(literalfehler, k,
-                   "das Literal `" + text(Wert(k.zahl)) + "` passt nicht in `" + zahlartName(z) + "`, dessen Bereich " +
-                       text(b.min) + " bis " + text(b.max) + " ist -- nimm einen größeren Typ wie `i64`");
+                   "das Literal `" + std::to_string(k.zahl) + "` passt nicht in `" + zahlartName(z) +
+                       "`, dessen Bereich " + text(kleinsterWert(z), z) + " bis " + text(groessterWert(z), z) +
+                       " ist -- nimm einen größeren Typ wie `i64`");
     }
 
     // `x += 1` with both values known.
@@ -113,32 +104,27 @@ private:
         const Zahlart z = ganzart(k);
         if (z == Zahlart::Keine) return false;
         switch (k.art) {
-        case Knotenart::Ganzzahl: w = abgeschnitten(k.zahl, z); return true;
+        case Knotenart::Ganzzahl: w = zahlen::abgeschnitten(k.zahl, z); return true;
         case Knotenart::Name: {
             auto it = namen_.find(k.text);
             if (it != namen_.end()) {
                 w = it->second;
                 return true;
             }
-            const size_t p = k.text.rfind("::");
-            if (p == std::string::npos) return false;
-            const std::string c = k.text.substr(p + 2);
-            if (c != "MAX" && c != "MIN") return false;
-            w = c == "MAX" ? bereichVon(z).max : bereichVon(z).min;
+            Zahlkonstante konstante;
+            if (!zahlkonstanteSuchen(k.text, konstante)) return false;
+            w = konstante.ganz;
             return true;
         }
         case Knotenart::Einstellig: {
             Wert a;
             if (k.op != Operator::Minus || !wert(*k.kinder[0], a)) return false;
-            w = -a;
-            if (w > bereichVon(z).max) {
-                if (mitMeldung)
-                    melden(rechenfehler, k,
-                           "`-" + text(a) + "` läuft über: das passt nicht in `" + zahlartName(z) +
-                               "` -- Rust lehnt das schon vor dem Start ab");
-                return false;
-            }
-            return true;
+            if (zahlen::negiert(a, z, w)) return true;
+            if (mitMeldung)
+                melden(rechenfehler, k,
+                       "`-(" + text(a, z) + ")` läuft über: das passt nicht in `" + zahlartName(z) +
+                           "` -- Rust lehnt das schon vor dem Start ab");
+            return false;
         }
         case Knotenart::Zweistellig: {
             Wert l, r;
@@ -153,21 +139,11 @@ private:
         case Knotenart::Umwandlung: {
             Wert a;
             if (!wert(*k.kinder[0], a)) return false;
-            w = abgeschnitten(a, z);
+            w = zahlen::abgeschnitten(a, z);
             return true;
         }
         default: return false;
         }
-    }
-
-    // The value's low bits read in the type's sign, as `as` and a literal
-    // too large for its type (which the literal lint reports) give them.
-    static Wert abgeschnitten(Wert a, Zahlart z) {
-        const Ganzbreite b = breiteVon(z);
-        const unsigned __int128 maske = (((unsigned __int128)1) << b.bits) - 1;
-        Wert w = Wert((unsigned __int128)a & maske);
-        if (b.vorzeichen && w > bereichVon(z).max) w -= Wert(1) << b.bits;
-        return w;
     }
 
     // A bool known before the run: a literal, `!`, or a comparison of known
@@ -195,25 +171,8 @@ private:
         return true;
     }
 
-    // The exact result; false when it leaves the type or divides by zero.
     static bool ergebnis(Operator op, Wert l, Wert r, Zahlart z, Wert& w) {
-        switch (op) {
-        case Operator::Plus: w = l + r; break;
-        case Operator::Minus: w = l - r; break;
-        case Operator::Mal: w = l * r; break;
-        case Operator::Durch:
-            if (r == 0) return false;
-            w = l / r;
-            break;
-        case Operator::Rest:
-            if (r == 0) return false;
-            w = l % r;
-            if (l == bereichVon(z).min && r == -1) return false;
-            break;
-        default: return false;
-        }
-        const Bereich b = bereichVon(z);
-        return w >= b.min && w <= b.max;
+        return zahlen::ganz(op, l, r, z, w) == zahlen::Ganzbefund::Gut;
     }
 
     bool rechnen(const Knoten& k, Operator op, Wert l, Wert r, Zahlart z, Wert* aus = nullptr) {
@@ -230,12 +189,13 @@ private:
                                            "bräche beim Laufen sicher ab");
         else if (teilen)
             melden(rechenfehler, k,
-                   "`" + text(l) + (op == Operator::Durch ? " / " : " % ") + text(r) + "` läuft in `" +
+                   "`" + text(l, z) + (op == Operator::Durch ? " / " : " % ") + text(r, z) + "` läuft in `" +
                        zahlartName(z) + "` über -- das Programm bräche beim Laufen sicher ab");
         else
             melden(rechenfehler, k,
-                   "diese Rechnung läuft über: `" + text(l) + (op == Operator::Plus ? " + " : op == Operator::Minus ? " - " : " * ") +
-                       text(r) + "` passt nicht in `" + zahlartName(z) + "` -- Rust lehnt das schon vor dem Start ab");
+                   "diese Rechnung läuft über: `" + text(l, z) +
+                       (op == Operator::Plus ? " + " : op == Operator::Minus ? " - " : " * ") + text(r, z) +
+                       "` passt nicht in `" + zahlartName(z) + "` -- Rust lehnt das schon vor dem Start ab");
         return false;
     }
 

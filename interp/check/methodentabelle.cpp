@@ -49,6 +49,13 @@ const Methodeneintrag kMethoden[] = {
     {"max", M::Max, E::Zahl, false, 1, {S::Selbst}, S::Selbst},
     {"min", M::Min, E::Zahl, false, 1, {S::Selbst}, S::Selbst},
     {"is_nan", M::IsNan, E::Kommazahl, false, 0, {}, S::Bool},
+    {"wrapping_add", M::WrappingAdd, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"wrapping_sub", M::WrappingSub, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"wrapping_mul", M::WrappingMul, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"saturating_add", M::SaturatingAdd, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"saturating_sub", M::SaturatingSub, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"saturating_mul", M::SaturatingMul, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"rem_euclid", M::RemEuclid, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
 };
 
 }  // namespace

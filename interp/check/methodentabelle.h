@@ -43,6 +43,14 @@ enum class Methode : uint8_t {
     Max,
     Min,
     IsNan,
+    // Integers only.
+    WrappingAdd,
+    WrappingSub,
+    WrappingMul,
+    SaturatingAdd,
+    SaturatingSub,
+    SaturatingMul,
+    RemEuclid,
 };
 
 // What a method is called on (after auto-deref).

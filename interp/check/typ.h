@@ -57,6 +57,20 @@ struct Ganzbreite {
 };
 Ganzbreite breiteVon(Zahlart z);
 inline bool istGanzart(Zahlart z) { return z <= Zahlart::Usize; }
+inline bool istVorzeichenlos64(Zahlart z) { return z == Zahlart::U64 || z == Zahlart::Usize; }
+// The smallest and largest value of an integer kind. The run time holds
+// u64 and usize as their bits in an int64_t: their largest reads as -1.
+int64_t kleinsterWert(Zahlart z);
+int64_t groessterWert(Zahlart z);
+
+// A constant of a number type, named by its path (`i32::MAX`,
+// `std::f64::consts::PI`): its type and value.
+struct Zahlkonstante {
+    Zahlart art = Zahlart::Keine;
+    int64_t ganz = 0;     // integers
+    double komma = 0.0;  // floats
+};
+bool zahlkonstanteSuchen(const std::string& pfad, Zahlkonstante& k);
 // The Rust name of a numeric kind (`u8`); Keine for any other text.
 const char* zahlartName(Zahlart z);
 Zahlart zahlartVon(const std::string& name);

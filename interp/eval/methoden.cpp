@@ -178,15 +178,24 @@ WertRef Deuter::lesend(Schritt& k) {
 WertRef Deuter::zahlMethode(Schritt& k, const Wert* w) {
     Zahl zahl;
     alsZahl(w, zahl);
-    double h = 0.0;
+    Zahl h;
     if (k.kinder.size() >= 2) {
         WertRef a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        const Wert* b = zielwert(a.get(), k);
-        h = b->art == Wertart::Kommazahl ? b->kommazahl_ : double(b->zahl());
+        alsZahl(zielwert(a.get(), k), h);
     }
-    Zahl e;
-    if (zahlen::methode(k.methode, zahl, h, e)) return zahlwert(e);
     if (k.methode == Methode::IsNan) return wahrheitswert(!zahl.ganz && zahl.k != zahl.k);
-    fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+    if (!zahlen::istZahlMethode(k.methode))
+        fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+    Zahl e;
+    const zahlen::Ganzbefund b = zahlen::methode(k.methode, k.zahlart, zahl, h, e);
+    if (b == zahlen::Ganzbefund::Gut) return zahlwert(e);
+    // The panics of a debug build: `abs` negates, `pow` multiplies.
+    const char* was = k.methode == Methode::Abs        ? "negate"
+                      : k.methode == Methode::RemEuclid ? "calculate the remainder"
+                                                        : "multiply";
+    if (b == zahlen::Ganzbefund::DurchNull)
+        fehlerAn(k, "panicked: attempt to calculate the remainder with a divisor of zero");
+    fehlerAn(k, std::string("panicked: attempt to ") + was + " with overflow -- das Ergebnis passt nicht in `" +
+                    zahlartName(k.zahlart) + "`");
 }

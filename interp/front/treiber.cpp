@@ -51,7 +51,7 @@ int lauf(const std::string& quelltext) {
         Typen typen;
         typenPruefen(programm, typen);
         if (!typen.lints.empty()) throw typen.lints.front();
-        Deuter deuter(std::move(programm));
+        Deuter deuter(std::move(programm), typen);
         deuter.starten();
     } catch (const Fehler& f) {
         diagnoseSchreiben(f.zeile, f.spalte, f.meldung);
