@@ -8,31 +8,17 @@
 
 namespace {
 
+// In the order of Zahlart.
 const struct {
     const char* name;
     Zahlart art;
-    Ganzbreite breite;
 } kZahlarten[] = {
-    {"i8", Zahlart::I8, {true, 8}},       {"i16", Zahlart::I16, {true, 16}},    {"i32", Zahlart::I32, {true, 32}},
-    {"i64", Zahlart::I64, {true, 64}},    {"isize", Zahlart::Isize, {true, 64}}, {"u8", Zahlart::U8, {false, 8}},
-    {"u16", Zahlart::U16, {false, 16}},   {"u32", Zahlart::U32, {false, 32}},   {"u64", Zahlart::U64, {false, 64}},
-    {"usize", Zahlart::Usize, {false, 64}}, {"f32", Zahlart::F32, {true, 32}},  {"f64", Zahlart::F64, {true, 64}},
+    {"i8", Zahlart::I8},   {"i16", Zahlart::I16}, {"i32", Zahlart::I32}, {"i64", Zahlart::I64},
+    {"isize", Zahlart::Isize}, {"u8", Zahlart::U8},   {"u16", Zahlart::U16}, {"u32", Zahlart::U32},
+    {"u64", Zahlart::U64}, {"usize", Zahlart::Usize}, {"f32", Zahlart::F32}, {"f64", Zahlart::F64},
 };
 
 }  // namespace
-
-Ganzbreite breiteVon(Zahlart z) { return z < Zahlart::Keine ? kZahlarten[size_t(z)].breite : Ganzbreite{true, 64}; }
-
-int64_t kleinsterWert(Zahlart z) {
-    const Ganzbreite b = breiteVon(z);
-    return b.vorzeichen ? (b.bits == 64 ? INT64_MIN : -(int64_t(1) << (b.bits - 1))) : 0;
-}
-
-int64_t groessterWert(Zahlart z) {
-    const Ganzbreite b = breiteVon(z);
-    if (b.bits == 64) return b.vorzeichen ? INT64_MAX : -1;
-    return b.vorzeichen ? (int64_t(1) << (b.bits - 1)) - 1 : (int64_t(1) << b.bits) - 1;
-}
 
 bool zahlkonstanteSuchen(const std::string& pfad, Zahlkonstante& k) {
     const size_t p = pfad.find("::");

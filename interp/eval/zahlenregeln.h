@@ -64,12 +64,13 @@ __attribute__((always_inline)) inline Ganzbefund ganz(Operator op, int64_t a, in
     }
     int64_t e;
     const Ganzbefund befund = inBreite<int64_t>(op, a, b, e);
-    if (befund != Ganzbefund::Gut || art == Zahlart::Keine || breiteVon(art).bits == 64) {
+    const Ganzgrenzen& g = grenzenVon(art);
+    if (befund != Ganzbefund::Gut || !g.schmal) {
         if (befund == Ganzbefund::Gut) r = e;
         return befund;
     }
     // `i32::MIN % -1` overflows in Rust though its result, 0, fits.
-    if (e < kleinsterWert(art) || e > groessterWert(art) || (op == Operator::Rest && b == -1 && a == kleinsterWert(art)))
+    if (e < g.kleinster || e > g.groesster || (op == Operator::Rest && b == -1 && a == g.kleinster))
         return Ganzbefund::Ueberlauf;
     r = e;
     return Ganzbefund::Gut;
