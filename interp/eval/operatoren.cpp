@@ -145,6 +145,17 @@ WertRef Deuter::verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& 
             if (op == Operator::Ungleich) return wahrheitswert(l->wahr != r->wahr);
         }
         return unpassend();
+    case Wertart::Vec:
+        // Vecs are equal when their elements are, pairwise.
+        if (r->art == Wertart::Vec && (op == Operator::Gleich || op == Operator::Ungleich)) {
+            const auto& a = l->inhalt->elemente;
+            const auto& b = r->inhalt->elemente;
+            bool gleich = a.size() == b.size();
+            for (size_t i = 0; gleich && i < a.size(); ++i)
+                gleich = verknuepfen(Operator::Gleich, a[i].get(), b[i].get(), k, zusammengesetzt)->wahr;
+            return wahrheitswert(op == Operator::Gleich ? gleich : !gleich);
+        }
+        return unpassend();
     default: return unpassend();
     }
 }
