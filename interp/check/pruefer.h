@@ -39,6 +39,8 @@ private:
     // The type with every bound variable inside replaced.
     TypId tief(TypId t);
     bool vereinigen(TypId a, TypId b);
+    // Whether the variable `var` stands inside `t`.
+    bool kommtVor(TypId var, TypId t);
     // A coercion site: a value of type `gefunden` stands where `erwartet`
     // is needed. Besides equal types it admits `!` for anything, `&mut T`
     // for `&T` and `&String` for `&str`, as rustc does; else E0308 at `wo`.
@@ -126,6 +128,7 @@ private:
     Typen& typen_;
     Typtabelle& tabelle_;
     std::vector<TypId> bindung_;  // per TypId: the bound type, or -1
+    bool unendlich_ = false;      // a unification failed on an infinite type
     std::vector<Bindung> sicht_;
     std::vector<const Knoten*> funktionsknoten_;  // typed in this function
     std::vector<Summe> summen_;
