@@ -29,7 +29,8 @@ const Methodeneintrag kMethoden[] = {
     {"iter", M::Selbst, E::Vec, false, 0, {}, S::IterVerweis},
     {"into_iter", M::Selbst, E::Vec, false, 0, {}, S::IterElement},
     {"as_str", M::Selbst, E::String, false, 0, {}, S::StrVerweis},
-    {"to_vec", M::Selbst, E::Vec, false, 0, {}, S::Selbst},
+    // A copy of the elements, not the same Vec.
+    {"to_vec", M::Clone, E::Vec, false, 0, {}, S::Selbst},
     {"sum", M::Sum, E::Iterator, false, 0, {}, S::Summe},
     {"to_string", M::ToString, E::Anzeigbar, false, 0, {}, S::String},
     {"sqrt", M::Sqrt, E::Kommazahl, false, 0, {}, S::Selbst},

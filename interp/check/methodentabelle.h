@@ -23,7 +23,7 @@ enum class Methode : uint8_t {
     Clone,
     Len,
     IsEmpty,
-    Selbst,  // iter, into_iter, as_str, to_vec, as_slice
+    Selbst,  // iter, into_iter, as_str: the receiver itself
     Sum,
     ToString,
     // Numbers.
