@@ -28,6 +28,10 @@ void Pruefer::argumentePruefen(const Knoten& k, const std::vector<TypId>& parame
 }
 
 TypId Pruefer::aufruf(const Knoten& k) {
+    if (const Bindung* b = suchen(k.text))
+        typfehler::melden(k, "E0618",
+                          "`" + k.text + "` ist keine Funktion, sondern ein Wert vom Typ `" + zeigen(b->typ) +
+                              "` -- aufrufen lassen sich nur Funktionen");
     auto f = programm_.funktionen.find(k.text);
     if (f != programm_.funktionen.end()) {
         std::vector<TypId> parameter;
@@ -167,6 +171,10 @@ TypId Pruefer::methode(const Knoten& k) {
         }
         return tabelle_.fehler();
     };
+    if (e->code == Methode::Sort && !hatMerkmal(tabelle_, tief(element), Merkmal::Ord))
+        typfehler::melden(k, "E0277",
+                          "`" + zeigen(element) + "` hat keine Ordnung (`Ord`), `sort` geht darum nicht" +
+                              (istKomma(element) ? " -- Kommazahlen können NaN sein" : ""));
     std::vector<TypId> parameter;
     for (size_t i = 0; i < e->anzahl; ++i) parameter.push_back(typVon(e->parameter[i]));
     argumentePruefen(k, parameter, 1, true);

@@ -200,7 +200,13 @@ TypId Pruefer::schleife(const Knoten& k) {
         const TypId q = flach(ausdruck(quelle));
         const Typ t = tabelle_[q];
         TypId element = tabelle_.fehler();
-        if (t.art == Typart::Bereich || t.art == Typart::Vec || t.art == Typart::Iterator) {
+        if (t.art == Typart::Bereich && !istGanz(t.argumente[0]) &&
+            tabelle_[flach(t.argumente[0])].art != Typart::Char && tabelle_[flach(t.argumente[0])].art != Typart::Fehler) {
+            typfehler::melden(quelle, "E0277",
+                              "`" + zeigen(q) +
+                                  "` lässt sich nicht durchlaufen -- ein Bereich zählt ganze Zahlen; für Kommazahlen "
+                                  "zählt man ganzzahlig und rechnet den Wert aus dem Index");
+        } else if (t.art == Typart::Bereich || t.art == Typart::Vec || t.art == Typart::Iterator) {
             element = t.argumente[0];
         } else if (t.art == Typart::Verweis && tabelle_[flach(t.argumente[0])].art == Typart::Vec) {
             element = tabelle_.verweis(tabelle_[flach(t.argumente[0])].argumente[0], t.veraenderlich);

@@ -37,11 +37,16 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
         if (konstante(k.text) >= 0) return;
         typfehler::melden(k, "E0425", "`" + k.text + "` gibt es hier nicht -- kein `let` davor erklärt diesen Namen");
     }
-    case Knotenart::Aufruf:
-        if (!programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text))
+    case Knotenart::Aufruf: {
+        // A variable of that name hides the function; calling it is a type
+        // error (E0618), found by the type check.
+        bool variable = false;
+        for (const std::string* n : sicht) variable = variable || *n == k.text;
+        if (!variable && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text))
             typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht");
         kinder(0);
         return;
+    }
     case Knotenart::Strukturliteral:
         if (!programm_.strukturen.count(k.text))
             typfehler::melden(k, "E0422", "die Struktur `" + k.text + "` ist nicht erklärt");

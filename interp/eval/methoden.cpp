@@ -97,7 +97,37 @@ WertRef Deuter::veraendernd(Schritt& k) {
         std::swap(w->inhalt->elemente[size_t(a->zahl_)], w->inhalt->elemente[size_t(b->zahl_)]);
         return einheit();
     }
-    default:  // sort, insert: not known on the reading path either
+    case Methode::Sort: {
+        // The type check admits only elements with an order (Ord): integers,
+        // bools, texts, and Vecs of such, compared element by element.
+        if (w->art != Wertart::Vec) return einheit();
+        struct Ordnung {
+            static bool kleiner(const Wert* a, const Wert* b) {
+                if (a->art == Wertart::Verweis && a->ziel()) a = a->ziel()->platz()->get();
+                if (b->art == Wertart::Verweis && b->ziel()) b = b->ziel()->platz()->get();
+                if (a->art != b->art) return a->art < b->art;
+                switch (a->art) {
+                case Wertart::Ganzzahl: return a->zahl_ < b->zahl_;
+                case Wertart::Wahrheitswert: return a->wahr < b->wahr;
+                case Wertart::Text: return a->text() < b->text();
+                case Wertart::Vec: {
+                    const auto& x = a->inhalt->elemente;
+                    const auto& y = b->inhalt->elemente;
+                    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                                        [](const WertRef& p, const WertRef& q) {
+                                                            return kleiner(p.get(), q.get());
+                                                        });
+                }
+                default: return false;
+                }
+            }
+        };
+        auto& e = w->inhalt->elemente;
+        std::stable_sort(e.begin(), e.end(),
+                         [](const WertRef& p, const WertRef& q) { return Ordnung::kleiner(p.get(), q.get()); });
+        return einheit();
+    }
+    default:  // insert: not known on the reading path either
         return lesend(k);
     }
 }

@@ -135,8 +135,8 @@ WertRef Deuter::verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& 
                 t += r->text();
                 return text(std::move(t));
             }
-            if (op == Operator::Gleich) return wahrheitswert(l->text() == r->text());
-            if (op == Operator::Ungleich) return wahrheitswert(l->text() != r->text());
+            // Texts compare by their bytes, which for UTF-8 is by code points.
+            if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l->text(), r->text()));
         }
         return unpassend();
     case Wertart::Wahrheitswert:
@@ -188,6 +188,8 @@ WertRef Deuter::einstellig(Schritt& k) {
         fehlerAn(k, "error[E0600]: `-` geht nur auf Zahlen");
     }
     if (w->art == Wertart::Wahrheitswert) return wahrheitswert(!w->wahr);
+    // `!` of an integer flips its bits within its type.
+    if (w->art == Wertart::Ganzzahl) return ganzzahl(zahlen::abgeschnitten(~w->zahl_, k.zahlart));
     fehlerAn(k, "error[E0600]: `!` geht auf `bool`");
 }
 

@@ -89,7 +89,7 @@ __attribute__((always_inline)) inline double komma(Operator op, double a, double
 
 // The six comparisons; op must be one of them.
 template <class T>
-__attribute__((always_inline)) inline bool vergleichen(Operator op, T a, T b) {
+__attribute__((always_inline)) inline bool vergleichen(Operator op, const T& a, const T& b) {
     switch (op) {
     case Operator::Gleich: return a == b;
     case Operator::Ungleich: return a != b;
