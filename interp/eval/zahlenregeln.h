@@ -56,6 +56,28 @@ __attribute__((always_inline)) inline Ganzbefund inBreite(Operator op, T a, T b,
 // only when the step succeeds. An integer of no known type counts as i64;
 // the narrower types are computed in 64 bits and checked against their range.
 __attribute__((always_inline)) inline Ganzbefund ganz(Operator op, int64_t a, int64_t b, Zahlart art, int64_t& r) {
+    const Ganzgrenzen& g = grenzenVon(art);
+    if (g.schmal) {
+        // Both operands lie in the narrow range, so a sum or difference fits
+        // 64 bits; only the product of two u32 may not.
+        int64_t e;
+        switch (op) {
+        case Operator::Plus: e = a + b; break;
+        case Operator::Minus: e = a - b; break;
+        case Operator::Mal:
+            if (__builtin_mul_overflow(a, b, &e)) return Ganzbefund::Ueberlauf;
+            break;
+        default:
+            if (b == 0) return Ganzbefund::DurchNull;
+            // `i32::MIN % -1` overflows in Rust though its result, 0, fits.
+            if (b == -1 && a == g.kleinster && g.kleinster < 0) return Ganzbefund::Ueberlauf;
+            e = op == Operator::Durch ? a / b : a % b;
+            break;
+        }
+        if (e < g.kleinster || e > g.groesster) return Ganzbefund::Ueberlauf;
+        r = e;
+        return Ganzbefund::Gut;
+    }
     if (istVorzeichenlos64(art)) {
         uint64_t e;
         const Ganzbefund befund = inBreite<uint64_t>(op, uint64_t(a), uint64_t(b), e);
@@ -64,16 +86,8 @@ __attribute__((always_inline)) inline Ganzbefund ganz(Operator op, int64_t a, in
     }
     int64_t e;
     const Ganzbefund befund = inBreite<int64_t>(op, a, b, e);
-    const Ganzgrenzen& g = grenzenVon(art);
-    if (befund != Ganzbefund::Gut || !g.schmal) {
-        if (befund == Ganzbefund::Gut) r = e;
-        return befund;
-    }
-    // `i32::MIN % -1` overflows in Rust though its result, 0, fits.
-    if (e < g.kleinster || e > g.groesster || (op == Operator::Rest && b == -1 && a == g.kleinster))
-        return Ganzbefund::Ueberlauf;
-    r = e;
-    return Ganzbefund::Gut;
+    if (befund == Ganzbefund::Gut) r = e;
+    return befund;
 }
 
 // `+ - * / %` on two f64 (IEEE: no panic, `%` is fmod).
