@@ -102,6 +102,12 @@ TypId Pruefer::index(const Knoten& k) {
         ausdruck(*k.kinder[1]);
         return tabelle_.fehler();
     }
+    // A text has no elements to index: its characters have different lengths.
+    if (b.art == Typart::String || b.art == Typart::Str)
+        typfehler::melden(k, "E0277",
+                          "`" + zeigen(behaelter) +
+                              "` lässt sich nicht mit einer Zahl indizieren -- ein Zeichen ist in UTF-8 ein bis vier "
+                              "Bytes lang");
     if (b.art != Typart::Vec)
         typfehler::melden(k, "E0608", "`" + zeigen(behaelter) + "` lässt sich nicht mit `[..]` indizieren");
     const TypId element = b.argumente[0];
