@@ -73,7 +73,7 @@ void Deuter::zuweisenAn(Schritt& k, Wert& platz, Wert w, const Zahl* zahl) {
     }
     if (zahl) {
         if (zahl->ganz && platz.art == Wertart::Ganzzahl) {
-            if (zahlen::ganz(k.op, platz.zahl_, zahl->g, platz.zahl_)) return;
+            if (zahlen::ganz(k.op, platz.zahl_, zahl->g, k.zahlart, platz.zahl_) == zahlen::Ganzbefund::Gut) return;
         } else if (!zahl->ganz && platz.art == Wertart::Kommazahl) {
             platz.kommazahl_ = zahlen::komma(k.op, platz.kommazahl_, zahl->k);
             return;

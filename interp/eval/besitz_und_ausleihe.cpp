@@ -17,6 +17,7 @@ void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
 
 Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
     Zelle* z = zelleVon(k);
+    if (!z && istKonstante(k)) return k.literal;
     if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
     if (z->verschoben)
         fehlerAn(k, "error[E0382]: `" + k.text +

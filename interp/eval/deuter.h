@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "eval/namen.h"
+#include "check/typpruefung.h"
 #include "eval/schritt.h"
 #include "eval/sprung.h"
 #include "eval/wert.h"
@@ -18,7 +19,9 @@
 
 class Deuter {
 public:
-    explicit Deuter(Programm programm);
+    // `typen` is the type check's result for `programm`; it must outlive
+    // the Deuter.
+    Deuter(Programm programm, const Typen& typen);
     ~Deuter();
 
     // Runs `main`. Throws Fehler (also when there is no `main`), Abbruch or
@@ -203,6 +206,7 @@ private:
     static bool zahlFeld(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElementFeld(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
+    Zahlart zahlartVon(const Knoten& knoten) const;
     template <Operator op>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
@@ -210,6 +214,7 @@ private:
     static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);
 
     Programm programm_;
+    const Typen& typen_;
     Namen namen_;
     std::map<std::string, Funktionsplan> plaene_;
     std::deque<Schritt> uebersetzt_;  // the compiled form of every function body

@@ -41,10 +41,15 @@ Wert Deuter::veraendernd(Schritt& k) {
     }
     switch (k.methode) {
     case Methode::Push: {
-        if (w.art != Wertart::Vec) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
+        if (w.art != Wertart::Vec && w.art != Wertart::Text) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push` braucht einen Wert");
         Wert a = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();
+        // `String::push` appends a char, which is a text of its own here.
+        if (w.art == Wertart::Text) {
+            if (a.art == Wertart::Text) w.inhalt->text += a.text();
+            return Wert();
+        }
         w.inhalt->elemente.push_back(std::move(a));
         return Wert();
     }
@@ -90,7 +95,37 @@ Wert Deuter::veraendernd(Schritt& k) {
         std::swap(w.inhalt->elemente[size_t(a.zahl_)], w.inhalt->elemente[size_t(b.zahl_)]);
         return Wert();
     }
-    default:  // sort, insert: not known on the reading path either
+    case Methode::Sort: {
+        // The type check admits only elements with an order (Ord): integers,
+        // bools, texts, and Vecs of such, compared element by element.
+        if (w.art != Wertart::Vec) return Wert();
+        struct Ordnung {
+            static const Wert& gefolgt(const Wert& w) {
+                const Wert* z = w.art == Wertart::Verweis && w.ziel() ? w.ziel()->platz() : nullptr;
+                return z ? *z : w;
+            }
+            static bool kleiner(const Wert& p, const Wert& q) {
+                const Wert& a = gefolgt(p);
+                const Wert& b = gefolgt(q);
+                if (a.art != b.art) return a.art < b.art;
+                switch (a.art) {
+                case Wertart::Ganzzahl: return a.zahl_ < b.zahl_;
+                case Wertart::Wahrheitswert: return a.wahr < b.wahr;
+                case Wertart::Text: return a.text() < b.text();
+                case Wertart::Vec: {
+                    const std::vector<Wert>& x = a.elemente();
+                    const std::vector<Wert>& y = b.elemente();
+                    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), kleiner);
+                }
+                default: return false;
+                }
+            }
+        };
+        std::vector<Wert>& e = w.inhalt->elemente;
+        std::stable_sort(e.begin(), e.end(), Ordnung::kleiner);
+        return Wert();
+    }
+    default:  // insert: not known on the reading path either
         return lesend(k);
     }
 }
@@ -172,15 +207,24 @@ Wert Deuter::lesend(Schritt& k) {
 Wert Deuter::zahlMethode(Schritt& k, const Wert& w) {
     Zahl zahl;
     alsZahl(w, zahl);
-    double h = 0.0;
+    Zahl h;
     if (k.kinder.size() >= 2) {
         Wert a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        const Wert& b = zielwert(a, k);
-        h = b.art == Wertart::Kommazahl ? b.kommazahl_ : double(b.zahl());
+        alsZahl(zielwert(a, k), h);
     }
-    Zahl e;
-    if (zahlen::methode(k.methode, zahl, h, e)) return zahlwert(e);
     if (k.methode == Methode::IsNan) return wahrheitswert(!zahl.ganz && zahl.k != zahl.k);
-    fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+    if (!zahlen::istZahlMethode(k.methode))
+        fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+    Zahl e;
+    const zahlen::Ganzbefund b = zahlen::methode(k.methode, k.zahlart, zahl, h, e);
+    if (b == zahlen::Ganzbefund::Gut) return zahlwert(e);
+    // The panics of a debug build: `abs` negates, `pow` multiplies.
+    const char* was = k.methode == Methode::Abs        ? "negate"
+                      : k.methode == Methode::RemEuclid ? "calculate the remainder"
+                                                        : "multiply";
+    if (b == zahlen::Ganzbefund::DurchNull)
+        fehlerAn(k, "panicked: attempt to calculate the remainder with a divisor of zero");
+    fehlerAn(k, std::string("panicked: attempt to ") + was + " with overflow -- das Ergebnis passt nicht in `" +
+                    zahlartName(k.zahlart) + "`");
 }

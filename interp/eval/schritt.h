@@ -73,9 +73,15 @@ struct Schritt {
     const Literalplan* strukturplan = nullptr;   // Strukturliteral
 
     // Prepared constants and chosen operations.
-    Wert literal;  // Ganzzahl, Kommazahl, Wahrheitswert: the value
+    // Ganzzahl, Kommazahl, Wahrheitswert: the value; Name: the value of a
+    // number type's constant (`i32::MAX`), unit for a variable.
+    Wert literal;
     Methode methode = Methode::Unbekannt;                     // Methodenaufruf
     Umwandlungsziel umwandlungsziel = Umwandlungsziel::Keins;  // Umwandlung
+    // The number type a step computes in: arithmetic and `-` (their result),
+    // compound assignment (its target), `as` (its target), a method on a
+    // number (its receiver). Keine where the step computes no number.
+    Zahlart zahlart = Zahlart::Keine;
     uint8_t annotation = 0;  // Let: the classes of its type annotation (kKommaArtig ...)
     bool rein = false;  // a read without side effects: name, literal, or `[..]`, `.feld`, `*` on such
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
@@ -85,3 +91,8 @@ struct Schritt {
     // kind mostly share the field order.
     int32_t feldHinweis = 0;
 };
+
+// A name that stands for a number type's constant, not a variable.
+inline bool istKonstante(const Schritt& k) {
+    return k.art == Knotenart::Name && k.literal.art != Wertart::Einheit;
+}

@@ -160,35 +160,31 @@ bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& rechts = *k.kind[1];
     Zahl b;
     if (!d.zahlLesen(links, z) || !d.zahlLesen(rechts, b) || z.ganz != b.ganz) return false;
-    if (z.ganz) return zahlen::ganz(op, z.g, b.g, z.g);
+    if (z.ganz) return zahlen::ganz(op, z.g, b.g, k.zahlart, z.g) == zahlen::Ganzbefund::Gut;
     z.k = zahlen::komma(op, z.k, b.k);
     return true;
 }
 
 bool Deuter::zahlNegiert(Deuter& d, Schritt& k, Zahl& z) {
     if (!d.zahlLesen(*k.kind[0], z)) return false;
-    if (z.ganz)
-        z.g = zahlen::negiert(z.g);
-    else
-        z.k = -z.k;
+    if (z.ganz) return zahlen::negiert(z.g, k.zahlart, z.g);
+    z.k = -z.k;
     return true;
 }
 
 bool Deuter::zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z) {
-    return d.zahlLesen(*k.kind[0], z) && zahlen::umwandeln(k.umwandlungsziel, z);
+    return d.zahlLesen(*k.kind[0], z) && zahlen::umwandeln(k.umwandlungsziel, k.zahlart, z);
 }
 
 // `x.sqrt()`, `x.abs()`, `x.powi(n)`, `a.max(b)` and their kin.
 bool Deuter::zahlAusMethode(Deuter& d, Schritt& k, Zahl& z) {
     Zahl w;
     if (!d.zahlLesen(*k.kind[0], w)) return false;
-    double h = 0.0;
+    Zahl h;
     if (k.kinder.size() == 2) {
-        Zahl a;
-        if (!d.zahlLesen(*k.kind[1], a)) return false;
-        h = a.ganz ? double(a.g) : a.k;
+        if (!d.zahlLesen(*k.kind[1], h)) return false;
     }
-    return zahlen::methode(k.methode, w, h, z);
+    return zahlen::methode(k.methode, k.zahlart, w, h, z) == zahlen::Ganzbefund::Gut;
 }
 
 Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
@@ -208,7 +204,12 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
     case Knotenart::Kommazahl:
         alsZahl(k.literal, k.konstante);
         return zahlLiteral;
-    case Knotenart::Name: return variable(k) ? zahlName : nullptr;
+    case Knotenart::Name:
+        if (istKonstante(k)) {
+            alsZahl(k.literal, k.konstante);
+            return zahlLiteral;
+        }
+        return variable(k) ? zahlName : nullptr;
     case Knotenart::Index: return waehle(zahlElement, zahlElementElement);
     case Knotenart::Feldzugriff: return waehle(zahlFeld, zahlElementFeld);
     case Knotenart::Aufloesung: return k.rein ? zahlGelesen : nullptr;
@@ -226,8 +227,7 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
         return k.umwandlungsziel != Umwandlungsziel::Keins && hatWeg(0) ? zahlUmgewandelt : nullptr;
     case Knotenart::Methodenaufruf: {
         if (!hatWeg(0) || k.kinder.size() > 2 || (k.kinder.size() == 2 && !hatWeg(1))) return nullptr;
-        Zahl probe;
-        return zahlen::methode(k.methode, probe, 0.0, probe) ? zahlAusMethode : nullptr;
+        return zahlen::istZahlMethode(k.methode) ? zahlAusMethode : nullptr;
     }
     default: return nullptr;
     }

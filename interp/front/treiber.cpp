@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "check/typpruefung.h"
 #include "eval/deuter.h"
 #include "front/fehler.h"
 #include "front/lexer.h"
@@ -45,7 +46,12 @@ int lauf(const std::string& quelltext) {
             Parser parser(lexer);
             parser.programmLesen(programm);
         }
-        Deuter deuter(std::move(programm));
+        // Every check runs before `main` starts, so that a rejected program
+        // prints nothing. The lints come last, as with rustc.
+        Typen typen;
+        typenPruefen(programm, typen);
+        if (!typen.lints.empty()) throw typen.lints.front();
+        Deuter deuter(std::move(programm), typen);
         deuter.starten();
     } catch (const Fehler& f) {
         diagnoseSchreiben(f.zeile, f.spalte, f.meldung);
