@@ -123,7 +123,8 @@ struct Funktion {
 
 struct Struktur {
     std::string name;
-    std::vector<std::string> felder;  // in declaration order
+    std::vector<std::string> felder;     // in declaration order
+    std::vector<std::string> feldtypen;  // the type texts, beside felder
 };
 
 // The program's top-level items. A later definition with the same name

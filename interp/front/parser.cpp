@@ -147,7 +147,7 @@ Struktur Parser::strukturLesen() {
         std::string feld = std::move(akt_.text);
         weiter();
         erwarte(":");
-        typLesen();
+        s.feldtypen.push_back(typLesen());
         s.felder.push_back(std::move(feld));
         if (!nimm(",")) break;
     }

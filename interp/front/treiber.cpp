@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "check/besitzpruefung.h"
 #include "eval/deuter.h"
 #include "front/fehler.h"
 #include "front/lexer.h"
@@ -45,6 +46,7 @@ int lauf(const std::string& quelltext) {
             Parser parser(lexer);
             parser.programmLesen(programm);
         }
+        besitzPruefen(programm);
         Deuter deuter(std::move(programm));
         deuter.starten();
     } catch (const Fehler& f) {

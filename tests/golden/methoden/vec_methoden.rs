@@ -6,7 +6,8 @@ fn main() {
     v.swap(0, 1);
     println!("{:?}", v);
     v.clear();
-    println!("{:?} {} {:?}", v, v.is_empty(), v.pop());
+    let letztes = v.pop();
+    println!("{:?} {} {:?}", v, v.is_empty(), letztes);
     let w = vec![1, 2, 3];
     println!("{} {}", w.iter().sum(), vec![1.5, 2.5].iter().sum());
     let mut geteilt = w.to_vec();

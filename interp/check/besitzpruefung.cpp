@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/besitzpruefung.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "check/ablauf.h"
+#include "check/pruefungen.h"
+#include "front/fehler.h"
+
+void besitzPruefen(const Programm& programm) {
+    using namespace pruefung;
+    // Functions in the order they stand in the source, as rustc checks them.
+    std::vector<const Funktion*> funktionen;
+    for (const auto& [name, f] : programm.funktionen)
+        if (f.rumpf) funktionen.push_back(&f);
+    std::stable_sort(funktionen.begin(), funktionen.end(), [](const Funktion* a, const Funktion* b) {
+        return std::make_pair(a->rumpf->zeile, a->rumpf->spalte) < std::make_pair(b->rumpf->zeile, b->rumpf->spalte);
+    });
+    // Signatures are resolved before any body is checked.
+    for (const Funktion* f : funktionen) {
+        Befunde befunde;
+        rueckgabeVerweisPruefen(*f, befunde);
+        if (befunde.gefunden()) fehler(befunde.zeile(), befunde.spalte(), befunde.meldung());
+    }
+    for (const Funktion* f : funktionen) {
+        Ablauf ablauf = ablaufBauen(programm, *f);
+        Befunde befunde;
+        veraenderlichkeit(ablauf, befunde);
+        herausbewegen(ablauf, befunde);
+        bewegungen(ablauf, befunde);
+        leihkonflikte(ablauf, befunde);
+        lebensdauern(ablauf, befunde);
+        if (befunde.gefunden()) fehler(befunde.zeile(), befunde.spalte(), befunde.meldung());
+    }
+}

@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ownership and borrowing, checked over the whole program before `main`
+// starts: a program rustc rejects for a move or a borrow never prints.
+#pragma once
+
+#include "front/knoten.h"
+
+// Throws the Fehler rustc would report first; returns when all is well.
+void besitzPruefen(const Programm& programm);
