@@ -174,8 +174,11 @@ private:
     // ---- places -----------------------------------------------------------
 
     // Whether `k` names a place; builds it into `o`. Index expressions on the
-    // way are lowered as values.
-    bool ortBauen(const Knoten& k, Ort& o) {
+    // way are lowered as values. For a place about to be changed
+    // (`elementLeihen` given), each vector on the way is borrowed `&mut`
+    // before its index is evaluated, as `IndexMut` does: `v[v.len() - 1] = 0`
+    // is E0502. Those borrows last until the caller uses `elementLeihen`.
+    bool ortBauen(const Knoten& k, Ort& o, Traeger* elementLeihen = nullptr) {
         switch (k.art) {
         case Knotenart::Name: {
             int v = suchen(k.text);
@@ -185,13 +188,19 @@ private:
             return true;
         }
         case Knotenart::Feldzugriff:
-            if (k.kinder.empty() || !ortBauen(*k.kinder[0], o)) return false;
+            if (k.kinder.empty() || !ortBauen(*k.kinder[0], o, elementLeihen)) return false;
             autoDeref(o);
             o.pfad.push_back({Pfadschritt::Art::Feld, k.text, false});
             return true;
         case Knotenart::Index:
-            if (k.kinder.size() < 2 || !ortBauen(*k.kinder[0], o)) return false;
+            if (k.kinder.size() < 2 || !ortBauen(*k.kinder[0], o, elementLeihen)) return false;
             autoDeref(o);
+            if (elementLeihen) {
+                // The outer `IndexMut` reborrows what the inner one returned.
+                nutzen(*elementLeihen, k);
+                *elementLeihen = leihen(o, true, k, true);
+                a_.bloecke[block_].ereignisse.back().fuerElement = true;
+            }
             nutzen(wert(*k.kinder[1]), k);
             o.pfad.push_back({Pfadschritt::Art::Index, "", false});
             return true;
@@ -392,10 +401,12 @@ private:
         const Knoten& empfaenger = *k.kinder[0];
         const std::string& m = k.text;
         Ort o;
-        bool istOrt = istOrtform(empfaenger) && ortBauen(empfaenger, o);
+        Traeger elementLeihen;
+        const bool veraendernd = istVeraenderndeMethode(m);
+        bool istOrt = istOrtform(empfaenger) && ortBauen(empfaenger, o, veraendernd ? &elementLeihen : nullptr);
         if (istOrt && m != "into_iter") {
             autoDeref(o);
-            if (istVeraenderndeMethode(m)) {
+            if (veraendernd) {
                 // Two-phase borrow: the arguments run before the receiver is
                 // borrowed mutably.
                 Traeger argumente;
@@ -404,6 +415,7 @@ private:
                 std::string& typ = a_.variablen[o.variable].typ;
                 if (m == "push" && o.pfad.empty() && typ == "Vec<>" && k.kinder.size() > 1)
                     typ = "Vec<" + typVon(*k.kinder[1]) + ">";
+                nutzen(elementLeihen, k);
                 zugriff(Zugriffsart::Veraenderlich, o, k).methode = m;
                 // What is stored in the vector stays borrowed as long as it.
                 if (!argumente.empty() && (m == "push" || m == "insert")) binden(o.variable, argumente, k, true);
@@ -614,11 +626,13 @@ private:
         if (a.kinder.size() < 2) return;
         Traeger t = wert(*a.kinder[1]);
         Ort o;
-        if (!istOrtform(*a.kinder[0]) || !ortBauen(*a.kinder[0], o)) {
+        Traeger elementLeihen;
+        if (!istOrtform(*a.kinder[0]) || !ortBauen(*a.kinder[0], o, &elementLeihen)) {
             nutzen(wert(*a.kinder[0]), a);
             nutzen(t, a);
             return;
         }
+        nutzen(elementLeihen, a);
         zugriff(a.op == Operator::Keiner ? Zugriffsart::Schreiben : Zugriffsart::Aendern, o, a);
         if (t.empty()) {
             if (o.pfad.empty() && a.op == Operator::Keiner) binden(o.variable, {}, a, false);

@@ -65,6 +65,8 @@ struct Ereignis {
     std::vector<int> quellen;
     // What a method call does to its receiver, for messages: `push`.
     std::string methode;
+    // The `&mut` of a vector that writing one of its elements takes.
+    bool fuerElement = false;
     int32_t zeile = 0;
     int32_t spalte = 0;
     // Position in the order of the source: a move whose number is not below

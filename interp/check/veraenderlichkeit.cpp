@@ -33,6 +33,11 @@ bool veraenderlichLeihbar(const Ablauf& a, const Ort& o, size_t laenge, std::str
     return false;
 }
 
+void elementNichtVeraenderlich(const Ereignis& e, const std::string& grund, Befunde& befunde) {
+    befunde.melden(e.zeile, e.spalte,
+                   "error[E0596]: " + grund + " -- ein Element ändern gibt es nur mit `let mut` oder durch `&mut`");
+}
+
 }  // namespace
 
 void veraenderlichkeit(const Ablauf& a, Befunde& befunde) {
@@ -44,6 +49,10 @@ void veraenderlichkeit(const Ablauf& a, Befunde& befunde) {
             std::string grund;
             if (e.zugriff == Zugriffsart::Veraenderlich) {
                 if (veraenderlichLeihbar(a, o, o.pfad.size(), grund)) continue;
+                if (e.fuerElement) {
+                    elementNichtVeraenderlich(e, grund, befunde);
+                    continue;
+                }
                 std::string was = e.methode.empty() ? "`&mut` gibt es nur auf `let mut`"
                                                     : "`" + e.methode + "` verlangt `let mut`";
                 if (o.hatDeref())
@@ -63,10 +72,7 @@ void veraenderlichkeit(const Ablauf& a, Befunde& befunde) {
             int i = letzterBesondererSchritt(o, o.pfad.size());
             if (i >= 0 && o.pfad[i].art == Pfadschritt::Art::Index) {
                 // Writing an element borrows the vector `&mut`.
-                if (!veraenderlichLeihbar(a, o, i, grund))
-                    befunde.melden(e.zeile, e.spalte,
-                                   "error[E0596]: " + grund + " -- ein Element ändern gibt es nur mit `let mut` "
-                                                              "oder durch `&mut`");
+                if (!veraenderlichLeihbar(a, o, i, grund)) elementNichtVeraenderlich(e, grund, befunde);
                 continue;
             }
             if (i >= 0) {
