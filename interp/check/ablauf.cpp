@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "check/methodentabelle.h"
 #include "check/typschaetzung.h"
 #include "eval/zahlenregeln.h"
 
@@ -46,16 +47,25 @@ void vereinigen(Traeger& ziel, const Traeger& dazu) {
         if (std::find(ziel.begin(), ziel.end(), t) == ziel.end()) ziel.push_back(t);
 }
 
+// What the built-in methods do with their receiver, from the one table of them.
 bool istVeraenderndeMethode(const std::string& m) {
-    static const char* const namen[] = {"push", "push_str", "clear",  "pop",      "swap",
-                                        "sort", "insert",   "remove", "truncate", "sort_unstable"};
-    for (const char* n : namen)
-        if (m == n) return true;
+    size_t n = 0;
+    const Methodeneintrag* e = methodenSuchen(m, n);
+    for (size_t i = 0; i < n; ++i)
+        if (e[i].veraendernd) return true;
     return false;
 }
 
-// Methods whose result borrows the receiver.
-bool istLeihendeMethode(const std::string& m) { return m == "iter" || m == "as_str" || m == "as_slice"; }
+// Methods whose result borrows the receiver (`iter`, `as_str`).
+bool istLeihendeMethode(const std::string& m) {
+    size_t n = 0;
+    const Methodeneintrag* e = methodenSuchen(m, n);
+    for (size_t i = 0; i < n; ++i)
+        if (e[i].ergebnis == Sigtyp::IterVerweis || e[i].ergebnis == Sigtyp::StrVerweis ||
+            e[i].ergebnis == Sigtyp::ElementVerweis)
+            return true;
+    return false;
+}
 
 class Bauer {
 public:

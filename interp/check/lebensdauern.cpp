@@ -17,14 +17,15 @@ void rueckgabeVerweisPruefen(const Funktion& f, Befunde& befunde) {
     for (const auto& p : f.parameter)
         if (Typschaetzung::parameter(p).find('&') != std::string::npos) ++verweise;
     if (verweise == 1) return;
-    const int32_t zeile = f.rumpf ? f.rumpf->zeile : 0;
+    const int32_t zeile = f.rueckgabetyp.zeile;
+    const int32_t spalte = f.rueckgabetyp.spalte;
     if (verweise == 0)
-        befunde.melden(zeile, 1,
+        befunde.melden(zeile, spalte,
                        "error[E0106]: `" + f.name + "` gibt einen Verweis `" + typ +
                            "` zurück, hat aber keinen Verweis-Parameter, von dem er stammen könnte -- gib den Wert "
                            "selbst zurück (`" + Typschaetzung::ziel(typ) + "`)");
     else
-        befunde.melden(zeile, 1,
+        befunde.melden(zeile, spalte,
                        "error[E0106]: `" + f.name + "` gibt einen Verweis `" + typ +
                            "` zurück, und es ist nicht klar, von welchem der Verweis-Parameter er stammt -- Rust "
                            "braucht dafür eine Lebensdauer-Angabe wie `<'a>`");

@@ -46,9 +46,8 @@ std::string Typschaetzung::element(const std::string& typ) {
 std::string Typschaetzung::feld(const std::string& struktur, const std::string& feld) const {
     auto it = programm_.strukturen.find(struktur);
     if (it == programm_.strukturen.end()) return "";
-    const Struktur& s = it->second;
-    for (size_t i = 0; i < s.felder.size() && i < s.feldtypen.size(); ++i)
-        if (s.felder[i] == feld) return s.feldtypen[i];
+    for (const auto& f : it->second.felder)
+        if (f.name == feld) return typText(f.typ);
     return "";
 }
 

@@ -31,8 +31,8 @@ public:
 
     std::string feld(const std::string& struktur, const std::string& feld) const;
     std::string rueckgabe(const std::string& funktion) const;
-    static std::string parameter(const Parameter& p) { return p.typ; }
-    static std::string rueckgabe(const Funktion& f) { return f.rueckgabetyp; }
+    static std::string parameter(const Parameter& p) { return typText(p.typ); }
+    static std::string rueckgabe(const Funktion& f) { return f.rueckgabetyp.zeile ? typText(f.rueckgabetyp) : ""; }
 
     // The type of an expression; `variable` gives the type of a name in scope.
     std::string ausdruck(const Knoten& k, const std::function<std::string(const std::string&)>& variable) const;

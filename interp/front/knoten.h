@@ -69,6 +69,34 @@ enum class Operator : uint8_t {
 // What a Makro node does.
 enum class Makroart : uint8_t { Ausgabe, Panik, Assert };
 
+// A type as written: a name with its arguments (`i64`, `Vec<String>`), `()`
+// (the name "()"), or a reference `&T` / `&mut T` whose target is
+// argumente[0] (the name is then empty).
+struct Typausdruck {
+    std::string name;
+    bool verweis = false;
+    bool veraenderlich = false;  // `&mut`
+    std::vector<Typausdruck> argumente;
+    int32_t zeile = 0;  // where it begins; 0: no type was written
+    int32_t spalte = 0;
+};
+
+// The type as Rust writes it, for messages: `&mut Vec<i64>`.
+inline std::string typText(const Typausdruck& t) {
+    if (t.verweis)
+        return (t.veraenderlich ? "&mut " : "&") + (t.argumente.empty() ? std::string() : typText(t.argumente[0]));
+    std::string s = t.name;
+    if (!t.argumente.empty()) {
+        s += '<';
+        for (size_t i = 0; i < t.argumente.size(); ++i) {
+            if (i) s += ", ";
+            s += typText(t.argumente[i]);
+        }
+        s += '>';
+    }
+    return s;
+}
+
 struct Knoten;
 using KnotenZeiger = std::shared_ptr<Knoten>;
 
@@ -79,13 +107,17 @@ struct Knoten {
     int64_t zahl = 0;        // Ganzzahl
     double kommazahl = 0.0;  // Kommazahl
     // The one yes/no a construct has: a bool literal's value, an expression
-    // statement without `;`, an inclusive range `..=`, `vec![x; n]`, `assert!`.
+    // statement without `;`, an inclusive range `..=`, `vec![x; n]`, `assert!`,
+    // a Zeichenkette that is a char literal `'a'`.
     bool wahr = false;
     // The text as written: name, path, method, field, operator, cast type,
     // string literal, output template.
     std::string text;
     // A `let`'s type annotation; a struct literal field value's field name.
     std::string zusatz;
+    // The type tree of a `let`'s annotation or of a cast's target; null
+    // where none is written.
+    std::shared_ptr<const Typausdruck> typangabe;
     bool mut = false;
     bool zeilenende = true;  // only meaningful on Makro: println! vs print!
     std::vector<KnotenZeiger> kinder;
@@ -109,22 +141,30 @@ inline void kindAnhaengen(Knoten& eltern, KnotenZeiger kind) {
 struct Parameter {
     std::string name;
     bool mut = false;
-    bool istVerweis = false;                 // type text begins with "&"
-    bool istVeraenderlicherVerweis = false;  // type text begins with "&mut "
-    std::string typ;
+    bool istVerweis = false;                 // the type is `&T` or `&mut T`
+    bool istVeraenderlicherVerweis = false;  // the type is `&mut T`
+    Typausdruck typ;
 };
 
 struct Funktion {
     std::string name;
     std::vector<Parameter> parameter;
-    std::string rueckgabetyp;
+    Typausdruck rueckgabetyp;  // zeile 0: none written, `()`
+    int32_t zeile = 0;         // of `fn`
+    int32_t spalte = 0;
     KnotenZeiger rumpf;
+};
+
+struct Feld {
+    std::string name;
+    Typausdruck typ;
 };
 
 struct Struktur {
     std::string name;
-    std::vector<std::string> felder;     // in declaration order
-    std::vector<std::string> feldtypen;  // the type texts, beside felder
+    std::vector<Feld> felder;  // in declaration order
+    int32_t zeile = 0;         // of `struct`
+    int32_t spalte = 0;
 };
 
 // The program's top-level items. A later definition with the same name

@@ -111,6 +111,8 @@ void Parser::programmLesen(Programm& programm) {
 
 Funktion Parser::funktionLesen() {
     Funktion f;
+    f.zeile = akt_.zeile;
+    f.spalte = akt_.spalte;
     weiter();
     f.name = erwarteName();
     erwarte("(");
@@ -126,8 +128,8 @@ Funktion Parser::funktionLesen() {
         weiter();
         erwarte(":");
         p.typ = typLesen();
-        p.istVerweis = !p.typ.empty() && p.typ[0] == '&';
-        p.istVeraenderlicherVerweis = p.typ.compare(0, 5, "&mut ") == 0;
+        p.istVerweis = p.typ.verweis;
+        p.istVeraenderlicherVerweis = p.typ.verweis && p.typ.veraenderlich;
         f.parameter.push_back(std::move(p));
         if (!nimm(",")) break;
     }
@@ -139,6 +141,8 @@ Funktion Parser::funktionLesen() {
 
 Struktur Parser::strukturLesen() {
     Struktur s;
+    s.zeile = akt_.zeile;
+    s.spalte = akt_.spalte;
     weiter();
     s.name = erwarteName();
     erwarte("{");
@@ -147,43 +151,43 @@ Struktur Parser::strukturLesen() {
         std::string feld = std::move(akt_.text);
         weiter();
         erwarte(":");
-        s.feldtypen.push_back(typLesen());
-        s.felder.push_back(std::move(feld));
+        s.felder.push_back(Feld{std::move(feld), typLesen()});
         if (!nimm(",")) break;
     }
     erwarte("}");
     return s;
 }
 
-std::string Parser::typLesen() {
+Typausdruck Parser::typLesen() {
     Tiefenmarke marke(*this);
     tiefer();
-    std::string typ;
+    Typausdruck typ;
+    typ.zeile = akt_.zeile;
+    typ.spalte = akt_.spalte;
     if (nimm("&")) {
-        typ += '&';
+        typ.verweis = true;
         if (istWort("mut")) {
             weiter();
-            typ += "mut ";
+            typ.veraenderlich = true;
         }
+        typ.argumente.push_back(typLesen());
+        return typ;
     }
     if (nimm("(")) {
         erwarte(")");
-        return typ + "()";
+        typ.name = "()";
+        return typ;
     }
-    typ += erwarteName();
+    typ.name = erwarteName();
+    // A path names its last part's type: `std::string::String`.
+    while (nimm("::")) {
+        typ.name += "::";
+        typ.name += erwarteName();
+    }
     if (nimm("<")) {
-        typ += '<';
-        typ += typLesen();
-        while (nimm(",")) {
-            typ += ',';
-            typ += typLesen();
-        }
+        typ.argumente.push_back(typLesen());
+        while (nimm(",")) typ.argumente.push_back(typLesen());
         erwarte(">");
-        typ += '>';
-    }
-    if (nimm("::")) {
-        typ += "::";
-        typ += typLesen();
     }
     return typ;
 }
@@ -212,7 +216,11 @@ KnotenZeiger Parser::anweisungLesen() {
             k->mut = true;
         }
         k->text = erwarteName();
-        if (nimm(":")) k->zusatz = typLesen();
+        if (nimm(":")) {
+            auto typ = std::make_shared<Typausdruck>(typLesen());
+            k->zusatz = typText(*typ);
+            k->typangabe = std::move(typ);
+        }
         erwarte("=");
         kindAnhaengen(*k, ausdruckLesen(false));
         erwarte(";");
@@ -419,7 +427,9 @@ KnotenZeiger Parser::umwandlungLesen(bool ohneStruktur) {
         tiefer();
         weiter();
         KnotenZeiger k = neuerKnoten(Knotenart::Umwandlung, operand->zeile, operand->spalte);
-        k->text = typLesen();
+        auto typ = std::make_shared<Typausdruck>(typLesen());
+        k->text = typText(*typ);
+        k->typangabe = std::move(typ);
         kindAnhaengen(*k, std::move(operand));
         operand = std::move(k);
     }
@@ -520,6 +530,7 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
     case TokenArt::Zeichenkette:
     case TokenArt::Zeichen: {
         KnotenZeiger k = neuerKnoten(Knotenart::Zeichenkette, zeile, spalte);
+        k->wahr = akt_.art == TokenArt::Zeichen;
         k->text = std::move(akt_.text);
         weiter();
         return k;

@@ -26,7 +26,7 @@ public:
 
     Funktion funktionLesen();
     Struktur strukturLesen();
-    std::string typLesen();
+    Typausdruck typLesen();
     KnotenZeiger blockLesen();
     KnotenZeiger anweisungLesen();
     KnotenZeiger ifLesen();

@@ -199,7 +199,7 @@ TEST(anweisungsformen) {
         {"let mut v: Vec<i64> = Vec::new();", "(Let 'v' mut (Aufruf 'Vec::new'))=Vec<i64>"},
         {"let r: & mut Vec < Vec<i64> > = &mut v;", "(Let 'r' (Ausleihe mut v))=&mut Vec<Vec<i64>>"},
         {"let u: () = ();", "(Let 'u' (Block))=()"},
-        {"let m: HashMap<String,i64> = x;", "(Let 'm' x)=HashMap<String,i64>"},
+        {"let m: HashMap<String,i64> = x;", "(Let 'm' x)=HashMap<String, i64>"},
         {"let e: io::Result<()> = x;", "(Let 'e' x)=io::Result<()>"},
         {"x = 5;", "(Zuweisung '=' x 5)"},
         {"i += 1; i -= 1; i *= 2; i /= 2; i %= 3;",
@@ -274,12 +274,15 @@ TEST(funktionenUndStrukturen) {
     const Funktion& f = p.funktionen.at("f");
     std::string r;
     for (const Parameter& q : f.parameter)
-        r += q.name + ":" + q.typ + (q.mut ? " mut" : "") + (q.istVerweis ? " verweis" : "") +
+        r += q.name + ":" + typText(q.typ) + (q.mut ? " mut" : "") + (q.istVerweis ? " verweis" : "") +
              (q.istVeraenderlicherVerweis ? " veraenderlich" : "") + "|";
     PRUEFE_GLEICH("Parameter", "a:i64 mut|b:&mut Vec<i64> verweis veraenderlich|c:&str verweis|d:&mutter verweis|", r);
-    PRUEFE_GLEICH("Rueckgabetyp", "i64", f.rueckgabetyp);
+    PRUEFE_GLEICH("Rueckgabetyp", "i64", typText(f.rueckgabetyp));
     PRUEFE_GLEICH("Rumpf", "(Block (Anw wahr a))", baum(f.rumpf));
-    PRUEFE_GLEICH("Felder", "x,y", p.strukturen.at("P").felder.at(0) + "," + p.strukturen.at("P").felder.at(1));
+    const Struktur& s = p.strukturen.at("P");
+    PRUEFE_GLEICH("Felder mit Typen", "x:f64,y:Vec<i64>",
+                  s.felder.at(0).name + ":" + typText(s.felder.at(0).typ) + "," + s.felder.at(1).name + ":" +
+                      typText(s.felder.at(1).typ));
     PRUEFE("leere Struktur", p.strukturen.at("Leer").felder.empty());
     PRUEFE_GLEICH("die zweite gleichnamige Funktion gilt", "(Block (Anw wahr 2))", baum(p.funktionen.at("g").rumpf));
     PRUEFE("nur f, g, main", p.funktionen.size() == 3 && p.strukturen.size() == 2);
@@ -381,7 +384,6 @@ TEST(verschachtelungsgrenze) {
         {"Musterkette", "fn main() { match a { 1" + verschachtelt(" | 1", "", "", 100000) + " => 1 } }"},
         {"else if", "fn main() { if a {}" + verschachtelt(" else if a {}", "", "", 100000) + " }"},
         {"Typ", "fn main() { let x: " + verschachtelt("Vec<", "i64", ">", 100000) + " = 1; }"},
-        {"Pfadtyp", "fn f() -> a" + verschachtelt("::a", "", "", 100000) + " {}"},
         {"Aufrufe", "fn main() { " + verschachtelt("f(", "", ")", 100000) + "; }"},
         {"vec", "fn main() { " + verschachtelt("vec![", "", "]", 100000) + "; }"},
         {"Struktur", "fn main() { " + verschachtelt("P { x: ", "1", " }", 100000) + "; }"},
@@ -391,6 +393,8 @@ TEST(verschachtelungsgrenze) {
         std::string f = fehlerVon(t.quelle);
         PRUEFE_GLEICH(t.name, grenze, f.substr(f.find(' ') + 1));
     }
+    // A long path in a type is read in a loop, not nested.
+    PRUEFE_GLEICH("Pfadtyp", "kein Fehler", fehlerVon("fn f() -> a" + verschachtelt("::a", "", "", 100000) + " {}"));
     // Nesting of ordinary depth stays well within the limit.
     PRUEFE_GLEICH("200 Klammern", "kein Fehler",
                   fehlerVon("fn main() { let x = " + verschachtelt("(", "1", ")", 200) + "; }"));

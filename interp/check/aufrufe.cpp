@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Calls: the program's functions (E0061, E0425), the built-ins `String::from`,
+// `String::new`, `Vec::new`, `Vec::with_capacity`, `std::mem::swap`, and the
+// methods of the built-in types by their one table (E0599, E0689, E0282).
+#include "check/merkmale.h"
+#include "check/methodentabelle.h"
+#include "check/pruefer.h"
+#include "check/typfehler.h"
+
+namespace {
+
+std::string argumente(size_t n) { return std::to_string(n) + (n == 1 ? " Argument" : " Argumente"); }
+
+}  // namespace
+
+void Pruefer::argumentePruefen(const Knoten& k, const std::vector<TypId>& parameter, size_t erstes, bool methode) {
+    const size_t n = k.kinder.size() - erstes;
+    if (n != parameter.size())
+        typfehler::melden(k, "E0061",
+                          std::string(methode ? "die Methode `" : "`") + k.text + "` nimmt " +
+                              argumente(parameter.size()) + ", hier " + (n == 1 ? "steht " : "stehen ") +
+                              std::to_string(n));
+    for (size_t i = 0; i < n; ++i) {
+        const Knoten& a = *k.kinder[erstes + i];
+        angleichen(parameter[i], ausdruck(a, parameter[i]), a);
+    }
+}
+
+TypId Pruefer::aufruf(const Knoten& k) {
+    auto f = programm_.funktionen.find(k.text);
+    if (f != programm_.funktionen.end()) {
+        std::vector<TypId> parameter;
+        for (const Parameter& p : f->second.parameter) parameter.push_back(typen_.parameter.at(&p));
+        argumentePruefen(k, parameter, 0, false);
+        return typen_.rueckgabe.at(&f->second);
+    }
+    bool gefunden = false;
+    const TypId t = eingebauterAufruf(k, gefunden);
+    if (gefunden) return t;
+    typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht");
+}
+
+TypId Pruefer::eingebauterAufruf(const Knoten& k, bool& gefunden) {
+    const std::string& t = k.text;
+    gefunden = true;
+    if (t == "String::new") {
+        argumentePruefen(k, {}, 0, false);
+        return tabelle_.string();
+    }
+    if (t == "String::from") {
+        // From<&str>, From<&String>, From<String>, From<char>.
+        if (k.kinder.size() != 1) argumentePruefen(k, {tabelle_.str()}, 0, false);
+        const TypId a = ausdruck(*k.kinder[0], tabelle_.str());
+        const TypId basis = ohneVerweise(a);
+        const Typart art = tabelle_[basis].art;
+        if (art != Typart::Str && art != Typart::String && art != Typart::Char && art != Typart::Fehler)
+            typfehler::melden(*k.kinder[0], "E0277",
+                              "`String::from` macht einen `String` aus Text, nicht aus `" + zeigen(a) +
+                                  "` -- für Zahlen gibt es `.to_string()`");
+        return tabelle_.string();
+    }
+    if (t == "Vec::new") {
+        argumentePruefen(k, {}, 0, false);
+        return tabelle_.mitElement(Typart::Vec, tabelle_.neueVariable(Variablenart::Allgemein));
+    }
+    if (t == "Vec::with_capacity") {
+        argumentePruefen(k, {tabelle_.usize()}, 0, false);
+        return tabelle_.mitElement(Typart::Vec, tabelle_.neueVariable(Variablenart::Allgemein));
+    }
+    if (t == "std::mem::swap" || t == "mem::swap" || t == "swap") {
+        const TypId v = tabelle_.verweis(tabelle_.neueVariable(Variablenart::Allgemein), true);
+        argumentePruefen(k, {v, v}, 0, false);
+        return tabelle_.einheit();
+    }
+    gefunden = false;
+    return tabelle_.fehler();
+}
+
+namespace {
+
+// Whether an entry's receiver kind takes the (dereferenced) type.
+bool nimmt(Empfaenger e, const Typtabelle& tabelle, TypId t) {
+    const Typ& x = tabelle[t];
+    const bool ganz = x.art == Typart::Ganzzahl, komma = x.art == Typart::Kommazahl;
+    switch (e) {
+    case Empfaenger::Vec: return x.art == Typart::Vec;
+    case Empfaenger::String: return x.art == Typart::String;
+    case Empfaenger::Text: return x.art == Typart::String || x.art == Typart::Str;
+    case Empfaenger::Ganzzahl: return ganz;
+    case Empfaenger::Vorzeichen: return komma || (ganz && breiteVon(x.zahl).vorzeichen);
+    case Empfaenger::Kommazahl: return komma;
+    case Empfaenger::Zahl: return ganz || komma;
+    case Empfaenger::Iterator: return x.art == Typart::Iterator || x.art == Typart::Bereich;
+    case Empfaenger::Klonbar: return hatMerkmal(tabelle, t, Merkmal::Clone);
+    case Empfaenger::Anzeigbar: return hatMerkmal(tabelle, t, Merkmal::Display);
+    }
+    return false;
+}
+
+bool fuerZahlen(Empfaenger e) {
+    return e == Empfaenger::Ganzzahl || e == Empfaenger::Vorzeichen || e == Empfaenger::Kommazahl ||
+           e == Empfaenger::Zahl;
+}
+
+}  // namespace
+
+TypId Pruefer::methode(const Knoten& k) {
+    const TypId empfaenger = ausdruck(*k.kinder[0]);
+    const TypId basis = tief(ohneVerweise(empfaenger));
+    const Typ b = tabelle_[basis];
+    size_t anzahl = 0;
+    const Methodeneintrag* eintraege = methodenSuchen(k.text, anzahl);
+    if (b.art == Typart::Fehler) {
+        for (size_t i = 1; i < k.kinder.size(); ++i) ausdruck(*k.kinder[i]);
+        return tabelle_.fehler();
+    }
+    if (b.art == Typart::Variable) {
+        if (b.variable == Variablenart::Allgemein)
+            typfehler::melden(k, "E0282",
+                              "der Typ ist hier noch nicht bekannt -- schreibe ihn beim `let` dazu, etwa "
+                              "`let v: Vec<i32> = ...`");
+        for (size_t i = 0; i < anzahl; ++i)
+            if (fuerZahlen(eintraege[i].empfaenger))
+                typfehler::melden(k, "E0689",
+                                  "die Methode `" + k.text + "` braucht einen bestimmten Zahltyp, `" + zeigen(basis) +
+                                      "` ist keiner -- schreibe den Typ dazu, etwa `2.0_f64` oder `let x: f64`");
+    }
+    const Methodeneintrag* e = nullptr;
+    for (size_t i = 0; i < anzahl && !e; ++i)
+        if (nimmt(eintraege[i].empfaenger, tabelle_, basis)) e = &eintraege[i];
+    if (!e) {
+        // `clone` of a reference to something not Clone copies the reference.
+        if (k.text == "clone" && tabelle_[flach(empfaenger)].art == Typart::Verweis) return flach(empfaenger);
+        typfehler::melden(k, "E0599", "`" + zeigen(basis) + "` hat keine Methode `" + k.text + "`");
+    }
+    const TypId element = b.argumente.empty() ? tabelle_.fehler() : b.argumente[0];
+    auto typVon = [&](Sigtyp s) -> TypId {
+        switch (s) {
+        case Sigtyp::Selbst: return basis;
+        case Sigtyp::Element: return element;
+        case Sigtyp::ElementVerweis: return tabelle_.verweis(element, false);
+        case Sigtyp::OptionElement: return tabelle_.mitElement(Typart::Option, element);
+        case Sigtyp::IterElement: return tabelle_.mitElement(Typart::Iterator, element);
+        case Sigtyp::IterVerweis: return tabelle_.mitElement(Typart::Iterator, tabelle_.verweis(element, false));
+        case Sigtyp::Summe: {
+            const TypId s = tabelle_.neueVariable(Variablenart::Allgemein);
+            summen_.push_back(Summe{&k, s, element});
+            return s;
+        }
+        case Sigtyp::Usize: return tabelle_.usize();
+        case Sigtyp::U32: return tabelle_.zahl(Zahlart::U32);
+        case Sigtyp::I32: return tabelle_.zahl(Zahlart::I32);
+        case Sigtyp::Bool: return tabelle_.boolTyp();
+        case Sigtyp::Einheit: return tabelle_.einheit();
+        case Sigtyp::StrVerweis: return tabelle_.str();
+        case Sigtyp::String: return tabelle_.string();
+        }
+        return tabelle_.fehler();
+    };
+    std::vector<TypId> parameter;
+    for (size_t i = 0; i < e->anzahl; ++i) parameter.push_back(typVon(e->parameter[i]));
+    argumentePruefen(k, parameter, 1, true);
+    return typVon(e->ergebnis);
+}
