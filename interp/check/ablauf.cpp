@@ -69,7 +69,8 @@ bool istLeihendeMethode(const std::string& m) {
 
 class Bauer {
 public:
-    Bauer(const Programm& programm, const Funktion& funktion) : programm_(programm), typen_(programm) {
+    Bauer(const Programm& programm, const Funktion& funktion, const Typen* typen)
+        : programm_(programm), typen_(programm, typen) {
         a_.funktion = &funktion;
     }
 
@@ -79,7 +80,7 @@ public:
         ausgang_ = neuerBlock();
         sichten_.emplace_back();
         for (const auto& p : f.parameter) {
-            int v = variable(p.name, p.mut, Typschaetzung::parameter(p));
+            int v = variable(p.name, p.mut, typen_.parametertyp(p));
             a_.variablen[v].parameter = true;
             Ereignis& e = ereignis(Ereignis::Art::Zugriff, *f.rumpf);
             e.zugriff = Zugriffsart::Anlegen;
@@ -526,7 +527,8 @@ private:
         switch (a.art) {
         case Knotenart::Let: {
             Traeger t = a.kinder.empty() ? Traeger() : wert(*a.kinder[0]);
-            std::string typ = a.zusatz.empty() && !a.kinder.empty() ? typVon(*a.kinder[0]) : a.zusatz;
+            std::string typ = typen_.gebunden(a);
+            if (typ.empty()) typ = a.zusatz.empty() && !a.kinder.empty() ? typVon(*a.kinder[0]) : a.zusatz;
             int v = variable(a.text, a.mut, typ);
             Ort o;
             o.variable = v;
@@ -590,6 +592,17 @@ private:
         block_ = ausgang;
     }
 
+    // What a `for` over a value of type `quelltyp` binds: an element, or a
+    // reference to one (`&` or `&mut ` even when the element is not known).
+    static std::string schleifenelement(const std::string& quelltyp) {
+        if (Typschaetzung::istVerweis(quelltyp)) {
+            std::string ziel = Typschaetzung::ziel(quelltyp);
+            return quelltyp.substr(0, quelltyp.size() - ziel.size()) + Typschaetzung::element(ziel);
+        }
+        if (quelltyp.compare(0, 6, "Range<") == 0) return quelltyp.substr(6, quelltyp.size() - 7);
+        return Typschaetzung::element(quelltyp);
+    }
+
     void schleifeFor(const Knoten& a) {
         if (a.kinder.size() < 2) return;
         const Knoten& quelle = *a.kinder[0];
@@ -603,16 +616,8 @@ private:
         nutzen({iterator}, a);
         int bedingt = block_;
         // The loop variable: an element, or a reference to one.
-        std::string elementtyp;
-        if (Typschaetzung::istVerweis(quelltyp)) {
-            // `&` or `&mut ` before the element, even when the element's type is not known.
-            std::string ziel = Typschaetzung::ziel(quelltyp);
-            elementtyp = quelltyp.substr(0, quelltyp.size() - ziel.size()) + Typschaetzung::element(ziel);
-        } else if (quelltyp.compare(0, 6, "Range<") == 0) {
-            elementtyp = quelltyp.substr(6, quelltyp.size() - 7);
-        } else {
-            elementtyp = Typschaetzung::element(quelltyp);
-        }
+        std::string elementtyp = typen_.gebunden(a);
+        if (elementtyp.empty()) elementtyp = schleifenelement(quelltyp);
         int ausgang = neuerBlock();
         kante(bedingt, ausgang);
         schleifen_.push_back({kopf, ausgang});
@@ -668,8 +673,8 @@ private:
 
 }  // namespace
 
-Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion) {
-    return Bauer(programm, funktion).bauen();
+Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion, const Typen* typen) {
+    return Bauer(programm, funktion, typen).bauen();
 }
 
 }  // namespace pruefung

@@ -12,6 +12,8 @@
 
 #include "front/knoten.h"
 
+struct Typen;
+
 namespace pruefung {
 
 // One step from a variable to the place it names: `.feld`, `[i]` (every
@@ -104,8 +106,8 @@ struct Ablauf {
 };
 
 // Lowers one function; `programm` supplies the signatures of the callees and
-// the field types of the structs.
-Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion);
+// the field types of the structs, `typen` (may be null) the checked types.
+Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion, const Typen* typen);
 
 // How a place is named in messages: `v`, `p.name`, `*r`; an index step names
 // the whole vector.

@@ -9,7 +9,7 @@
 #include "check/pruefungen.h"
 #include "front/fehler.h"
 
-void besitzPruefen(const Programm& programm) {
+void besitzPruefen(const Programm& programm, const Typen* typen) {
     using namespace pruefung;
     // Functions in the order they stand in the source, as rustc checks them.
     std::vector<const Funktion*> funktionen;
@@ -25,7 +25,7 @@ void besitzPruefen(const Programm& programm) {
         if (befunde.gefunden()) fehler(befunde.zeile(), befunde.spalte(), befunde.meldung());
     }
     for (const Funktion* f : funktionen) {
-        Ablauf ablauf = ablaufBauen(programm, *f);
+        Ablauf ablauf = ablaufBauen(programm, *f, typen);
         Befunde befunde;
         veraenderlichkeit(ablauf, befunde);
         herausbewegen(ablauf, befunde);

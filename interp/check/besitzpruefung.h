@@ -6,5 +6,8 @@
 
 #include "front/knoten.h"
 
+struct Typen;
+
 // Throws the Fehler rustc would report first; returns when all is well.
-void besitzPruefen(const Programm& programm);
+// `typen`, the type checker's result, may be null: types are then estimated.
+void besitzPruefen(const Programm& programm, const Typen* typen = nullptr);

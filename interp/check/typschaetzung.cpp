@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/typschaetzung.h"
 
+#include "check/typpruefung.h"
 #include "eval/zahlenregeln.h"
 
 namespace pruefung {
@@ -19,8 +20,26 @@ bool istZahlOderWahrheitswert(const std::string& t) {
 
 }  // namespace
 
+std::string Typschaetzung::ausTabelle(const Knoten& k) const {
+    if (!typen_) return "";
+    auto it = typen_->knoten.find(&k);
+    if (it == typen_->knoten.end() || typen_->tabelle[it->second].art == Typart::Fehler) return "";
+    return typen_->anzeigen(it->second);
+}
+
+std::string Typschaetzung::parametertyp(const Parameter& p) const {
+    if (typen_) {
+        auto it = typen_->parameter.find(&p);
+        if (it != typen_->parameter.end()) return typen_->anzeigen(it->second);
+    }
+    return parameter(p);
+}
+
+std::string Typschaetzung::gebunden(const Knoten& k) const { return ausTabelle(k); }
+
 bool Typschaetzung::istKopierbar(const std::string& typ) const {
     if (typ.empty() || istZahlOderWahrheitswert(typ)) return true;
+    if (typ.compare(0, 7, "Option<") == 0) return istKopierbar(typ.substr(7, typ.size() - 8));
     if (istVeraenderlicherVerweis(typ)) return false;
     if (istVerweis(typ)) return true;
     if (typ == "String" || typ.compare(0, 4, "Vec<") == 0) return false;
@@ -58,6 +77,8 @@ std::string Typschaetzung::rueckgabe(const std::string& funktion) const {
 
 std::string Typschaetzung::ausdruck(const Knoten& k,
                                     const std::function<std::string(const std::string&)>& variable) const {
+    std::string bekannt = ausTabelle(k);
+    if (!bekannt.empty()) return bekannt;
     auto kind = [&](size_t i) { return i < k.kinder.size() ? ausdruck(*k.kinder[i], variable) : std::string(); };
     auto ohneVerweise = [](std::string t) {
         while (istVerweis(t)) t = ziel(t);
