@@ -209,7 +209,7 @@ private:
             if (elementLeihen) {
                 // The outer `IndexMut` reborrows what the inner one returned.
                 nutzen(*elementLeihen, k);
-                *elementLeihen = leihen(o, true, k, true);
+                *elementLeihen = leihen(o, true, k);
                 a_.bloecke[block_].ereignisse.back().fuerElement = true;
             }
             nutzen(wert(*k.kinder[1]), k);
@@ -247,16 +247,17 @@ private:
         return e;
     }
 
-    // A borrow of `o` held by a new hidden variable; it carries the loans of
-    // the root variable too (a reborrow through `*r` keeps `r`'s loans alive).
-    Traeger leihen(const Ort& o, bool mut, const Knoten& wo, bool einmalig, const std::string& methode = "") {
+    // A borrow of `o` held by a new hidden variable until its one use; it
+    // carries the loans of the root variable too (a reborrow through `*r`
+    // keeps `r`'s loans alive).
+    Traeger leihen(const Ort& o, bool mut, const Knoten& wo, const std::string& methode = "") {
         Leihe l;
         l.ort = o;
         l.veraenderlich = mut;
         l.zeile = wo.zeile;
         l.spalte = wo.spalte;
         a_.leihen.push_back(std::move(l));
-        int halter = versteckte(einmalig);
+        int halter = versteckte(true);
         Ereignis& e = zugriff(mut ? Zugriffsart::Veraenderlich : Zugriffsart::Gemeinsam, o, wo);
         e.leihe = static_cast<int>(a_.leihen.size()) - 1;
         e.ziel = halter;
@@ -325,7 +326,7 @@ private:
             if (k.kinder.empty()) return {};
             const Knoten& x = *k.kinder[0];
             Ort o;
-            if (istOrtform(x) && ortBauen(x, o)) return leihen(o, k.mut, k, false);
+            if (istOrtform(x) && ortBauen(x, o)) return leihen(o, k.mut, k);
             return halten(wert(x), k);
         }
         case Knotenart::Zweistellig: return zweistellig(k);
@@ -343,7 +344,7 @@ private:
             for (const auto& kind : k.kinder) {
                 Ort o;
                 if (k.makro == Makroart::Ausgabe && istOrtform(*kind) && ortBauen(*kind, o))
-                    vereinigen(alle, leihen(o, false, *kind, true));
+                    vereinigen(alle, leihen(o, false, *kind));
                 else
                     vereinigen(alle, wert(*kind));
             }
@@ -433,7 +434,7 @@ private:
                 nutzen(argumente, k);
                 return {};
             }
-            if (istLeihendeMethode(m)) return leihen(o, false, k, false, m);
+            if (istLeihendeMethode(m)) return leihen(o, false, k, m);
             bool kopie = typen_.istKopierbar(ortTyp(o)) && !ortTyp(o).empty();
             zugriff(kopie ? Zugriffsart::Lesen : Zugriffsart::Gemeinsam, o, k).methode = m;
         } else {

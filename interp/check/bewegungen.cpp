@@ -5,6 +5,7 @@
 // that moves them. A struct's fields move one by one.
 #include <algorithm>
 
+#include "check/fluss.h"
 #include "check/pruefungen.h"
 
 namespace pruefung {
@@ -76,22 +77,9 @@ void pruefen(const Ablauf& a, const Ereignis& e, const Bewegt& b, Befunde& befun
 }  // namespace
 
 void bewegungen(const Ablauf& a, Befunde& befunde) {
+    std::vector<bool> erreicht;
+    std::vector<Bewegt> vor = vorwaerts<Bewegt>(a, erreicht, anwenden, vereinigen);
     const size_t n = a.bloecke.size();
-    std::vector<Bewegt> vor(n);
-    std::vector<bool> erreicht(n, false);
-    erreicht[0] = true;
-    std::vector<int> arbeit{0};
-    while (!arbeit.empty()) {
-        int b = arbeit.back();
-        arbeit.pop_back();
-        Bewegt s = vor[b];
-        for (const auto& e : a.bloecke[b].ereignisse) anwenden(e, s);
-        for (int f : a.bloecke[b].nachfolger) {
-            bool neu = !erreicht[f];
-            erreicht[f] = true;
-            if (vereinigen(vor[f], s) || neu) arbeit.push_back(f);
-        }
-    }
     for (size_t b = 0; b < n; ++b) {
         if (!erreicht[b]) continue;
         Bewegt s = vor[b];

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "check/fluss.h"
+
 namespace pruefung {
 
 namespace {
@@ -45,6 +47,11 @@ void weitergeben(const Ablauf& a, const Ereignis& e, Bestand& b) {
         }
         return m;
     };
+    if (e.art == Ereignis::Art::Ende) {
+        // Out of scope, the variable is used no more.
+        b.erase(e.ziel);
+        return;
+    }
     if (e.art == Ereignis::Art::Zugriff && e.leihe >= 0) {
         Menge m = leihenVon(e.quellen);
         hinzufuegen(m, e.leihe);
@@ -104,30 +111,17 @@ std::vector<int> Leihstand::lebendeLeihen(bool nach) const {
 
 void leihenDurchlaufen(const Ablauf& a, const std::function<void(const Ereignis&, const Leihstand&)>& besuchen) {
     const size_t n = a.bloecke.size();
-    std::vector<std::vector<int>> vorgaenger(n);
-    for (size_t b = 0; b < n; ++b)
-        for (int s : a.bloecke[b].nachfolger) vorgaenger[s].push_back(static_cast<int>(b));
 
     // Forward: the loans each variable may hold at each block's start.
-    std::vector<Bestand> bestandVor(n);
-    std::vector<bool> erreicht(n, false);
-    erreicht[0] = true;
-    std::vector<int> arbeit{0};
+    std::vector<bool> erreicht;
     std::vector<bool> beachtet(a.variablen.size(), false);
-    while (!arbeit.empty()) {
-        int b = arbeit.back();
-        arbeit.pop_back();
-        Bestand s = bestandVor[b];
-        for (const auto& e : a.bloecke[b].ereignisse) {
+    std::vector<Bestand> bestandVor = vorwaerts<Bestand>(
+        a, erreicht,
+        [&](const Ereignis& e, Bestand& s) {
             weitergeben(a, e, s);
             if (e.ziel >= 0 && s.count(e.ziel)) beachtet[e.ziel] = true;
-        }
-        for (int f : a.bloecke[b].nachfolger) {
-            bool neu = !erreicht[f];
-            erreicht[f] = true;
-            if (vereinigen(bestandVor[f], s) || neu) arbeit.push_back(f);
-        }
-    }
+        },
+        [](Bestand& ziel, const Bestand& dazu) { return vereinigen(ziel, dazu); });
 
     // Backward: the variables that hold loans and are live at each block's end.
     std::vector<Menge> lebendNach(n), lebendVor(n);
