@@ -340,10 +340,11 @@ private:
             return alle;
         }
         case Knotenart::Makro: {
+            // The formatting macros borrow their arguments until they are done.
             Traeger alle;
             for (const auto& kind : k.kinder) {
                 Ort o;
-                if (k.makro == Makroart::Ausgabe && istOrtform(*kind) && ortBauen(*kind, o))
+                if (istOrtform(*kind) && ortBauen(*kind, o))
                     vereinigen(alle, leihen(o, false, *kind));
                 else
                     vereinigen(alle, wert(*kind));
