@@ -18,10 +18,12 @@ void besitzPruefen(const Programm& programm, const Typen* typen) {
     std::stable_sort(funktionen.begin(), funktionen.end(), [](const Funktion* a, const Funktion* b) {
         return std::make_pair(a->rumpf->zeile, a->rumpf->spalte) < std::make_pair(b->rumpf->zeile, b->rumpf->spalte);
     });
-    // Signatures are resolved before any body is checked.
-    for (const Funktion* f : funktionen) {
+    // Signatures and struct definitions are resolved before any body is
+    // checked; the first error in the source wins.
+    {
         Befunde befunde;
-        rueckgabeVerweisPruefen(*f, befunde);
+        for (const Funktion* f : funktionen) rueckgabeVerweisPruefen(*f, befunde);
+        for (const auto& [name, s] : programm.strukturen) feldVerweisPruefen(s, befunde);
         if (befunde.gefunden()) fehler(befunde.zeile(), befunde.spalte(), befunde.meldung());
     }
     for (const Funktion* f : funktionen) {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lifetimes as far as the language reaches: a returned reference must come
-// from exactly one reference parameter (E0106), never from a local of the
+// Lifetimes as far as the language reaches: a struct holds no references
+// and a returned reference comes from exactly one reference parameter
+// (E0106, both without lifetime parameters), never from a local of the
 // function (E0515), and no reference may outlive the block of what it
 // borrows (E0597, reported at the borrow, as rustc does).
 #include "check/lebendigkeit.h"
@@ -29,6 +30,17 @@ void rueckgabeVerweisPruefen(const Funktion& f, Befunde& befunde) {
                        "error[E0106]: `" + f.name + "` gibt einen Verweis `" + typ +
                            "` zurück, und es ist nicht klar, von welchem der Verweis-Parameter er stammt -- Rust "
                            "braucht dafür eine Lebensdauer-Angabe wie `<'a>`");
+}
+
+void feldVerweisPruefen(const Struktur& s, Befunde& befunde) {
+    for (const auto& f : s.felder) {
+        const std::string typ = typText(f.typ);
+        if (typ.find('&') == std::string::npos) continue;
+        befunde.melden(f.typ.zeile, f.typ.spalte,
+                       "error[E0106]: das Feld `" + f.name + "` von `" + s.name + "` ist ein Verweis `" + typ +
+                           "` -- dafür braucht `" + s.name + "` eine Lebensdauer-Angabe wie `<'a>`; speichere den "
+                           "Wert selbst (`" + Typschaetzung::ziel(typ) + "`)");
+    }
 }
 
 void lebensdauern(const Ablauf& a, Befunde& befunde) {

@@ -16,8 +16,9 @@ void bewegungen(const Ablauf& ablauf, Befunde& befunde);
 void herausbewegen(const Ablauf& ablauf, Befunde& befunde);
 // veraenderlichkeit.cpp: E0384, E0594, E0596.
 void veraenderlichkeit(const Ablauf& ablauf, Befunde& befunde);
-// lebensdauern.cpp: E0515 and E0597 in a function; E0106 on its signature.
+// lebensdauern.cpp: E0515 and E0597 in a function; E0106 on its signature and on struct fields.
 void lebensdauern(const Ablauf& ablauf, Befunde& befunde);
 void rueckgabeVerweisPruefen(const Funktion& funktion, Befunde& befunde);
+void feldVerweisPruefen(const Struktur& struktur, Befunde& befunde);
 
 }  // namespace pruefung
