@@ -8,6 +8,11 @@
 
 struct Typen;
 
+// E0106 on signatures and struct fields. rustc finds these while resolving
+// names, before it checks types: call this before the type check.
+void lebensdauerAngabenPruefen(const Programm& programm);
+
+// The function bodies, after the type check.
 // Throws the Fehler rustc would report first; returns when all is well.
 // `typen`, the type checker's result, may be null: types are then estimated.
 void besitzPruefen(const Programm& programm, const Typen* typen = nullptr);

@@ -46,6 +46,7 @@ int lauf(const std::string& quelltext) {
             Parser parser(lexer);
             parser.programmLesen(programm);
         }
+        lebensdauerAngabenPruefen(programm);
         besitzPruefen(programm);
         Deuter deuter(std::move(programm));
         deuter.starten();
