@@ -35,9 +35,12 @@ void leihkonflikte(const Ablauf& a, Befunde& befunde) {
     leihenDurchlaufen(a, [&](const Ereignis& e, const Leihstand& stand) {
         if (e.art != Ereignis::Art::Zugriff || e.zugriff == Zugriffsart::Anlegen) return;
         Zugriffsart art = e.zugriff;
-        // Writing an element goes through `IndexMut`: a `&mut` of the vector.
-        if ((art == Zugriffsart::Schreiben || art == Zugriffsart::Aendern) && hatIndex(e.ort))
-            art = Zugriffsart::Veraenderlich;
+        // An element is reached through `Index` / `IndexMut`: reading it
+        // borrows the vector `&`, writing it `&mut`.
+        if (hatIndex(e.ort)) {
+            if (art == Zugriffsart::Schreiben || art == Zugriffsart::Aendern) art = Zugriffsart::Veraenderlich;
+            if (art == Zugriffsart::Lesen) art = Zugriffsart::Gemeinsam;
+        }
         for (int nr : stand.lebendeLeihen()) {
             const Leihe& l = a.leihen[nr];
             if (!ueberlappen(l.ort, e.ort)) continue;
