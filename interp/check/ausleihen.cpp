@@ -65,7 +65,10 @@ void leihkonflikte(const Ablauf& a, Befunde& befunde) {
             case Zugriffsart::Gemeinsam:
                 if (!l.veraenderlich) continue;
                 befunde.melden(e.zeile, e.spalte,
-                               "error[E0502]: " + methode + "`" + name + "` ist veränderlich ausgeliehen" + wo(l) +
+                               "error[E0502]: " +
+                                   (methode.empty() ? "`" + name + "` ist"
+                                                    : methode + "liest `" + name + "`, aber es ist") +
+                                   " veränderlich ausgeliehen" + wo(l) +
                                    "; solange diese Ausleihe noch gebraucht wird, gibt es kein zweites `&`");
                 break;
             case Zugriffsart::Veraenderlich:
