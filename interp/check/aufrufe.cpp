@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Calls: the program's functions (E0061, E0425), the built-ins `String::from`,
+// Calls: the program's functions (E0061), the built-ins `String::from`,
 // `String::new`, `Vec::new`, `Vec::with_capacity`, `std::mem::swap`, and the
 // methods of the built-in types by their one table (E0599, E0689, E0282).
 #include "check/merkmale.h"
@@ -28,6 +28,10 @@ void Pruefer::argumentePruefen(const Knoten& k, const std::vector<TypId>& parame
 }
 
 TypId Pruefer::aufruf(const Knoten& k) {
+    if (const Bindung* b = suchen(k.text))
+        typfehler::melden(k, "E0618",
+                          "`" + k.text + "` ist keine Funktion, sondern ein Wert vom Typ `" + zeigen(b->typ) +
+                              "` -- aufrufen lassen sich nur Funktionen");
     auto f = programm_.funktionen.find(k.text);
     if (f != programm_.funktionen.end()) {
         std::vector<TypId> parameter;
@@ -37,8 +41,15 @@ TypId Pruefer::aufruf(const Knoten& k) {
     }
     bool gefunden = false;
     const TypId t = eingebauterAufruf(k, gefunden);
-    if (gefunden) return t;
-    typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht");
+    // An unknown function was reported before the type check began.
+    return gefunden ? t : tabelle_.fehler();
+}
+
+bool istEingebauteFunktion(const std::string& t) {
+    for (const char* name : {"String::new", "String::from", "Vec::new", "Vec::with_capacity", "std::mem::swap",
+                             "mem::swap", "swap"})
+        if (t == name) return true;
+    return false;
 }
 
 TypId Pruefer::eingebauterAufruf(const Knoten& k, bool& gefunden) {
@@ -98,11 +109,6 @@ bool nimmt(Empfaenger e, const Typtabelle& tabelle, TypId t) {
     return false;
 }
 
-bool fuerZahlen(Empfaenger e) {
-    return e == Empfaenger::Ganzzahl || e == Empfaenger::Vorzeichen || e == Empfaenger::Kommazahl ||
-           e == Empfaenger::Zahl;
-}
-
 }  // namespace
 
 TypId Pruefer::methode(const Knoten& k) {
@@ -120,11 +126,17 @@ TypId Pruefer::methode(const Knoten& k) {
             typfehler::melden(k, "E0282",
                               "der Typ ist hier noch nicht bekannt -- schreibe ihn beim `let` dazu, etwa "
                               "`let v: Vec<i32> = ...`");
+        // A literal's number type is not settled: only methods that any
+        // type has (`clone`, `to_string`) are found on it; for the other
+        // known names rustc asks for the type, unknown ones it does not know.
+        bool allgemein = false;
         for (size_t i = 0; i < anzahl; ++i)
-            if (fuerZahlen(eintraege[i].empfaenger))
-                typfehler::melden(k, "E0689",
-                                  "die Methode `" + k.text + "` braucht einen bestimmten Zahltyp, `" + zeigen(basis) +
-                                      "` ist keiner -- schreibe den Typ dazu, etwa `2.0_f64` oder `let x: f64`");
+            allgemein = allgemein || eintraege[i].empfaenger == Empfaenger::Klonbar ||
+                        eintraege[i].empfaenger == Empfaenger::Anzeigbar;
+        if (anzahl > 0 && !allgemein)
+            typfehler::melden(k, "E0689",
+                              "die Methode `" + k.text + "` braucht einen bestimmten Zahltyp, `" + zeigen(basis) +
+                                  "` ist keiner -- schreibe den Typ dazu, etwa `let x: f64 = 2.0;`");
     }
     const Methodeneintrag* e = nullptr;
     for (size_t i = 0; i < anzahl && !e; ++i)
@@ -152,12 +164,17 @@ TypId Pruefer::methode(const Knoten& k) {
         case Sigtyp::U32: return tabelle_.zahl(Zahlart::U32);
         case Sigtyp::I32: return tabelle_.zahl(Zahlart::I32);
         case Sigtyp::Bool: return tabelle_.boolTyp();
+        case Sigtyp::Char: return tabelle_.charTyp();
         case Sigtyp::Einheit: return tabelle_.einheit();
         case Sigtyp::StrVerweis: return tabelle_.str();
         case Sigtyp::String: return tabelle_.string();
         }
         return tabelle_.fehler();
     };
+    if (e->code == Methode::Sort && !hatMerkmal(tabelle_, tief(element), Merkmal::Ord))
+        typfehler::melden(k, "E0277",
+                          "`" + zeigen(element) + "` hat keine Ordnung (`Ord`), `sort` geht darum nicht" +
+                              (istKomma(element) ? " -- Kommazahlen können NaN sein" : ""));
     std::vector<TypId> parameter;
     for (size_t i = 0; i < e->anzahl; ++i) parameter.push_back(typVon(e->parameter[i]));
     argumentePruefen(k, parameter, 1, true);

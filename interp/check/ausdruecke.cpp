@@ -3,7 +3,7 @@
 // The types of expressions: literals, names and the constants of the number
 // types, element and field reads (E0608, E0277 for an index that is no
 // `usize`, E0609, E0610), `&` and `*` (E0614), `vec![..]`, ranges and
-// struct literals (E0422, E0560, E0062, E0063).
+// struct literals (E0560, E0062, E0063).
 #include <set>
 
 #include "check/pruefer.h"
@@ -69,7 +69,7 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
     case Knotenart::Let:
     case Knotenart::Zuweisung:
     case Knotenart::Ausdrucksanweisung: {
-        TypId wert = tabelle_.einheit();
+        TypId wert = -1;
         anweisung(k, false, wert);
         return wert;
     }
@@ -83,24 +83,16 @@ const Pruefer::Bindung* Pruefer::suchen(const std::string& name) const {
     return nullptr;
 }
 
+TypId Pruefer::konstante(const std::string& t) {
+    Zahlkonstante k;
+    return zahlkonstanteSuchen(t, k) ? tabelle_.zahl(k.art) : -1;
+}
+
 TypId Pruefer::name(const Knoten& k) {
     if (const Bindung* b = suchen(k.text)) return b->typ;
-    // The constants of the number types: `i32::MAX`, `f64::consts::PI`.
-    const std::string& t = k.text;
-    const size_t p = t.find("::");
-    if (p != std::string::npos) {
-        const std::string typ = t.compare(0, 5, "std::") == 0 ? t.substr(5, t.find("::", 5) - 5) : t.substr(0, p);
-        const std::string konstante = t.substr(t.rfind("::") + 2);
-        const Zahlart z = zahlartVon(typ);
-        if (z != Zahlart::Keine) {
-            const bool ganz = istGanzart(z);
-            if (konstante == "MAX" || konstante == "MIN" ||
-                (!ganz && (konstante == "PI" || konstante == "E" || konstante == "INFINITY" ||
-                           konstante == "NEG_INFINITY" || konstante == "NAN" || konstante == "EPSILON")))
-                return tabelle_.zahl(z);
-        }
-    }
-    typfehler::melden(k, "E0425", "`" + t + "` gibt es hier nicht -- kein `let` davor erklärt diesen Namen");
+    const TypId t = konstante(k.text);
+    // An unknown name was reported before the type check began.
+    return t >= 0 ? t : tabelle_.fehler();
 }
 
 TypId Pruefer::index(const Knoten& k) {
@@ -110,10 +102,22 @@ TypId Pruefer::index(const Knoten& k) {
         ausdruck(*k.kinder[1]);
         return tabelle_.fehler();
     }
+    // A text has no elements to index: its characters have different lengths.
+    if (b.art == Typart::String || b.art == Typart::Str)
+        typfehler::melden(k, "E0277",
+                          "`" + zeigen(behaelter) +
+                              "` lässt sich nicht mit einer Zahl indizieren -- ein Zeichen ist in UTF-8 ein bis vier "
+                              "Bytes lang");
     if (b.art != Typart::Vec)
         typfehler::melden(k, "E0608", "`" + zeigen(behaelter) + "` lässt sich nicht mit `[..]` indizieren");
     const TypId element = b.argumente[0];
-    const TypId i = ausdruck(*k.kinder[1], tabelle_.usize());
+    const Knoten& stelle = *k.kinder[1];
+    if (stelle.art == Knotenart::Einstellig && stelle.op == Operator::Minus &&
+        stelle.kinder[0]->art == Knotenart::Ganzzahl)
+        fehler(stelle.zeile, stelle.spalte,
+               "error: ein Index ist nie negativ -- Rust zählt nicht vom Ende her, das letzte Element ist "
+               "`v[v.len() - 1]`");
+    const TypId i = ausdruck(stelle, tabelle_.usize());
     if (!vereinigen(tabelle_.usize(), i))
         typfehler::melden(*k.kinder[1], "E0277",
                           "ein Index ist `usize`, hier steht `" + zeigen(i) + "` -- mit `as usize` umwandeln");
@@ -162,8 +166,7 @@ TypId Pruefer::bereich(const Knoten& k) {
 
 TypId Pruefer::strukturliteral(const Knoten& k) {
     auto it = programm_.strukturen.find(k.text);
-    if (it == programm_.strukturen.end())
-        typfehler::melden(k, "E0422", "die Struktur `" + k.text + "` ist nicht erklärt");
+    if (it == programm_.strukturen.end()) return tabelle_.fehler();  // reported before the type check
     const Struktur& s = it->second;
     std::set<std::string> gesetzt;
     for (const KnotenZeiger& wert : k.kinder) {

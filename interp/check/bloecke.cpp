@@ -24,13 +24,10 @@ TypId Pruefer::block(const Knoten& k, TypId erwartet) {
     TypId wert = tabelle_.einheit();
     for (size_t i = 0; i < k.kinder.size(); ++i) {
         const bool letzte = i + 1 == k.kinder.size();
-        TypId w = tabelle_.einheit();
+        // A block's value is what its tail expression gives.
+        TypId w = erwartet;
         if (anweisung(*k.kinder[i], letzte, w)) divergiert = true;
-        if (letzte && k.kinder[i]->art == Knotenart::Ausdrucksanweisung && k.kinder[i]->wahr) {
-            wert = w;
-            // A block's value is what its tail expression gives.
-            (void)erwartet;
-        }
+        if (letzte && k.kinder[i]->art == Knotenart::Ausdrucksanweisung && k.kinder[i]->wahr) wert = w;
     }
     sicht_.resize(marke);
     const bool mitWert = !k.kinder.empty() && k.kinder.back()->art == Knotenart::Ausdrucksanweisung &&
@@ -75,7 +72,7 @@ bool Pruefer::anweisung(const Knoten& k, bool letzte, TypId& wert) {
     }
     case Knotenart::Ausdrucksanweisung: {
         const Knoten& e = *k.kinder[0];
-        const TypId typ = ausdruck(e, letzte && k.wahr ? -1 : tabelle_.einheit());
+        const TypId typ = ausdruck(e, letzte && k.wahr ? wert : tabelle_.einheit());
         if (k.wahr && !letzte) {
             // `if`, `match` and blocks in the middle of a block stand without
             // `;`; their value must then be `()`.
@@ -101,15 +98,16 @@ TypId Pruefer::wennAusdruck(const Knoten& k, TypId erwartet) {
                               "`. Anders als in C gibt es keine Wahrheit aus Zahlen -- schreibe den Vergleich hin");
     const TypId dann = ausdruck(*k.kinder[1], erwartet);
     if (k.kinder.size() < 3) {
-        if (!angleichbar(tabelle_.einheit(), dann)) {
-            // Used as a value (not as a statement or in a place wanting `()`),
-            // the missing `else` is the fault.
-            if (erwartet < 0 || tabelle_[flach(erwartet)].art != Typart::Einheit)
-                typfehler::melden(k, "E0317",
-                                  "`if` ohne `else` hat keinen Wert, wenn die Bedingung nicht zutrifft -- hier fehlt "
-                                  "der `else`-Zweig");
-            angleichen(tabelle_.einheit(), dann, *k.kinder[1]);
-        }
+        // Without `else` the value is `()`. Where a value of another type is
+        // wanted (or where it stands as the value of a `let`), the missing
+        // `else` is the fault; in a statement, the branch's value is.
+        const Typart gewollt = erwartet < 0 ? Typart::Variable : tabelle_[flach(erwartet)].art;
+        const bool wertGewollt = gewollt != Typart::Variable && gewollt != Typart::Einheit && gewollt != Typart::Fehler;
+        if (wertGewollt || (erwartet < 0 && !angleichbar(tabelle_.einheit(), dann)))
+            typfehler::melden(k, "E0317",
+                              "`if` ohne `else` hat keinen Wert, wenn die Bedingung nicht zutrifft -- hier fehlt "
+                              "der `else`-Zweig");
+        angleichen(tabelle_.einheit(), dann, *k.kinder[1]);
         return tabelle_.einheit();
     }
     const TypId sonst = ausdruck(*k.kinder[2], erwartet);
@@ -202,7 +200,13 @@ TypId Pruefer::schleife(const Knoten& k) {
         const TypId q = flach(ausdruck(quelle));
         const Typ t = tabelle_[q];
         TypId element = tabelle_.fehler();
-        if (t.art == Typart::Bereich || t.art == Typart::Vec || t.art == Typart::Iterator) {
+        if (t.art == Typart::Bereich && !istGanz(t.argumente[0]) &&
+            tabelle_[flach(t.argumente[0])].art != Typart::Char && tabelle_[flach(t.argumente[0])].art != Typart::Fehler) {
+            typfehler::melden(quelle, "E0277",
+                              "`" + zeigen(q) +
+                                  "` lässt sich nicht durchlaufen -- ein Bereich zählt ganze Zahlen; für Kommazahlen "
+                                  "zählt man ganzzahlig und rechnet den Wert aus dem Index");
+        } else if (t.art == Typart::Bereich || t.art == Typart::Vec || t.art == Typart::Iterator) {
             element = t.argumente[0];
         } else if (t.art == Typart::Verweis && tabelle_[flach(t.argumente[0])].art == Typart::Vec) {
             element = tabelle_.verweis(tabelle_[flach(t.argumente[0])].argumente[0], t.veraenderlich);

@@ -6,15 +6,16 @@ bool hatMerkmal(const Typtabelle& tabelle, TypId id, Merkmal m) {
     const Typ& t = tabelle[id];
     auto element = [&](Merkmal n) { return t.argumente.empty() || hatMerkmal(tabelle, t.argumente[0], n); };
     switch (t.art) {
+    case Typart::Kommazahl: return m != Merkmal::Ord;  // NaN has no place in an order
     case Typart::Ganzzahl:
-    case Typart::Kommazahl:
     case Typart::Bool:
     case Typart::Char:
     case Typart::Nie:
     case Typart::Fehler:
         return true;
-    // An unbound variable stands for a type not known yet: nothing to object to.
-    case Typart::Variable: return true;
+    // An unbound variable stands for a type not known yet: nothing to object
+    // to, but a float literal's stays a float.
+    case Typart::Variable: return !(t.variable == Variablenart::Komma && m == Merkmal::Ord);
     case Typart::Einheit: return m != Merkmal::Display;
     case Typart::Str: return m != Merkmal::Copy && m != Merkmal::Clone;
     case Typart::String: return m != Merkmal::Copy;
@@ -42,6 +43,7 @@ const char* merkmalName(Merkmal m) {
     case Merkmal::Debug: return "Debug";
     case Merkmal::PartialEq: return "PartialEq";
     case Merkmal::PartialOrd: return "PartialOrd";
+    case Merkmal::Ord: return "Ord";
     }
     return "?";
 }

@@ -7,7 +7,7 @@
 
 #include "check/typ.h"
 
-enum class Merkmal : uint8_t { Copy, Clone, Display, Debug, PartialEq, PartialOrd };
+enum class Merkmal : uint8_t { Copy, Clone, Display, Debug, PartialEq, PartialOrd, Ord };
 
 bool hatMerkmal(const Typtabelle& t, TypId id, Merkmal m);
 // The trait's path as rustc names it in messages (`std::fmt::Display`).

@@ -13,6 +13,7 @@ using M = Methode;
 // Entries of one name stand together.
 const Methodeneintrag kMethoden[] = {
     {"push", M::Push, E::Vec, true, 1, {S::Element}, S::Einheit},
+    {"push", M::Push, E::String, true, 1, {S::Char}, S::Einheit},
     {"push_str", M::PushStr, E::String, true, 1, {S::StrVerweis}, S::Einheit},
     {"clear", M::Clear, E::Vec, true, 0, {}, S::Einheit},
     {"clear", M::Clear, E::String, true, 0, {}, S::Einheit},
@@ -28,7 +29,8 @@ const Methodeneintrag kMethoden[] = {
     {"iter", M::Selbst, E::Vec, false, 0, {}, S::IterVerweis},
     {"into_iter", M::Selbst, E::Vec, false, 0, {}, S::IterElement},
     {"as_str", M::Selbst, E::String, false, 0, {}, S::StrVerweis},
-    {"to_vec", M::Selbst, E::Vec, false, 0, {}, S::Selbst},
+    // A copy of the elements, not the same Vec.
+    {"to_vec", M::Clone, E::Vec, false, 0, {}, S::Selbst},
     {"sum", M::Sum, E::Iterator, false, 0, {}, S::Summe},
     {"to_string", M::ToString, E::Anzeigbar, false, 0, {}, S::String},
     {"sqrt", M::Sqrt, E::Kommazahl, false, 0, {}, S::Selbst},
@@ -48,6 +50,13 @@ const Methodeneintrag kMethoden[] = {
     {"max", M::Max, E::Zahl, false, 1, {S::Selbst}, S::Selbst},
     {"min", M::Min, E::Zahl, false, 1, {S::Selbst}, S::Selbst},
     {"is_nan", M::IsNan, E::Kommazahl, false, 0, {}, S::Bool},
+    {"wrapping_add", M::WrappingAdd, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"wrapping_sub", M::WrappingSub, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"wrapping_mul", M::WrappingMul, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"saturating_add", M::SaturatingAdd, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"saturating_sub", M::SaturatingSub, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"saturating_mul", M::SaturatingMul, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"rem_euclid", M::RemEuclid, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ enum class Methode : uint8_t {
     Clone,
     Len,
     IsEmpty,
-    Selbst,  // iter, into_iter, as_str, to_vec, as_slice
+    Selbst,  // iter, into_iter, as_str: the receiver itself
     Sum,
     ToString,
     // Numbers.
@@ -43,6 +43,14 @@ enum class Methode : uint8_t {
     Max,
     Min,
     IsNan,
+    // Integers only.
+    WrappingAdd,
+    WrappingSub,
+    WrappingMul,
+    SaturatingAdd,
+    SaturatingSub,
+    SaturatingMul,
+    RemEuclid,
 };
 
 // What a method is called on (after auto-deref).
@@ -72,6 +80,7 @@ enum class Sigtyp : uint8_t {
     U32,
     I32,
     Bool,
+    Char,
     Einheit,
     StrVerweis,       // &str
     String,

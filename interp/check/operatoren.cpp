@@ -61,7 +61,15 @@ TypId Pruefer::zweistellig(const Knoten& k, Operator op, const Knoten& links, co
                 if (op == Operator::Gleich || op == Operator::Ungleich) typfehler::melden(k, "E0277", m);
                 typfehler::melden(rechts, "E0308", m);
             }
-            if (!vereinigen(l, r)) typfehler::unpassend(rechts, zeigen(l), zeigen(r), "");
+            if (!vereinigen(l, r)) {
+                // A literal on the left finds no impl for the right side's
+                // type; a known type wants the same on the right.
+                const Typ lt = tabelle_[flach(l)];
+                if (lt.art == Typart::Variable && lt.variable != Variablenart::Allgemein)
+                    typfehler::melden(k, "E0277",
+                                      "`" + zeigen(l) + "` lässt sich nicht mit `" + zeigen(r) + "` vergleichen");
+                typfehler::unpassend(rechts, zeigen(l), zeigen(r), "");
+            }
         }
         const Merkmal m = op == Operator::Gleich || op == Operator::Ungleich ? Merkmal::PartialEq : Merkmal::PartialOrd;
         if (!hatMerkmal(tabelle_, tief(l), m))
@@ -69,10 +77,16 @@ TypId Pruefer::zweistellig(const Knoten& k, Operator op, const Knoten& links, co
         return tabelle_.boolTyp();
     }
     if (!istRechnung(op)) return tabelle_.fehler();
-    // Arithmetic looks through one reference on either side (`&i32 + i32`).
+    // `x += 1` on a reference: the operator applies to the value behind it.
+    if (zuweisend && tabelle_[flach(l)].art == Typart::Verweis)
+        typfehler::melden(k, "E0368",
+                          "`" + zeichen + "` geht nicht auf den Verweis `" + zeigen(l) +
+                              "` -- mit `*` davor wird der Wert dahinter geändert");
+    // Arithmetic looks through one shared reference on either side
+    // (`&i32 + i32`), as std's impls do; not through `&mut`.
     auto zahlTeil = [this](TypId t) {
         const Typ x = tabelle_[flach(t)];
-        if (x.art == Typart::Verweis && istZahl(x.argumente[0])) return flach(x.argumente[0]);
+        if (x.art == Typart::Verweis && !x.veraenderlich && istZahl(x.argumente[0])) return flach(x.argumente[0]);
         return flach(t);
     };
     const TypId lz = zahlTeil(l), rz = zahlTeil(r);

@@ -12,6 +12,9 @@
 
 #include "check/typpruefung.h"
 
+// Whether a call's path names one of the built-in functions.
+bool istEingebauteFunktion(const std::string& pfad);
+
 class Pruefer {
 public:
     Pruefer(const Programm& programm, Typen& typen);
@@ -19,6 +22,14 @@ public:
     void allesPruefen();
 
 private:
+    // -- name resolution, before any type (namen.cpp) --
+    // Every name, function, struct and type a program uses must exist:
+    // E0425, E0422, E0412, in source order, as rustc's resolver reports
+    // them before its type check.
+    void namenAufloesen(const std::vector<const Struktur*>& strukturen,
+                        const std::vector<const Funktion*>& funktionen);
+    void namenIn(const Knoten& k, std::vector<const std::string*>& sicht);
+
     // -- types as written (typangabe.cpp) --
     TypId typAus(const Typausdruck& t);
 
@@ -28,6 +39,8 @@ private:
     // The type with every bound variable inside replaced.
     TypId tief(TypId t);
     bool vereinigen(TypId a, TypId b);
+    // Whether the variable `var` stands inside `t`.
+    bool kommtVor(TypId var, TypId t);
     // A coercion site: a value of type `gefunden` stands where `erwartet`
     // is needed. Besides equal types it admits `!` for anything, `&mut T`
     // for `&T` and `&String` for `&str`, as rustc does; else E0308 at `wo`.
@@ -49,6 +62,8 @@ private:
     TypId ausdruck(const Knoten& k, TypId erwartet = -1);
     TypId ausdruckArt(const Knoten& k, TypId erwartet);
     TypId name(const Knoten& k);
+    // The type of a number type's constant (`i32::MAX`), or -1.
+    TypId konstante(const std::string& pfad);
     TypId index(const Knoten& k);
     TypId feld(const Knoten& k);
     TypId aufloesung(const Knoten& k);
@@ -70,6 +85,8 @@ private:
     // -- blocks, statements and control flow (bloecke.cpp) --
     TypId block(const Knoten& k, TypId erwartet);
     // Types one statement; true when it never finishes (its type is `!`).
+    // `wert` brings what the block wants of its tail (or -1) and takes the
+    // statement's value.
     bool anweisung(const Knoten& k, bool letzte, TypId& wert);
     TypId wennAusdruck(const Knoten& k, TypId erwartet);
     TypId matchAusdruck(const Knoten& k, TypId erwartet);
@@ -111,6 +128,7 @@ private:
     Typen& typen_;
     Typtabelle& tabelle_;
     std::vector<TypId> bindung_;  // per TypId: the bound type, or -1
+    bool unendlich_ = false;      // a unification failed on an infinite type
     std::vector<Bindung> sicht_;
     std::vector<const Knoten*> funktionsknoten_;  // typed in this function
     std::vector<Summe> summen_;

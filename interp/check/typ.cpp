@@ -2,24 +2,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/typ.h"
 
+#include <cmath>
+
 #include "front/knoten.h"
 
 namespace {
 
+// In the order of Zahlart.
 const struct {
     const char* name;
     Zahlart art;
-    Ganzbreite breite;
 } kZahlarten[] = {
-    {"i8", Zahlart::I8, {true, 8}},       {"i16", Zahlart::I16, {true, 16}},    {"i32", Zahlart::I32, {true, 32}},
-    {"i64", Zahlart::I64, {true, 64}},    {"isize", Zahlart::Isize, {true, 64}}, {"u8", Zahlart::U8, {false, 8}},
-    {"u16", Zahlart::U16, {false, 16}},   {"u32", Zahlart::U32, {false, 32}},   {"u64", Zahlart::U64, {false, 64}},
-    {"usize", Zahlart::Usize, {false, 64}}, {"f32", Zahlart::F32, {true, 32}},  {"f64", Zahlart::F64, {true, 64}},
+    {"i8", Zahlart::I8},   {"i16", Zahlart::I16}, {"i32", Zahlart::I32}, {"i64", Zahlart::I64},
+    {"isize", Zahlart::Isize}, {"u8", Zahlart::U8},   {"u16", Zahlart::U16}, {"u32", Zahlart::U32},
+    {"u64", Zahlart::U64}, {"usize", Zahlart::Usize}, {"f32", Zahlart::F32}, {"f64", Zahlart::F64},
 };
 
 }  // namespace
 
-Ganzbreite breiteVon(Zahlart z) { return z < Zahlart::Keine ? kZahlarten[size_t(z)].breite : Ganzbreite{true, 64}; }
+bool zahlkonstanteSuchen(const std::string& pfad, Zahlkonstante& k) {
+    const size_t p = pfad.find("::");
+    if (p == std::string::npos) return false;
+    const bool std = pfad.compare(0, 5, "std::") == 0;
+    const std::string typ = std ? pfad.substr(5, pfad.find("::", 5) - 5) : pfad.substr(0, p);
+    const std::string name = pfad.substr(pfad.rfind("::") + 2);
+    k.art = zahlartVon(typ);
+    if (k.art == Zahlart::Keine) return false;
+    if (istGanzart(k.art)) {
+        if (name != "MAX" && name != "MIN") return false;
+        k.ganz = name == "MAX" ? groessterWert(k.art) : kleinsterWert(k.art);
+        return true;
+    }
+    const bool f32 = k.art == Zahlart::F32;
+    static const struct {
+        const char* name;
+        double f64, f32;
+    } kKomma[] = {
+        {"MAX", 1.7976931348623157e308, 3.40282347e38},
+        {"MIN", -1.7976931348623157e308, -3.40282347e38},
+        {"EPSILON", 2.220446049250313e-16, 1.1920929e-7},
+        {"INFINITY", HUGE_VAL, HUGE_VAL},
+        {"NEG_INFINITY", -HUGE_VAL, -HUGE_VAL},
+        {"NAN", NAN, NAN},
+        {"PI", 3.14159265358979323846, double(3.14159265358979323846f)},
+        {"E", 2.71828182845904523536, double(2.71828182845904523536f)},
+    };
+    for (const auto& e : kKomma)
+        if (name == e.name) {
+            k.komma = f32 ? e.f32 : e.f64;
+            return true;
+        }
+    return false;
+}
 
 const char* zahlartName(Zahlart z) { return z < Zahlart::Keine ? kZahlarten[size_t(z)].name : "?"; }
 

@@ -5,6 +5,7 @@
 // their defaults and reporting what stayed unknown (E0282, E0283).
 #include <algorithm>
 
+#include "check/konstanten.h"
 #include "check/merkmale.h"
 #include "check/pruefer.h"
 #include "check/typfehler.h"
@@ -25,12 +26,11 @@ void Pruefer::allesPruefen() {
     for (const auto& s : programm_.strukturen) strukturen.push_back(&s.second);
     std::sort(strukturen.begin(), strukturen.end(),
               [](const Struktur* a, const Struktur* b) { return a->zeile < b->zeile; });
-    for (const Struktur* s : strukturen)
-        for (const Feld& f : s->felder) typAus(f.typ);
     std::vector<const Funktion*> funktionen;
     for (const auto& f : programm_.funktionen) funktionen.push_back(&f.second);
     std::sort(funktionen.begin(), funktionen.end(),
               [](const Funktion* a, const Funktion* b) { return a->zeile < b->zeile; });
+    namenAufloesen(strukturen, funktionen);
     for (const Funktion* f : funktionen) {
         for (const Parameter& p : f->parameter) typen_.parameter[&p] = typAus(p.typ);
         typen_.rueckgabe[f] = f->rueckgabetyp.zeile == 0 ? tabelle_.einheit() : typAus(f->rueckgabetyp);
@@ -40,6 +40,7 @@ void Pruefer::allesPruefen() {
         funktionPruefen(*f);
         funktionAbschliessen();
     }
+    konstantenPruefen(funktionen, typen_);
 }
 
 void Pruefer::funktionAbschliessen() {

@@ -47,6 +47,11 @@ bool Pruefer::vereinigen(TypId a, TypId b) {
     const Typ y = tabelle_[b];
     if (x.art == Typart::Fehler || y.art == Typart::Fehler) return true;
     auto binden = [this](TypId var, TypId ziel) {
+        // A variable inside its own binding would make the type infinite.
+        if (kommtVor(var, ziel)) {
+            unendlich_ = true;
+            return false;
+        }
         if (bindung_.size() < tabelle_.groesse()) bindung_.resize(tabelle_.groesse(), -1);
         bindung_[size_t(var)] = ziel;
         return true;
@@ -75,6 +80,15 @@ bool Pruefer::vereinigen(TypId a, TypId b) {
     return true;
 }
 
+bool Pruefer::kommtVor(TypId var, TypId t) {
+    t = flach(t);
+    if (t == var) return true;
+    const std::vector<TypId> argumente = tabelle_[t].argumente;
+    for (TypId a : argumente)
+        if (kommtVor(var, a)) return true;
+    return false;
+}
+
 bool Pruefer::angleichbar(TypId erwartet, TypId gefunden) {
     const TypId e = flach(erwartet), g = flach(gefunden);
     const Typ gt = tabelle_[g];
@@ -91,7 +105,12 @@ bool Pruefer::angleichbar(TypId erwartet, TypId gefunden) {
 }
 
 void Pruefer::angleichen(TypId erwartet, TypId gefunden, const Knoten& wo) {
+    unendlich_ = false;
     if (angleichbar(erwartet, gefunden)) return;
+    if (unendlich_)
+        typfehler::melden(wertstelle(wo), "E0275",
+                          "der Typ hier enthielte sich selbst und wäre unendlich groß -- ein `Vec` kann nicht sich "
+                          "selbst als Element haben");
     const TypId e = tief(erwartet), g = tief(gefunden);
     const std::string et = typAnzeigen(tabelle_, e), gt = typAnzeigen(tabelle_, g);
     std::string hinweis;

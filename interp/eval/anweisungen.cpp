@@ -50,7 +50,7 @@ WertRef Deuter::zuweisen(Schritt& k) {
                         wurzel->verschoben = false;
                         return einheit();
                     }
-                    if (imPlatzRechnen(k.op, platz->get(), z)) {
+                    if (imPlatzRechnen(k, platz->get(), z)) {
                         wurzel->verschoben = false;
                         return einheit();
                     }
@@ -68,7 +68,7 @@ WertRef Deuter::zuweisen(Schritt& k) {
             if (z->schreibenPruefen())
                 schreibPruefung(k, z);
             if (k.op != Operator::Keiner) {
-                if (imPlatzRechnen(k.op, z->wert.get(), w.get())) return einheit();
+                if (imPlatzRechnen(k, z->wert.get(), w.get())) return einheit();
                 w = rechnen(k.op, z->wert.get(), w.get(), k, true);
             }
             z->wert = std::move(w);
@@ -84,7 +84,7 @@ WertRef Deuter::zuweisen(Schritt& k) {
                 wurzel->schreibenPruefen())
                 schreibPruefung(k, wurzel);
             if (k.op != Operator::Keiner) {
-                if (!imPlatzRechnen(k.op, platz->get(), w.get()))
+                if (!imPlatzRechnen(k, platz->get(), w.get()))
                     *platz = rechnen(k.op, platz->get(), w.get(), k, true);
             } else {
                 *platz = std::move(w);
@@ -98,7 +98,7 @@ WertRef Deuter::zuweisen(Schritt& k) {
     Zelle* z = ort.zelle.get();
     if (!ort.durchVerweis) schreibPruefung(k, z);
     if (k.op != Operator::Keiner) {
-        if (imPlatzRechnen(k.op, ort.platz->get(), w.get())) {
+        if (imPlatzRechnen(k, ort.platz->get(), w.get())) {
             z->verschoben = false;
             return einheit();
         }

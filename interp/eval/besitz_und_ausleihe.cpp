@@ -15,6 +15,7 @@ void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
 
 WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
     Zelle* z = zelleVon(k);
+    if (!z && k.literal) return WertRef(const_cast<Wert*>(k.literal));
     if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
     if (z->verschoben)
         fehlerAn(k, "error[E0382]: `" + k.text +

@@ -12,6 +12,7 @@
 
 #include "eval/namen.h"
 #include "eval/rechenkern.h"
+#include "check/typpruefung.h"
 #include "eval/schritt.h"
 #include "eval/sprung.h"
 #include "eval/wert.h"
@@ -19,7 +20,9 @@
 
 class Deuter {
 public:
-    explicit Deuter(Programm programm);
+    // `typen` is the type check's result for `programm`; it must outlive
+    // the Deuter.
+    Deuter(Programm programm, const Typen& typen);
     ~Deuter();
 
     // Runs `main`. Throws Fehler (also when there is no `main`), Abbruch or
@@ -134,8 +137,8 @@ private:
     int schnelleLogik(Schritt& k);
     bool schnelleRueckkehr(Schritt& block);
     WertRef* schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis);
-    bool imPlatzRechnen(Operator op, Wert* alt, const Wert* r);
-    bool imPlatzRechnen(Operator op, Wert* alt, const Zahl& r);
+    bool imPlatzRechnen(const Schritt& k, Wert* alt, const Wert* r);
+    bool imPlatzRechnen(const Schritt& k, Wert* alt, const Zahl& r);
     bool imPlatzSetzen(Wert* alt, const Zahl& z);
 
     // zahlwege.cpp: numbers computed straight from the values.
@@ -158,6 +161,7 @@ private:
     static bool zahlElement(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElementFeld(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
+    Zahlart zahlartVon(const Knoten& knoten) const;
     template <Operator op>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
@@ -171,6 +175,7 @@ private:
     bool kernSchleifeVersuchen(Schritt& k, WertRef& ergebnis);
 
     Programm programm_;
+    const Typen& typen_;
     Namen namen_;
     std::map<std::string, Funktionsplan> plaene_;
     std::deque<Schritt> uebersetzt_;  // the compiled form of every function body

@@ -43,10 +43,15 @@ WertRef Deuter::veraendernd(Schritt& k) {
     }
     switch (k.methode) {
     case Methode::Push: {
-        if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
+        if (w->art != Wertart::Vec && w->art != Wertart::Text) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push` braucht einen Wert");
         WertRef a = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();
+        // `String::push` appends a char, which is a text of its own here.
+        if (w->art == Wertart::Text) {
+            if (a->art == Wertart::Text) w->inhalt->text += a->text();
+            return einheit();
+        }
         w->inhalt->elemente.push_back(std::move(a));
         return einheit();
     }
@@ -92,7 +97,37 @@ WertRef Deuter::veraendernd(Schritt& k) {
         std::swap(w->inhalt->elemente[size_t(a->zahl_)], w->inhalt->elemente[size_t(b->zahl_)]);
         return einheit();
     }
-    default:  // sort, insert: not known on the reading path either
+    case Methode::Sort: {
+        // The type check admits only elements with an order (Ord): integers,
+        // bools, texts, and Vecs of such, compared element by element.
+        if (w->art != Wertart::Vec) return einheit();
+        struct Ordnung {
+            static bool kleiner(const Wert* a, const Wert* b) {
+                if (a->art == Wertart::Verweis && a->ziel()) a = a->ziel()->platz()->get();
+                if (b->art == Wertart::Verweis && b->ziel()) b = b->ziel()->platz()->get();
+                if (a->art != b->art) return a->art < b->art;
+                switch (a->art) {
+                case Wertart::Ganzzahl: return a->zahl_ < b->zahl_;
+                case Wertart::Wahrheitswert: return a->wahr < b->wahr;
+                case Wertart::Text: return a->text() < b->text();
+                case Wertart::Vec: {
+                    const auto& x = a->inhalt->elemente;
+                    const auto& y = b->inhalt->elemente;
+                    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                                        [](const WertRef& p, const WertRef& q) {
+                                                            return kleiner(p.get(), q.get());
+                                                        });
+                }
+                default: return false;
+                }
+            }
+        };
+        auto& e = w->inhalt->elemente;
+        std::stable_sort(e.begin(), e.end(),
+                         [](const WertRef& p, const WertRef& q) { return Ordnung::kleiner(p.get(), q.get()); });
+        return einheit();
+    }
+    default:  // insert: not known on the reading path either
         return lesend(k);
     }
 }
@@ -173,15 +208,24 @@ WertRef Deuter::lesend(Schritt& k) {
 WertRef Deuter::zahlMethode(Schritt& k, const Wert* w) {
     Zahl zahl;
     alsZahl(w, zahl);
-    double h = 0.0;
+    Zahl h;
     if (k.kinder.size() >= 2) {
         WertRef a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        const Wert* b = zielwert(a.get(), k);
-        h = b->art == Wertart::Kommazahl ? b->kommazahl_ : double(b->zahl());
+        alsZahl(zielwert(a.get(), k), h);
     }
-    Zahl e;
-    if (zahlen::methode(k.methode, zahl, h, e)) return zahlwert(e);
     if (k.methode == Methode::IsNan) return wahrheitswert(!zahl.ganz && zahl.k != zahl.k);
-    fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+    if (!zahlen::istZahlMethode(k.methode))
+        fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+    Zahl e;
+    const zahlen::Ganzbefund b = zahlen::methode(k.methode, k.zahlart, zahl, h, e);
+    if (b == zahlen::Ganzbefund::Gut) return zahlwert(e);
+    // The panics of a debug build: `abs` negates, `pow` multiplies.
+    const char* was = k.methode == Methode::Abs        ? "negate"
+                      : k.methode == Methode::RemEuclid ? "calculate the remainder"
+                                                        : "multiply";
+    if (b == zahlen::Ganzbefund::DurchNull)
+        fehlerAn(k, "panicked: attempt to calculate the remainder with a divisor of zero");
+    fehlerAn(k, std::string("panicked: attempt to ") + was + " with overflow -- das Ergebnis passt nicht in `" +
+                    zahlartName(k.zahlart) + "`");
 }

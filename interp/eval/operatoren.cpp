@@ -41,10 +41,33 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
     fehlerAn(k, "error[E0277]: `" + text + "` geht nicht zwischen `" + typname(l) + "` und `" + typname(r) + "`");
 }
 
-// Division and remainder by zero: Rust panics.
-[[noreturn]] __attribute__((noinline, cold)) void divisionDurchNull(const Schritt& k) {
-    fehlerAn(k, "panicked: attempt to divide by zero -- in Rust ist die Division durch null kein "
-                "Zufallswert, sondern ein Abbruch");
+// An integer step that failed: Rust panics with these texts (a debug build).
+[[noreturn]] __attribute__((noinline, cold)) void ganzFehler(const Schritt& k, Operator op, zahlen::Ganzbefund b) {
+    if (b == zahlen::Ganzbefund::DurchNull) {
+        if (op == Operator::Rest)
+            fehlerAn(k, "panicked: attempt to calculate the remainder with a divisor of zero -- in Rust ist der "
+                        "Rest einer Division durch null kein Zufallswert, sondern ein Abbruch");
+        fehlerAn(k, "panicked: attempt to divide by zero -- in Rust ist die Division durch null kein "
+                    "Zufallswert, sondern ein Abbruch");
+    }
+    const char* was = op == Operator::Plus    ? "add"
+                      : op == Operator::Minus ? "subtract"
+                      : op == Operator::Mal   ? "multiply"
+                      : op == Operator::Durch ? "divide"
+                      : op == Operator::Rest  ? "calculate the remainder"
+                                              : "negate";
+    fehlerAn(k, std::string("panicked: attempt to ") + was + " with overflow -- das Ergebnis passt nicht in `" +
+                    zahlartName(k.zahlart == Zahlart::Keine ? Zahlart::I64 : k.zahlart) + "`");
+}
+
+// The code point of a text's first character (UTF-8).
+int64_t zeichenwert(const std::string& t) {
+    if (t.empty()) return 0;
+    const unsigned char b = static_cast<unsigned char>(t[0]);
+    const int folge = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+    int64_t c = folge == 0 ? b : b & (0x3F >> folge);
+    for (int i = 1; i <= folge && size_t(i) < t.size(); ++i) c = (c << 6) | (static_cast<unsigned char>(t[size_t(i)]) & 0x3F);
+    return c;
 }
 
 [[noreturn]] __attribute__((noinline, cold)) void unbekannterOperator(const Schritt& k, bool zusammengesetzt) {
@@ -92,7 +115,8 @@ WertRef Deuter::verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& 
         if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l->zahl_, r->zahl_));
         if (!zahlen::istRechnung(op)) unbekannterOperator(k, zusammengesetzt);
         int64_t e;
-        if (!zahlen::ganz(op, l->zahl_, r->zahl_, e)) divisionDurchNull(k);
+        const zahlen::Ganzbefund b = zahlen::ganz(op, l->zahl_, r->zahl_, k.zahlart, e);
+        if (b != zahlen::Ganzbefund::Gut) ganzFehler(k, op, b);
         return ganzzahl(e);
     }
     case Wertart::Kommazahl: {
@@ -111,14 +135,25 @@ WertRef Deuter::verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& 
                 t += r->text();
                 return text(std::move(t));
             }
-            if (op == Operator::Gleich) return wahrheitswert(l->text() == r->text());
-            if (op == Operator::Ungleich) return wahrheitswert(l->text() != r->text());
+            // Texts compare by their bytes, which for UTF-8 is by code points.
+            if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l->text(), r->text()));
         }
         return unpassend();
     case Wertart::Wahrheitswert:
         if (r->art == Wertart::Wahrheitswert) {
             if (op == Operator::Gleich) return wahrheitswert(l->wahr == r->wahr);
             if (op == Operator::Ungleich) return wahrheitswert(l->wahr != r->wahr);
+        }
+        return unpassend();
+    case Wertart::Vec:
+        // Vecs are equal when their elements are, pairwise.
+        if (r->art == Wertart::Vec && (op == Operator::Gleich || op == Operator::Ungleich)) {
+            const auto& a = l->inhalt->elemente;
+            const auto& b = r->inhalt->elemente;
+            bool gleich = a.size() == b.size();
+            for (size_t i = 0; gleich && i < a.size(); ++i)
+                gleich = verknuepfen(Operator::Gleich, a[i].get(), b[i].get(), k, zusammengesetzt)->wahr;
+            return wahrheitswert(op == Operator::Gleich ? gleich : !gleich);
         }
         return unpassend();
     default: return unpassend();
@@ -144,11 +179,17 @@ WertRef Deuter::einstellig(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (k.op == Operator::Minus) {
-        if (w->art == Wertart::Ganzzahl) return ganzzahl(zahlen::negiert(w->zahl_));
+        if (w->art == Wertart::Ganzzahl) {
+            int64_t e;
+            if (!zahlen::negiert(w->zahl_, k.zahlart, e)) ganzFehler(k, Operator::Keiner, zahlen::Ganzbefund::Ueberlauf);
+            return ganzzahl(e);
+        }
         if (w->art == Wertart::Kommazahl) return kommazahl(-w->kommazahl_);
         fehlerAn(k, "error[E0600]: `-` geht nur auf Zahlen");
     }
     if (w->art == Wertart::Wahrheitswert) return wahrheitswert(!w->wahr);
+    // `!` of an integer flips its bits within its type.
+    if (w->art == Wertart::Ganzzahl) return ganzzahl(zahlen::abgeschnitten(~w->zahl_, k.zahlart));
     fehlerAn(k, "error[E0600]: `!` geht auf `bool`");
 }
 
@@ -159,9 +200,25 @@ WertRef Deuter::umwandeln(Schritt& k) {
     WertRef w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     Zahl z;
-    if (alsZahl(w.get(), z) && zahlen::umwandeln(k.umwandlungsziel, z)) {
-        if (z.ganz == (w->art == Wertart::Ganzzahl)) return w;
+    if (alsZahl(w.get(), z) && zahlen::umwandeln(k.umwandlungsziel, k.zahlart, z)) {
+        if (z.ganz && w->art == Wertart::Ganzzahl && z.g == w->zahl_) return w;
         return zahlwert(z);
+    }
+    // The casts that are no step between numbers: `bool` and `char` to an
+    // integer (a char is a text of one character here), `u8` to `char`.
+    if (k.umwandlungsziel == Umwandlungsziel::Ganz && w->art == Wertart::Wahrheitswert) return ganzzahl(w->wahr);
+    if (k.umwandlungsziel == Umwandlungsziel::Ganz && w->art == Wertart::Text)
+        return ganzzahl(zahlen::abgeschnitten(zeichenwert(w->text()), k.zahlart));
+    if (k.umwandlungsziel == Umwandlungsziel::Zeichen && w->art == Wertart::Ganzzahl) {
+        const uint32_t c = uint32_t(w->zahl_) & 0xFF;
+        std::string t;
+        if (c < 0x80) {
+            t += char(c);
+        } else {
+            t += char(0xC0 | (c >> 6));
+            t += char(0x80 | (c & 0x3F));
+        }
+        return text(std::move(t));
     }
     fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");
 }

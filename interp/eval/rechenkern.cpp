@@ -64,14 +64,15 @@ inline Skalar wahrheit(bool b) {
 
 // The arithmetic and comparison rules on two unboxed values; false where
 // the full rules must decide (a diagnostic, or kinds they treat specially).
-__attribute__((always_inline)) inline bool rechnen(Operator op, const Skalar& l, const Skalar& r, Skalar& e) {
+__attribute__((always_inline)) inline bool rechnen(Operator op, Zahlart art, const Skalar& l, const Skalar& r,
+                                                  Skalar& e) {
     if (l.sorte == Sorte::Ganz && r.sorte == Sorte::Ganz) {
         if (zahlen::istVergleich(op)) {
             e = wahrheit(zahlen::vergleichen(op, l.g, r.g));
             return true;
         }
         int64_t g;
-        if (!zahlen::ganz(op, l.g, r.g, g)) return false;
+        if (zahlen::ganz(op, l.g, r.g, art, g) != zahlen::Ganzbefund::Gut) return false;
         e = ganz(g);
         return true;
     }
@@ -101,6 +102,7 @@ struct KernOp {
     int32_t platz2 = 0;  // the right name of a two-name operation
     Operator op = Operator::Keiner;  // the operator; Zuweisung: the compound one
     Umwandlungsziel umwandlung = Umwandlungsziel::Keins;
+    Zahlart zahlart = Zahlart::Keine;  // the number type computed in; see Schritt
     uint8_t annotation = 0;  // Let: the classes of its type annotation
     bool schalter = false;  // Let: `mut`; For: `..=`; Ausdrucksanweisung: gives its value
     Skalar konstante{};
@@ -146,24 +148,24 @@ Skalar hRechnen(const KernOp& o, Lauf& l) {
     const Skalar y = los(o.b, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
     Skalar e;
-    if (!rechnen(o.op, x, y, e)) aufgeben();
+    if (!rechnen(o.op, o.zahlart, x, y, e)) aufgeben();
     return e;
 }
 Skalar hRechnenNameKonstante(const KernOp& o, Lauf& l) {
     Skalar e;
-    if (!rechnen(o.op, slot(l, o.platz), o.konstante, e)) aufgeben();
+    if (!rechnen(o.op, o.zahlart, slot(l, o.platz), o.konstante, e)) aufgeben();
     return e;
 }
 Skalar hRechnenNameName(const KernOp& o, Lauf& l) {
     Skalar e;
-    if (!rechnen(o.op, slot(l, o.platz), slot(l, o.platz2), e)) aufgeben();
+    if (!rechnen(o.op, o.zahlart, slot(l, o.platz), slot(l, o.platz2), e)) aufgeben();
     return e;
 }
 Skalar hRechnenKonstante(const KernOp& o, Lauf& l) {
     const Skalar x = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
     Skalar e;
-    if (!rechnen(o.op, x, o.konstante, e)) aufgeben();
+    if (!rechnen(o.op, o.zahlart, x, o.konstante, e)) aufgeben();
     return e;
 }
 Skalar hLogik(const KernOp& o, Lauf& l) {
@@ -180,7 +182,8 @@ Skalar hEinstellig(const KernOp& o, Lauf& l) {
     const Skalar w = los(o.a, l);
     if (l.sprung != Sprung::Keiner) return Skalar{};
     if (o.op == Operator::Minus) {
-        if (w.sorte == Sorte::Ganz) return ganz(zahlen::negiert(w.g));
+        int64_t g;
+        if (w.sorte == Sorte::Ganz && zahlen::negiert(w.g, o.zahlart, g)) return ganz(g);
         if (w.sorte == Sorte::Komma) return komma(-w.k);
     } else if (w.sorte == Sorte::Bool) {
         return wahrheit(!w.wahr);
@@ -198,7 +201,7 @@ Skalar hUmwandeln(const KernOp& o, Lauf& l) {
         z.k = w.k;
     else
         aufgeben();
-    if (!zahlen::umwandeln(o.umwandlung, z)) aufgeben();
+    if (!zahlen::umwandeln(o.umwandlung, o.zahlart, z)) aufgeben();
     return z.ganz ? ganz(z.g) : komma(z.k);
 }
 
@@ -311,7 +314,7 @@ Skalar hZuweisung(const KernOp& o, Lauf& l) {
     if (ziel.sorte == Sorte::Leer || !ziel.veraenderlich) aufgeben();
     if (o.op != Operator::Keiner) {
         Skalar e;
-        if (!rechnen(o.op, ziel, w, e)) aufgeben();
+        if (!rechnen(o.op, o.zahlart, ziel, w, e)) aufgeben();
         w = e;
     }
     w.veraenderlich = true;
@@ -395,6 +398,7 @@ public:
         // whether the value counts.
         if (k.art == Knotenart::Ausdrucksanweisung) return uebersetzen(*k.kind[0]);
         KernOp& o = neu();
+        o.zahlart = k.zahlart;
         switch (k.art) {
         case Knotenart::Ganzzahl:
         case Knotenart::Kommazahl:

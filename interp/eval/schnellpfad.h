@@ -48,7 +48,7 @@ __attribute__((always_inline)) inline WertRef Deuter::rechnen(Operator op, const
         const int64_t a = l->zahl_, b = r->zahl_;
         int64_t e;
         if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, a, b));
-        if (zahlen::ganz(op, a, b, e)) return ganzzahl(e);
+        if (zahlen::ganz(op, a, b, k.zahlart, e) == zahlen::Ganzbefund::Gut) return ganzzahl(e);
     } else if (l->art == Wertart::Kommazahl && r->art == Wertart::Kommazahl) {
         const double a = l->kommazahl_, b = r->kommazahl_;
         if (zahlen::istRechnung(op)) return kommazahl(zahlen::komma(op, a, b));
@@ -139,18 +139,20 @@ __attribute__((always_inline)) inline const Wert* Deuter::schnellesElementVon(co
 
 // A compound assignment to a number that only this place holds changes the
 // number in place: no one can tell it from a new one.
-__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(Operator op, Wert* alt, const Zahl& r) {
+__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(const Schritt& k, Wert* alt, const Zahl& r) {
+    const Operator op = k.op;
     if (alt->refs != 1) return false;
-    if (alt->art == Wertart::Ganzzahl && r.ganz) return zahlen::ganz(op, alt->zahl_, r.g, alt->zahl_);
+    if (alt->art == Wertart::Ganzzahl && r.ganz)
+        return zahlen::ganz(op, alt->zahl_, r.g, k.zahlart, alt->zahl_) == zahlen::Ganzbefund::Gut;
     if (alt->art == Wertart::Kommazahl && !r.ganz) {
         alt->kommazahl_ = zahlen::komma(op, alt->kommazahl_, r.k);
         return true;
     }
     return false;
 }
-__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(Operator op, Wert* alt, const Wert* r) {
+__attribute__((always_inline)) inline bool Deuter::imPlatzRechnen(const Schritt& k, Wert* alt, const Wert* r) {
     Zahl z;
-    return alsZahl(r, z) && imPlatzRechnen(op, alt, z);
+    return alsZahl(r, z) && imPlatzRechnen(k, alt, z);
 }
 
 // A plain assignment of a number over a number only this place holds.

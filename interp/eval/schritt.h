@@ -77,6 +77,10 @@ struct Schritt {
     const Wert* literal = nullptr;  // Ganzzahl, Kommazahl, Wahrheitswert: the value
     Methode methode = Methode::Unbekannt;                     // Methodenaufruf
     Umwandlungsziel umwandlungsziel = Umwandlungsziel::Keins;  // Umwandlung
+    // The number type a step computes in: arithmetic and `-` (their result),
+    // compound assignment (its target), `as` (its target), a method on a
+    // number (its receiver). Keine where the step computes no number.
+    Zahlart zahlart = Zahlart::Keine;
     uint8_t annotation = 0;  // Let: the classes of its type annotation (kKommaArtig ...)
     bool rein = false;  // a read without side effects: name, literal, or `[..]` and `.feld` on such
     bool rechenrein = false;    // `+ - * / %` of operands that have a zahlweg

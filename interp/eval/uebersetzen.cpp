@@ -26,6 +26,17 @@ struct Deuter::Sicht {
     }
 };
 
+// The number type a step computes in, from the type check (see Schritt).
+Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
+    const Knoten* typisiert = &knoten;
+    if (knoten.art == Knotenart::Zuweisung || knoten.art == Knotenart::Methodenaufruf)
+        typisiert = knoten.kinder.empty() ? nullptr : knoten.kinder[0].get();
+    if (!typisiert) return Zahlart::Keine;
+    TypId t = typen_.von(*typisiert);
+    while (typen_.tabelle[t].art == Typart::Verweis) t = typen_.tabelle[t].argumente[0];
+    return typen_.tabelle[t].zahl;
+}
+
 void Deuter::vorbereiten() {
     // Every function gets its plan first, so that calls resolve to it
     // wherever they stand.
@@ -48,6 +59,7 @@ void Deuter::vorbereiten() {
 Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     uebersetzt_.emplace_back(knoten);
     Schritt& k = uebersetzt_.back();
+    k.zahlart = zahlartVon(knoten);
     // Children are compiled in source order, except where a declaration
     // must become visible between them (Let, For) or a scope ends (Block).
     auto kinderUebersetzen = [&](size_t von) {
@@ -57,11 +69,19 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         for (size_t i = 0; i < k.kinder.size() && i < 3; ++i) k.kind[i] = k.kinder[i];
     };
     switch (k.art) {
-    case Knotenart::Name:
+    case Knotenart::Name: {
         k.platz = sicht.suchen(k.text);
         k.rein = true;
+        // A number type's constant (`i32::MAX`) is a literal of its type.
+        Zahlkonstante c;
+        if (k.platz < 0 && zahlkonstanteSuchen(k.text, c)) {
+            literale_.push_back(istGanzart(c.art) ? ganzzahl(c.ganz) : kommazahl(c.komma));
+            k.literal = literale_.back().get();
+            k.rein = false;
+        }
         k.zahlweg = zahlwegWaehlen(k);
         return &k;
+    }
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
     case Knotenart::Wahrheitswert:
@@ -106,14 +126,12 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         sicht.namen.resize(marke);
         return &k;
     }
-    case Knotenart::Umwandlung: {
-        const std::string& t = k.text;
-        if (t == "f64" || t == "f32")
-            k.umwandlungsziel = Umwandlungsziel::Komma;
-        else if (t == "i64" || t == "i32" || t == "usize" || t == "u64" || t == "u32")
-            k.umwandlungsziel = Umwandlungsziel::Ganz;
+    case Knotenart::Umwandlung:
+        if (k.zahlart != Zahlart::Keine)
+            k.umwandlungsziel = istGanzart(k.zahlart) ? Umwandlungsziel::Ganz : Umwandlungsziel::Komma;
+        else if (typen_.tabelle[typen_.von(knoten)].art == Typart::Char)
+            k.umwandlungsziel = Umwandlungsziel::Zeichen;
         break;
-    }
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
     case Knotenart::Methodenaufruf: k.methode = methodenCode(k.text); break;
     case Knotenart::Aufruf: {

@@ -54,7 +54,7 @@ bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& rechts = *k.kind[1];
     Zahl b;
     if (!links.zahlweg(d, links, z) || !rechts.zahlweg(d, rechts, b) || z.ganz != b.ganz) return false;
-    if (z.ganz) return zahlen::ganz(op, z.g, b.g, z.g);
+    if (z.ganz) return zahlen::ganz(op, z.g, b.g, k.zahlart, z.g) == zahlen::Ganzbefund::Gut;
     z.k = zahlen::komma(op, z.k, b.k);
     return true;
 }
@@ -62,16 +62,14 @@ bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
 bool Deuter::zahlNegiert(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& x = *k.kind[0];
     if (!x.zahlweg(d, x, z)) return false;
-    if (z.ganz)
-        z.g = zahlen::negiert(z.g);
-    else
-        z.k = -z.k;
+    if (z.ganz) return zahlen::negiert(z.g, k.zahlart, z.g);
+    z.k = -z.k;
     return true;
 }
 
 bool Deuter::zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& x = *k.kind[0];
-    return x.zahlweg(d, x, z) && zahlen::umwandeln(k.umwandlungsziel, z);
+    return x.zahlweg(d, x, z) && zahlen::umwandeln(k.umwandlungsziel, k.zahlart, z);
 }
 
 // `x.sqrt()`, `x.abs()`, `x.powi(n)`, `a.max(b)` and their kin.
@@ -79,14 +77,12 @@ bool Deuter::zahlAusMethode(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& empfaenger = *k.kind[0];
     Zahl w;
     if (!empfaenger.zahlweg(d, empfaenger, w)) return false;
-    double h = 0.0;
+    Zahl h;
     if (k.kinder.size() == 2) {
         Schritt& argument = *k.kind[1];
-        Zahl a;
-        if (!argument.zahlweg(d, argument, a)) return false;
-        h = a.ganz ? double(a.g) : a.k;
+        if (!argument.zahlweg(d, argument, h)) return false;
     }
-    return zahlen::methode(k.methode, w, h, z);
+    return zahlen::methode(k.methode, k.zahlart, w, h, z) == zahlen::Ganzbefund::Gut;
 }
 
 Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
@@ -97,7 +93,12 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
         k.konstante.ganz = k.art == Knotenart::Ganzzahl;
         alsZahl(k.literal, k.konstante);
         return zahlLiteral;
-    case Knotenart::Name: return k.platz >= 0 ? zahlName : nullptr;
+    case Knotenart::Name:
+        if (k.literal) {
+            alsZahl(k.literal, k.konstante);
+            return zahlLiteral;
+        }
+        return k.platz >= 0 ? zahlName : nullptr;
     case Knotenart::Index:
         if (!k.rein) return nullptr;
         if (k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0 && hatWeg(1)) return zahlElement;
@@ -120,8 +121,7 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
         return k.umwandlungsziel != Umwandlungsziel::Keins && hatWeg(0) ? zahlUmgewandelt : nullptr;
     case Knotenart::Methodenaufruf: {
         if (!hatWeg(0) || k.kinder.size() > 2 || (k.kinder.size() == 2 && !hatWeg(1))) return nullptr;
-        Zahl probe;
-        return zahlen::methode(k.methode, probe, 0.0, probe) ? zahlAusMethode : nullptr;
+        return zahlen::istZahlMethode(k.methode) ? zahlAusMethode : nullptr;
     }
     default: return nullptr;
     }

@@ -104,7 +104,8 @@ def befehlszeile(oxlet):
         # before the diagnostic.
         programm = os.path.join(tmp, "reihenfolge.rs")
         with open(programm, "wb") as f:
-            f.write(b'fn main() {\n    println!("eins");\n    print!("zwei ");\n    let x = 1 % 0;\n}\n')
+            f.write(b'fn main() {\n    println!("eins");\n    print!("zwei ");\n'
+                    b'    let v: Vec<i64> = Vec::new();\n    let x = v[0];\n}\n')
         try:
             p = subprocess.run([oxlet, programm], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                timeout=ZEITLIMIT)
@@ -142,8 +143,8 @@ def befehlszeile(oxlet):
             vergleichen("Verzeichnis statt Datei", ausfuehren([oxlet, tmp], cwd=tmp),
                         b"", ("oxlet: %s lässt sich nicht öffnen\n" % tmp).encode(), 2),
             vergleichen("Ausgabe vor Diagnose", gemischt,
-                        b"eins\nzwei oxlet:4:13 panicked: attempt to divide by zero -- in Rust ist "
-                        b"die Division durch null kein Zufallswert, sondern ein Abbruch\n", b"", 1),
+                        "eins\nzwei oxlet:5:14 panicked: index out of bounds: die Länge ist 0, der Index 0\n"
+                        .encode(), b"", 1),
             vergleichen("ohne Argument", ausfuehren([oxlet], cwd=tmp),
                         b"", b"Aufruf: oxlet datei.rs\n", 2),
             vergleichen("fehlende Datei", ausfuehren([oxlet, pfad], cwd=tmp),
