@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Ownership and borrowing as the run checks them: reading a variable that
-// was moved (E0382) or moving a borrowed one (E0505), taking `&` or `&mut`
-// (E0596 not mutable, E0499 two `&mut`, E0502 `&` and `&mut` at once), and
-// writing to a variable directly (E0384 not mutable, E0506 borrowed).
+// Ownership as the run tracks it: reading a variable that was moved (E0382),
+// taking `&mut` (E0596 not mutable), writing to a variable directly (E0384
+// not mutable). Borrow conflicts are decided before the run, with
+// non-lexical lifetimes, in check/.
 #include "eval/deuter.h"
 
 #include "eval/diagnose.h"
@@ -11,8 +11,6 @@
 void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
     if (!z->veraenderlich && !z->name->empty())
         fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veränderlich -- schreibe `let mut " + *z->name + "`");
-    if (z->ausgeliehen())
-        fehlerAn(k, "error[E0506]: `" + *z->name + "` ist gerade ausgeliehen und darf solange nicht geändert werden");
 }
 
 Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
@@ -30,8 +28,6 @@ Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
             kopie.ausLiteral = true;
             return kopie;
         }
-        if (z->ausgeliehen())
-            fehlerAn(k, "error[E0505]: `" + k.text + "` ist ausgeliehen und kann solange nicht weitergegeben werden");
         z->verschoben = true;
     }
     return z->wert;
@@ -47,18 +43,8 @@ Wert Deuter::ausleihen(Schritt& k) {
         if (k.mut) {
             if (!z->veraenderlich)
                 fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
-            if (z->veraenderlichAusgeliehen > 0)
-                fehlerAn(k, "error[E0499]: `" + x.text +
-                                "` ist schon veränderlich ausgeliehen. Zwei `&mut` auf dieselbe Sache gibt es nie -- "
-                                "das ist die Regel, die Rust vor Datenrennen schützt");
-            if (z->gemeinsamAusgeliehen > 0)
-                fehlerAn(k, "error[E0502]: `" + x.text +
-                                "` ist bereits gemeinsam ausgeliehen; solange ein `&` lebt, gibt es kein `&mut`");
             ++z->veraenderlichAusgeliehen;
         } else {
-            if (z->veraenderlichAusgeliehen > 0)
-                fehlerAn(k, "error[E0502]: `" + x.text +
-                                "` ist veränderlich ausgeliehen; solange gibt es kein zweites `&`");
             ++z->gemeinsamAusgeliehen;
         }
         ZelleRef zelle(z);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "check/besitzpruefung.h"
 #include "check/typpruefung.h"
 #include "eval/deuter.h"
 #include "front/fehler.h"
@@ -47,9 +48,12 @@ int lauf(const std::string& quelltext) {
             parser.programmLesen(programm);
         }
         // Every check runs before `main` starts, so that a rejected program
-        // prints nothing. The lints come last, as with rustc.
+        // prints nothing: lifetimes in signatures, types, then ownership and
+        // borrowing; the lints come last, as with rustc.
+        lebensdauerAngabenPruefen(programm);
         Typen typen;
         typenPruefen(programm, typen);
+        besitzPruefen(programm, &typen);
         if (!typen.lints.empty()) throw typen.lints.front();
         Deuter deuter(std::move(programm), typen);
         deuter.starten();
