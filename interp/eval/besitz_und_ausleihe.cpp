@@ -40,15 +40,9 @@ Wert Deuter::ausleihen(Schritt& k) {
         if (!z) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");
         if (z->verschoben)
             fehlerAn(k, "error[E0382]: `" + x.text + "` wurde weitergegeben und lässt sich nicht mehr ausleihen");
-        if (k.mut) {
-            if (!z->veraenderlich)
-                fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
-            ++z->veraenderlichAusgeliehen;
-        } else {
-            ++z->gemeinsamAusgeliehen;
-        }
-        ZelleRef zelle(z);
-        return verweis(zelle, k.mut, neuerLeihschein(zelle, k.mut));
+        if (k.mut && !z->veraenderlich)
+            fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
+        return verweis(ZelleRef(z), k.mut);
     }
     if (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff) {
         // `&` or `&mut` on an element or field of a variable points at that
@@ -63,7 +57,7 @@ Wert Deuter::ausleihen(Schritt& k) {
                 zelle->behaelter = *stelle.behaelter;
                 zelle->stelle = stelle.index;
                 zelle->feld = stelle.feld;
-                return verweis(std::move(zelle), k.mut, LeihscheinRef());
+                return verweis(std::move(zelle), k.mut);
             }
         }
         const Schritt* wurzel = &x;
@@ -80,7 +74,7 @@ Wert Deuter::ausleihen(Schritt& k) {
             zelle->behaelter = ort.halter;
             zelle->stelle = ort.stelle;
             zelle->feld = ort.feld;
-            return verweis(zelle, true, LeihscheinRef());
+            return verweis(zelle, true);
         }
     }
     if (x.art == Knotenart::Aufloesung) {
@@ -91,9 +85,9 @@ Wert Deuter::ausleihen(Schritt& k) {
             fehlerAn(x, "error[E0614]: nur ein Verweis lässt sich mit `*` auflösen");
         if (k.mut && !r.veraenderlich)
             fehlerAn(k, "error[E0596]: hinter einer gemeinsamen Ausleihe `&` gibt es kein `&mut`");
-        return verweis(ZelleRef(r.ziel()), k.mut, LeihscheinRef());
+        return verweis(ZelleRef(r.ziel()), k.mut);
     }
     Wert w = auswerten(x, false);
     SPRUNG_PRUEFEN();
-    return verweis(neueZelle(&leererName(), std::move(w), k.mut), k.mut, LeihscheinRef());
+    return verweis(neueZelle(&leererName(), std::move(w), k.mut), k.mut);
 }

@@ -92,5 +92,5 @@ void Deuter::elementVerweisBinden(size_t platz, Schritt& k, const Wert& v, int32
     ZelleRef ort = neueZelle(&leererName(), Wert(), veraenderlich);
     ort->behaelter = v;
     ort->stelle = i;
-    binden(platz, &k.text, verweis(std::move(ort), veraenderlich, LeihscheinRef()), false);
+    binden(platz, &k.text, verweis(std::move(ort), veraenderlich), false);
 }

@@ -57,11 +57,10 @@ Wert strukturwert(const std::string* name) {
     return w;
 }
 
-Wert verweis(ZelleRef ziel, bool veraenderlich, LeihscheinRef leihschein) {
+Wert verweis(ZelleRef ziel, bool veraenderlich) {
     Wert w = mitInhalt(Wertart::Verweis);
     w.veraenderlich = veraenderlich;
     w.inhalt->ziel = std::move(ziel);
-    w.inhalt->leihschein = std::move(leihschein);
     return w;
 }
 

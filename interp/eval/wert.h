@@ -31,12 +31,9 @@ enum class Wertart : uint8_t {
 
 struct Inhalt;
 struct Zelle;
-struct Leihschein;
 using ZelleRef = Ref<Zelle>;
-using LeihscheinRef = Ref<Leihschein>;
 
 inline void freigeben(Zelle* z);
-void freigeben(Leihschein* l);
 void freigeben(Inhalt* i);
 
 struct Wert {
@@ -107,7 +104,6 @@ struct Inhalt {
     std::vector<Wert> elemente;  // contiguous: a Vec<f64> is an array of tagged numbers
     std::vector<Feldwert> feldwerte;
     ZelleRef ziel;
-    LeihscheinRef leihschein;
 
     static void* operator new(std::size_t);
     static void operator delete(void*);
@@ -157,7 +153,7 @@ inline Wert wahrheitswert(bool b) {
 Wert text(std::string t);
 Wert leererVec();
 Wert strukturwert(const std::string* name);
-Wert verweis(ZelleRef ziel, bool veraenderlich, LeihscheinRef leihschein);
+Wert verweis(ZelleRef ziel, bool veraenderlich);
 
 // The type name messages print for a value.
 std::string typname(const Wert& w);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Storage places of variables and the records that keep borrows alive.
+// Storage places of variables.
 #pragma once
 
 #include <cstdint>
@@ -18,16 +18,12 @@ struct Zelle {
     bool verschoben = false;
     bool feld = false;  // place cell: `stelle` indexes feldwerte, else elemente
     int32_t stelle = -1;  // >= 0 only for a place cell
-    int32_t gemeinsamAusgeliehen = 0;
-    int32_t veraenderlichAusgeliehen = 0;
     const std::string* name;
     Wert wert;
     Wert behaelter;  // place cell: the Vec or struct holding the slot
 
-    // A live `&` or `&mut` on this variable.
-    bool ausgeliehen() const { return gemeinsamAusgeliehen > 0 || veraenderlichAusgeliehen > 0; }
-    // A direct write must be checked (E0384, E0506) before it happens.
-    bool schreibenPruefen() const { return !veraenderlich || ausgeliehen(); }
+    // A direct write must be checked (E0384) before it happens.
+    bool schreibenPruefen() const { return !veraenderlich; }
 
     // The slot holding the current value; null when a place cell's element
     // no longer exists.
@@ -55,12 +51,3 @@ inline ZelleRef neueZelle(const std::string* name, Wert wert, bool veraenderlich
     return ZelleRef(z);
 }
 const std::string& leererName();
-
-// Ends its borrow when the last reference value holding it goes.
-struct Leihschein {
-    uint32_t refs = 0;
-    bool veraenderlich = false;
-    ZelleRef zelle;
-};
-
-LeihscheinRef neuerLeihschein(ZelleRef zelle, bool veraenderlich);
