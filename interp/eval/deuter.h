@@ -207,6 +207,7 @@ private:
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlLaenge(Deuter& d, Schritt& k, Zahl& z);
 
     Programm programm_;
     Namen namen_;
