@@ -22,6 +22,7 @@ bool wennGeht(const Schritt& k, const Kandidaten& c) {
 }
 
 bool musterGeht(const Schritt& m, const Kandidaten& c) {
+    if (m.bindet) return false;  // binding a name is the general evaluator's
     if (m.art == Knotenart::Block) return m.wildcard;
     if (m.art == Knotenart::Zweistellig && m.op == Operator::Alternative)
         return m.kinder.size() == 2 && musterGeht(*m.kind[0], c) && musterGeht(*m.kind[1], c);

@@ -29,7 +29,9 @@ WertRef Deuter::matchAuswerten(Schritt& k) {
     // A reference is compared by what it points to, as `==` does.
     if (s->art == Wertart::Verweis && s->ziel()) s = *zielPlatz(s->ziel(), k);
     for (size_t i = 1; i + 1 < k.kinder.size(); i += 2) {
-        bool getroffen = passt(*k.kinder[i], s.get());
+        Schritt& muster = *k.kinder[i];
+        if (muster.bindet) stapel_[basis_ + size_t(muster.platz)] = neueZelle(&muster.text, s, false);
+        bool getroffen = muster.bindet || passt(muster, s.get());
         SPRUNG_PRUEFEN();
         if (!getroffen) continue;
         Schritt& arm = *k.kinder[i + 1];

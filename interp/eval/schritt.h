@@ -88,6 +88,7 @@ struct Schritt {
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
     bool nurRueckkehr = false;  // Block: only `return` of a name or literal, and no declarations
     bool elementFeld = false;   // Feldzugriff: `v[i].feld` with v a variable, i a variable or integer literal
+    bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
     const KernSchleife* kernSchleife = nullptr;  // While, Loop, For: the numeric fast path's loop
 
     // Run state: where `.feld` found its field last; struct values of one
