@@ -31,7 +31,9 @@ Wert Deuter::matchAuswerten(Schritt& k) {
         s = std::move(ziel);
     }
     for (size_t i = 1; i + 1 < k.kinder.size(); i += 2) {
-        bool getroffen = passt(*k.kinder[i], s);
+        Schritt& muster = *k.kinder[i];
+        if (muster.bindet) binden(basis_ + size_t(muster.platz), &muster.text, s, false);
+        bool getroffen = muster.bindet || passt(muster, s);
         SPRUNG_PRUEFEN();
         if (!getroffen) continue;
         Schritt& arm = *k.kinder[i + 1];

@@ -86,6 +86,7 @@ struct Schritt {
     bool rein = false;  // a read without side effects: name, literal, or `[..]`, `.feld`, `*` on such
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
+    bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
 
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.

@@ -106,6 +106,29 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         sicht.namen.resize(marke);
         return &k;
     }
+    case Knotenart::Match: {
+        // A plain name as a pattern binds the scrutinee for its arm, as in
+        // Rust; it matches anything.
+        k.kinder.push_back(uebersetzen(*knoten.kinder[0], sicht));
+        for (size_t i = 1; i + 1 < knoten.kinder.size(); i += 2) {
+            const Knoten& muster = *knoten.kinder[i];
+            const size_t marke = sicht.namen.size();
+            if (muster.art == Knotenart::Name && muster.text.find("::") == std::string::npos) {
+                uebersetzt_.emplace_back(muster);
+                Schritt& bindung = uebersetzt_.back();
+                bindung.platz = sicht.deklarieren(bindung.text);
+                bindung.bindet = true;
+                k.kinder.push_back(&bindung);
+            } else {
+                k.kinder.push_back(uebersetzen(muster, sicht));
+            }
+            k.kinder.push_back(uebersetzen(*knoten.kinder[i + 1], sicht));
+            sicht.namen.resize(marke);
+        }
+        kinderFertig();
+        k.zahlweg = zahlwegWaehlen(k);
+        return &k;
+    }
     case Knotenart::For: {
         if (!knoten.kinder.empty()) k.kinder.push_back(uebersetzen(*knoten.kinder[0], sicht));
         size_t marke = sicht.namen.size();
