@@ -82,7 +82,7 @@ struct Variable {
     bool parameter = false;
     bool versteckt = false;  // holds a temporary value, has no name in the program
     bool einmalig = false;   // a temporary used exactly once: its loans end with that use
-    std::string typ;         // as written or estimated; "" unknown
+    std::string typ;         // as checked; "" unknown
 };
 
 struct Leihe {
@@ -106,8 +106,8 @@ struct Ablauf {
 };
 
 // Lowers one function; `programm` supplies the signatures of the callees and
-// the field types of the structs, `typen` (may be null) the checked types.
-Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion, const Typen* typen);
+// the field types of the structs, `typen` the checked types.
+Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion, const Typen& typen);
 
 // How a place is named in messages: `v`, `p.name`, `*r`; an index step names
 // the whole vector.
