@@ -78,18 +78,15 @@ public:
         const Funktion& f = *a_.funktion;
         block_ = neuerBlock();
         ausgang_ = neuerBlock();
+        if (!f.rumpf) return std::move(a_);
         sichten_.emplace_back();
         for (const auto& p : f.parameter) {
             int v = variable(p.name, p.mut, typen_.parameter(p));
-            a_.variablen[v].parameter = true;
             Ereignis& e = ereignis(Ereignis::Art::Zugriff, *f.rumpf);
             e.zugriff = Zugriffsart::Anlegen;
             e.ort.variable = v;
         }
-        if (f.rumpf) {
-            Traeger t = blockWert(*f.rumpf, true);
-            (void)t;
-        }
+        blockWert(*f.rumpf, true);
         kante(block_, ausgang_);
         block_ = ausgang_;
         sichtSchliessen(*f.rumpf);
@@ -101,7 +98,6 @@ private:
 
     int neuerBlock() {
         a_.bloecke.emplace_back();
-        a_.bloecke.back().schleife = schleifen_.empty() ? -1 : static_cast<int>(schleifen_.size()) - 1;
         return static_cast<int>(a_.bloecke.size()) - 1;
     }
     void kante(int von, int nach) { a_.bloecke[von].nachfolger.push_back(nach); }
@@ -131,7 +127,6 @@ private:
     int versteckte(bool einmalig) {
         Variable v;
         v.name = "(temporär)";
-        v.versteckt = true;
         v.einmalig = einmalig;
         a_.variablen.push_back(std::move(v));
         return static_cast<int>(a_.variablen.size()) - 1;

@@ -79,9 +79,9 @@ struct Ereignis {
 struct Variable {
     std::string name;
     bool mut = false;
-    bool parameter = false;
-    bool versteckt = false;  // holds a temporary value, has no name in the program
-    bool einmalig = false;   // a temporary used exactly once: its loans end with that use
+    // A temporary used exactly once (it has no name in the program): its
+    // loans end with that use.
+    bool einmalig = false;
     std::string typ;         // as checked; "" unknown
 };
 
@@ -95,7 +95,6 @@ struct Leihe {
 struct Grundblock {
     std::vector<Ereignis> ereignisse;
     std::vector<int> nachfolger;
-    int schleife = -1;  // innermost loop this block belongs to
 };
 
 struct Ablauf {
