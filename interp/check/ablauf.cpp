@@ -148,6 +148,16 @@ private:
         sichten_.pop_back();
     }
 
+    // The variables of the scopes a jump leaves end; the scopes below the
+    // first `bleiben` stay open.
+    void sichtenVerlassen(size_t bleiben, const Knoten& wo) {
+        for (size_t i = sichten_.size(); i-- > bleiben;)
+            for (auto v = sichten_[i].rbegin(); v != sichten_[i].rend(); ++v) {
+                Ereignis& e = ereignis(Ereignis::Art::Ende, wo);
+                e.ziel = *v;
+            }
+    }
+
     std::string ortTyp(const Ort& o) const {
         std::string t = a_.variablen[o.variable].typ;
         for (const auto& s : o.pfad) {
@@ -542,17 +552,19 @@ private:
         }
         case Knotenart::For: return schleifeFor(a);
         case Knotenart::Break:
-            if (!schleifen_.empty()) kante(block_, schleifen_.back().ausgang);
-            block_ = neuerBlock();
-            return;
         case Knotenart::Continue:
-            if (!schleifen_.empty()) kante(block_, schleifen_.back().kopf);
+            if (!schleifen_.empty()) {
+                const Schleife& s = schleifen_.back();
+                sichtenVerlassen(s.sichten, a);
+                kante(block_, a.art == Knotenart::Break ? s.ausgang : s.kopf);
+            }
             block_ = neuerBlock();
             return;
         case Knotenart::Return: {
             Traeger t = a.kinder.empty() ? Traeger() : wert(*a.kinder[0]);
             Ereignis& e = ereignis(Ereignis::Art::Rueckgabe, a.kinder.empty() ? a : *a.kinder[0]);
             e.quellen = t;
+            sichtenVerlassen(1, a);
             kante(block_, ausgang_);
             block_ = neuerBlock();
             return;
@@ -566,7 +578,7 @@ private:
     void schleifenRumpf(const Knoten& a, int kopf, const Knoten* rumpf, int bedingt) {
         int ausgang = neuerBlock();
         if (bedingt >= 0) kante(bedingt, ausgang);
-        schleifen_.push_back({kopf, ausgang});
+        schleifen_.push_back({kopf, ausgang, sichten_.size()});
         int anfang = neuerBlock();
         kante(block_, anfang);
         block_ = anfang;
@@ -590,7 +602,7 @@ private:
         std::string elementtyp = typen_.von(a);
         int ausgang = neuerBlock();
         kante(bedingt, ausgang);
-        schleifen_.push_back({kopf, ausgang});
+        schleifen_.push_back({kopf, ausgang, sichten_.size()});
         int anfang = neuerBlock();
         kante(block_, anfang);
         block_ = anfang;
@@ -629,6 +641,7 @@ private:
     struct Schleife {
         int kopf;
         int ausgang;
+        size_t sichten;  // scopes open outside the loop
     };
 
     const Programm& programm_;
