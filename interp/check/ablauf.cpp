@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "check/methodentabelle.h"
-#include "check/typschaetzung.h"
+#include "check/typauskunft.h"
 #include "eval/zahlenregeln.h"
 
 namespace pruefung {
@@ -69,7 +69,7 @@ bool istLeihendeMethode(const std::string& m) {
 
 class Bauer {
 public:
-    Bauer(const Programm& programm, const Funktion& funktion, const Typen* typen)
+    Bauer(const Programm& programm, const Funktion& funktion, const Typen& typen)
         : programm_(programm), typen_(programm, typen) {
         a_.funktion = &funktion;
     }
@@ -78,18 +78,15 @@ public:
         const Funktion& f = *a_.funktion;
         block_ = neuerBlock();
         ausgang_ = neuerBlock();
+        if (!f.rumpf) return std::move(a_);
         sichten_.emplace_back();
         for (const auto& p : f.parameter) {
-            int v = variable(p.name, p.mut, typen_.parametertyp(p));
-            a_.variablen[v].parameter = true;
+            int v = variable(p.name, p.mut, typen_.parameter(p));
             Ereignis& e = ereignis(Ereignis::Art::Zugriff, *f.rumpf);
             e.zugriff = Zugriffsart::Anlegen;
             e.ort.variable = v;
         }
-        if (f.rumpf) {
-            Traeger t = blockWert(*f.rumpf, true);
-            (void)t;
-        }
+        blockWert(*f.rumpf, true);
         kante(block_, ausgang_);
         block_ = ausgang_;
         sichtSchliessen(*f.rumpf);
@@ -101,7 +98,6 @@ private:
 
     int neuerBlock() {
         a_.bloecke.emplace_back();
-        a_.bloecke.back().schleife = schleifen_.empty() ? -1 : static_cast<int>(schleifen_.size()) - 1;
         return static_cast<int>(a_.bloecke.size()) - 1;
     }
     void kante(int von, int nach) { a_.bloecke[von].nachfolger.push_back(nach); }
@@ -131,7 +127,6 @@ private:
     int versteckte(bool einmalig) {
         Variable v;
         v.name = "(temporär)";
-        v.versteckt = true;
         v.einmalig = einmalig;
         a_.variablen.push_back(std::move(v));
         return static_cast<int>(a_.variablen.size()) - 1;
@@ -153,19 +148,22 @@ private:
         sichten_.pop_back();
     }
 
-    std::string typVon(const Knoten& k) const {
-        return typen_.ausdruck(k, [this](const std::string& name) {
-            int v = suchen(name);
-            return v < 0 ? std::string() : a_.variablen[v].typ;
-        });
+    // The variables of the scopes a jump leaves end; the scopes below the
+    // first `bleiben` stay open.
+    void sichtenVerlassen(size_t bleiben, const Knoten& wo) {
+        for (size_t i = sichten_.size(); i-- > bleiben;)
+            for (auto v = sichten_[i].rbegin(); v != sichten_[i].rend(); ++v) {
+                Ereignis& e = ereignis(Ereignis::Art::Ende, wo);
+                e.ziel = *v;
+            }
     }
 
     std::string ortTyp(const Ort& o) const {
         std::string t = a_.variablen[o.variable].typ;
         for (const auto& s : o.pfad) {
             switch (s.art) {
-            case Pfadschritt::Art::Deref: t = Typschaetzung::ziel(t); break;
-            case Pfadschritt::Art::Index: t = Typschaetzung::element(t); break;
+            case Pfadschritt::Art::Deref: t = Typauskunft::ziel(t); break;
+            case Pfadschritt::Art::Index: t = Typauskunft::element(t); break;
             case Pfadschritt::Art::Feld: t = typen_.feld(t, s.feld); break;
             }
         }
@@ -177,8 +175,8 @@ private:
     void autoDeref(Ort& o) const {
         for (;;) {
             std::string t = ortTyp(o);
-            if (!Typschaetzung::istVerweis(t) || t == "&str") return;
-            o.pfad.push_back({Pfadschritt::Art::Deref, "", Typschaetzung::istVeraenderlicherVerweis(t)});
+            if (!Typauskunft::istVerweis(t) || t == "&str") return;
+            o.pfad.push_back({Pfadschritt::Art::Deref, "", Typauskunft::istVeraenderlicherVerweis(t)});
         }
     }
 
@@ -218,7 +216,7 @@ private:
         case Knotenart::Aufloesung: {
             if (k.kinder.empty() || !ortBauen(*k.kinder[0], o)) return false;
             std::string t = ortTyp(o);
-            o.pfad.push_back({Pfadschritt::Art::Deref, "", Typschaetzung::istVeraenderlicherVerweis(t)});
+            o.pfad.push_back({Pfadschritt::Art::Deref, "", Typauskunft::istVeraenderlicherVerweis(t)});
             return true;
         }
         default: return false;
@@ -292,9 +290,9 @@ private:
     // The value of a place: copied or moved by its type.
     Traeger ortWert(const Ort& o, const Knoten& wo, bool umleihen) {
         std::string t = ortTyp(o);
-        bool kopie = typen_.istKopierbar(t) || (umleihen && Typschaetzung::istVerweis(t));
+        bool kopie = typen_.istKopierbar(t) || (umleihen && Typauskunft::istVerweis(t));
         zugriff(kopie ? Zugriffsart::Lesen : Zugriffsart::Bewegen, o, wo);
-        if (!Typschaetzung::kannVerweisTragen(t)) return {};
+        if (!Typauskunft::kannVerweisTragen(t)) return {};
         return {o.variable};
     }
 
@@ -402,9 +400,8 @@ private:
             bool umleihen = f && i < f->parameter.size() && f->parameter[i].istVerweis;
             vereinigen(alle, wert(*k.kinder[i], umleihen));
         }
-        if (f && Typschaetzung::kannVerweisTragen(Typschaetzung::rueckgabe(*f)) &&
-            !Typschaetzung::rueckgabe(*f).empty())
-            return halten(alle, k);
+        // A result that holds a reference borrows from the arguments.
+        if (f && f->rueckgabetyp.zeile && Typauskunft::kannVerweisTragen(typen_.von(k))) return halten(alle, k);
         nutzen(alle, k);
         return {};
     }
@@ -424,10 +421,6 @@ private:
                 // borrowed mutably.
                 Traeger argumente;
                 for (size_t i = 1; i < k.kinder.size(); ++i) vereinigen(argumente, wert(*k.kinder[i]));
-                // `Vec::new()` learns its element type from the first push.
-                std::string& typ = a_.variablen[o.variable].typ;
-                if (m == "push" && o.pfad.empty() && typ == "Vec<>" && k.kinder.size() > 1)
-                    typ = "Vec<" + typVon(*k.kinder[1]) + ">";
                 nutzen(elementLeihen, k);
                 zugriff(Zugriffsart::Veraenderlich, o, k).methode = m;
                 // What is stored in the vector stays borrowed as long as it.
@@ -529,8 +522,7 @@ private:
         switch (a.art) {
         case Knotenart::Let: {
             Traeger t = a.kinder.empty() ? Traeger() : wert(*a.kinder[0]);
-            std::string typ = typen_.gebunden(a);
-            if (typ.empty()) typ = a.zusatz.empty() && !a.kinder.empty() ? typVon(*a.kinder[0]) : a.zusatz;
+            std::string typ = typen_.von(a);
             int v = variable(a.text, a.mut, typ);
             Ort o;
             o.variable = v;
@@ -560,17 +552,19 @@ private:
         }
         case Knotenart::For: return schleifeFor(a);
         case Knotenart::Break:
-            if (!schleifen_.empty()) kante(block_, schleifen_.back().ausgang);
-            block_ = neuerBlock();
-            return;
         case Knotenart::Continue:
-            if (!schleifen_.empty()) kante(block_, schleifen_.back().kopf);
+            if (!schleifen_.empty()) {
+                const Schleife& s = schleifen_.back();
+                sichtenVerlassen(s.sichten, a);
+                kante(block_, a.art == Knotenart::Break ? s.ausgang : s.kopf);
+            }
             block_ = neuerBlock();
             return;
         case Knotenart::Return: {
             Traeger t = a.kinder.empty() ? Traeger() : wert(*a.kinder[0]);
             Ereignis& e = ereignis(Ereignis::Art::Rueckgabe, a.kinder.empty() ? a : *a.kinder[0]);
             e.quellen = t;
+            sichtenVerlassen(1, a);
             kante(block_, ausgang_);
             block_ = neuerBlock();
             return;
@@ -584,7 +578,7 @@ private:
     void schleifenRumpf(const Knoten& a, int kopf, const Knoten* rumpf, int bedingt) {
         int ausgang = neuerBlock();
         if (bedingt >= 0) kante(bedingt, ausgang);
-        schleifen_.push_back({kopf, ausgang});
+        schleifen_.push_back({kopf, ausgang, sichten_.size()});
         int anfang = neuerBlock();
         kante(block_, anfang);
         block_ = anfang;
@@ -594,22 +588,9 @@ private:
         block_ = ausgang;
     }
 
-    // What a `for` over a value of type `quelltyp` binds: an element, or a
-    // reference to one (`&` or `&mut ` even when the element is not known).
-    static std::string schleifenelement(const std::string& quelltyp) {
-        if (Typschaetzung::istVerweis(quelltyp)) {
-            std::string ziel = Typschaetzung::ziel(quelltyp);
-            return quelltyp.substr(0, quelltyp.size() - ziel.size()) + Typschaetzung::element(ziel);
-        }
-        if (quelltyp.compare(0, 6, "Range<") == 0) return quelltyp.substr(6, quelltyp.size() - 7);
-        return Typschaetzung::element(quelltyp);
-    }
-
     void schleifeFor(const Knoten& a) {
         if (a.kinder.size() < 2) return;
-        const Knoten& quelle = *a.kinder[0];
-        std::string quelltyp = typVon(quelle);
-        Traeger t = wert(quelle);
+        Traeger t = wert(*a.kinder[0]);
         int iterator = versteckte(false);
         binden(iterator, t, a, false);
         int kopf = neuerBlock();
@@ -618,11 +599,10 @@ private:
         nutzen({iterator}, a);
         int bedingt = block_;
         // The loop variable: an element, or a reference to one.
-        std::string elementtyp = typen_.gebunden(a);
-        if (elementtyp.empty()) elementtyp = schleifenelement(quelltyp);
+        std::string elementtyp = typen_.von(a);
         int ausgang = neuerBlock();
         kante(bedingt, ausgang);
-        schleifen_.push_back({kopf, ausgang});
+        schleifen_.push_back({kopf, ausgang, sichten_.size()});
         int anfang = neuerBlock();
         kante(block_, anfang);
         block_ = anfang;
@@ -661,10 +641,11 @@ private:
     struct Schleife {
         int kopf;
         int ausgang;
+        size_t sichten;  // scopes open outside the loop
     };
 
     const Programm& programm_;
-    Typschaetzung typen_;
+    Typauskunft typen_;
     Ablauf a_;
     int block_ = 0;
     int ausgang_ = 0;
@@ -675,7 +656,7 @@ private:
 
 }  // namespace
 
-Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion, const Typen* typen) {
+Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion, const Typen& typen) {
     return Bauer(programm, funktion, typen).bauen();
 }
 

@@ -79,10 +79,10 @@ struct Ereignis {
 struct Variable {
     std::string name;
     bool mut = false;
-    bool parameter = false;
-    bool versteckt = false;  // holds a temporary value, has no name in the program
-    bool einmalig = false;   // a temporary used exactly once: its loans end with that use
-    std::string typ;         // as written or estimated; "" unknown
+    // A temporary used exactly once (it has no name in the program): its
+    // loans end with that use.
+    bool einmalig = false;
+    std::string typ;         // as checked; "" unknown
 };
 
 struct Leihe {
@@ -95,7 +95,6 @@ struct Leihe {
 struct Grundblock {
     std::vector<Ereignis> ereignisse;
     std::vector<int> nachfolger;
-    int schleife = -1;  // innermost loop this block belongs to
 };
 
 struct Ablauf {
@@ -106,8 +105,8 @@ struct Ablauf {
 };
 
 // Lowers one function; `programm` supplies the signatures of the callees and
-// the field types of the structs, `typen` (may be null) the checked types.
-Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion, const Typen* typen);
+// the field types of the structs, `typen` the checked types.
+Ablauf ablaufBauen(const Programm& programm, const Funktion& funktion, const Typen& typen);
 
 // How a place is named in messages: `v`, `p.name`, `*r`; an index step names
 // the whole vector.

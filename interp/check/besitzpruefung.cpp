@@ -32,7 +32,7 @@ void lebensdauerAngabenPruefen(const Programm& programm) {
     if (befunde.gefunden()) fehler(befunde.zeile(), befunde.spalte(), befunde.meldung());
 }
 
-void besitzPruefen(const Programm& programm, const Typen* typen) {
+void besitzPruefen(const Programm& programm, const Typen& typen) {
     using namespace pruefung;
     for (const Funktion* f : funktionenInQuellreihenfolge(programm)) {
         Ablauf ablauf = ablaufBauen(programm, *f, typen);

@@ -12,7 +12,6 @@ struct Typen;
 // names, before it checks types: call this before the type check.
 void lebensdauerAngabenPruefen(const Programm& programm);
 
-// The function bodies, after the type check.
+// The function bodies, after the type check, whose result `typen` is.
 // Throws the Fehler rustc would report first; returns when all is well.
-// `typen`, the type checker's result, may be null: types are then estimated.
-void besitzPruefen(const Programm& programm, const Typen* typen = nullptr);
+void besitzPruefen(const Programm& programm, const Typen& typen);

@@ -7,16 +7,16 @@
 // borrows (E0597, reported at the borrow, as rustc does).
 #include "check/lebendigkeit.h"
 #include "check/pruefungen.h"
-#include "check/typschaetzung.h"
+#include "check/typauskunft.h"
 
 namespace pruefung {
 
 void rueckgabeVerweisPruefen(const Funktion& f, Befunde& befunde) {
-    const std::string typ = Typschaetzung::rueckgabe(f);
+    const std::string typ = f.rueckgabetyp.zeile ? typText(f.rueckgabetyp) : "";
     if (typ.find('&') == std::string::npos) return;
     int verweise = 0;
     for (const auto& p : f.parameter)
-        if (Typschaetzung::parameter(p).find('&') != std::string::npos) ++verweise;
+        if (typText(p.typ).find('&') != std::string::npos) ++verweise;
     if (verweise == 1) return;
     const int32_t zeile = f.rueckgabetyp.zeile;
     const int32_t spalte = f.rueckgabetyp.spalte;
@@ -24,7 +24,7 @@ void rueckgabeVerweisPruefen(const Funktion& f, Befunde& befunde) {
         befunde.melden(zeile, spalte,
                        "error[E0106]: `" + f.name + "` gibt einen Verweis `" + typ +
                            "` zurück, hat aber keinen Verweis-Parameter, von dem er stammen könnte -- gib den Wert "
-                           "selbst zurück (`" + Typschaetzung::ziel(typ) + "`)");
+                           "selbst zurück (`" + Typauskunft::ziel(typ) + "`)");
     else
         befunde.melden(zeile, spalte,
                        "error[E0106]: `" + f.name + "` gibt einen Verweis `" + typ +
@@ -39,7 +39,7 @@ void feldVerweisPruefen(const Struktur& s, Befunde& befunde) {
         befunde.melden(f.typ.zeile, f.typ.spalte,
                        "error[E0106]: das Feld `" + f.name + "` von `" + s.name + "` ist ein Verweis `" + typ +
                            "` -- dafür braucht `" + s.name + "` eine Lebensdauer-Angabe wie `<'a>`; speichere den "
-                           "Wert selbst (`" + Typschaetzung::ziel(typ) + "`)");
+                           "Wert selbst (`" + Typauskunft::ziel(typ) + "`)");
     }
 }
 

@@ -53,7 +53,7 @@ int lauf(const std::string& quelltext) {
         lebensdauerAngabenPruefen(programm);
         Typen typen;
         typenPruefen(programm, typen);
-        besitzPruefen(programm, &typen);
+        besitzPruefen(programm, typen);
         if (!typen.lints.empty()) throw typen.lints.front();
         Deuter deuter(std::move(programm), typen);
         deuter.starten();
