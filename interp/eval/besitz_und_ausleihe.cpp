@@ -27,6 +27,7 @@ WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
         if (z->wert->art == Wertart::Text && z->wert->ausLiteral) {
             WertRef kopie = text(z->wert->text());
             kopie->ausLiteral = true;
+            kopie->zeichen = z->wert->zeichen;
             return kopie;
         }
         if (z->ausgeliehen())

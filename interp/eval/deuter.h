@@ -118,6 +118,9 @@ private:
 
     // ausgabe.cpp
     WertRef makro(Schritt& k);
+    // The text of a macro's template with its arguments; empty while a
+    // jump is pending.
+    std::string vorlageFuellen(Schritt& k);
     void ausgabeAbgeben();
 
     // schnellpfad.h, schnellpfad.cpp: shortcuts for pure reads.

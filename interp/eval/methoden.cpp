@@ -99,6 +99,13 @@ WertRef Deuter::veraendernd(Schritt& k) {
 
 namespace {
 
+// `to_string` needs Display, which vectors, structs and `()` lack.
+void anzeigbarPruefen(const Wert* w, const Schritt& k) {
+    if (w->art == Wertart::Vec || w->art == Wertart::Strukturwert || w->art == Wertart::Einheit)
+        fehlerAn(k, "error[E0599]: `to_string` gibt es an `" + typname(w) +
+                        "` nicht -- es hat keine Anzeige mit `{}`; `format!(\"{:?}\", x)` gibt die Debug-Form");
+}
+
 // A value that exists only for the expression it stands in: borrowing it
 // with `&` checks nothing and can be seen by no one else.
 bool istTemporaer(const Schritt& k) {
@@ -119,6 +126,7 @@ const std::string* Deuter::textLesen(Schritt& argument, Schritt& k, std::string&
     if (a->art == Knotenart::Methodenaufruf && a->methode == Methode::ToString) {
         WertRef w = auswerten(*a->kind[0], false);
         if (sprung_ != Sprung::Keiner) return nullptr;
+        anzeigbarPruefen(zielwert(w.get(), *a), *a);
         formatieren(puffer, zielwert(w.get(), *a), kKeineFormatangabe, *a);
         return &puffer;
     }
@@ -160,6 +168,7 @@ WertRef Deuter::lesend(Schritt& k) {
     }
     case Methode::ToString: {
         std::string s;
+        anzeigbarPruefen(w.get(), k);
         formatieren(s, w.get(), kKeineFormatangabe, k);
         return text(std::move(s));
     }

@@ -46,7 +46,8 @@ enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene };
 struct Schritt {
     explicit Schritt(const Knoten& k)
         : art(k.art), op(k.op), makro(k.makro), wildcard(k.wildcard), wahr(k.wahr), mut(k.mut),
-          zeilenende(k.zeilenende), zeile(k.zeile), spalte(k.spalte), text(k.text), zusatz(k.zusatz) {}
+          zeilenende(k.zeilenende), zeichen(k.literaltyp == "char"), zeile(k.zeile), spalte(k.spalte), text(k.text),
+          zusatz(k.zusatz), vorlage(k.vorlage.get()) {}
     Schritt(const Schritt&) = delete;
     Schritt& operator=(const Schritt&) = delete;
 
@@ -58,10 +59,12 @@ struct Schritt {
     const bool wahr;
     const bool mut;
     const bool zeilenende;
+    const bool zeichen;  // Zeichenkette: a char literal
     const int32_t zeile;
     const int32_t spalte;
     const std::string& text;
     const std::string& zusatz;
+    const Vorlage* vorlage;  // Makro
     std::vector<Schritt*> kinder;
     Schritt* kind[3] = {};  // the first three of kinder
 

@@ -158,6 +158,7 @@ WertRef klonen(const Wert* w, int tiefe) {
     n->wahr = w->wahr;
     n->veraenderlich = w->veraenderlich;
     n->ausLiteral = w->ausLiteral;
+    n->zeichen = w->zeichen;
     n->strukturname = w->strukturname;
     n->zahl_ = w->zahl_;
     Inhalt& ni = n->teile();

@@ -56,6 +56,7 @@ struct Wert {
     bool wahr = false;
     bool veraenderlich = false;  // Verweis: made by `&mut`
     bool ausLiteral = false;     // Text: made directly by a string or char literal
+    bool zeichen = false;        // Text: a `char`, which Debug quotes with '…'
     const std::string* strukturname = nullptr;
     union {
         int64_t zahl_;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "front/vorlage.h"
+
 enum class Knotenart : int32_t {
     Ganzzahl = 0,
     Kommazahl = 1,
@@ -66,8 +68,9 @@ enum class Operator : uint8_t {
     Alternative,
 };
 
-// What a Makro node does.
-enum class Makroart : uint8_t { Ausgabe, Panik, Assert };
+// What a Makro node does. Ausgabe writes to standard output (`print!`,
+// `println!`), Fehlerausgabe to standard error (`eprint!`, `eprintln!`).
+enum class Makroart : uint8_t { Ausgabe, Panik, Assert, Fehlerausgabe, Format, AssertGleich, AssertUngleich };
 
 struct Knoten;
 using KnotenZeiger = std::shared_ptr<Knoten>;
@@ -88,6 +91,13 @@ struct Knoten {
     std::string zusatz;
     bool mut = false;
     bool zeilenende = true;  // only meaningful on Makro: println! vs print!
+    // Ganzzahl, Kommazahl, Zeichenkette: the type the literal itself fixes
+    // (`5u8`: "u8", `b'a'`: "u8", `'a'`: "char"); empty when it fixes none.
+    std::string literaltyp;
+    // Makro: the format template; null for `println!()`-like calls without
+    // one and for `assert!` without a message. On `assert!` `text` holds the
+    // condition as written.
+    std::shared_ptr<const Vorlage> vorlage;
     std::vector<KnotenZeiger> kinder;
 
     Operator op = Operator::Keiner;     // Zweistellig, Einstellig, Zuweisung
