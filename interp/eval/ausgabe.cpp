@@ -35,7 +35,9 @@ std::string Deuter::vorlageFuellen(Schritt& k) {
                             typname(w) + "`");
         return w->zahl_;
     };
-    std::string aus = v.texte[0];
+    std::string aus;
+    aus.reserve(64);
+    aus += v.texte[0];
     for (size_t i = 0; i < v.platzhalter.size(); ++i) {
         const Platzhalter& p = v.platzhalter[i];
         // A value that cannot be formatted so is reported where it stands.

@@ -42,6 +42,11 @@ void auffuellen(std::string& aus, size_t anfang, const Formatangabe& f, Ausricht
     }
     const Ausrichtung a = f.ausrichtung == Ausrichtung::Ohne ? standard : f.ausrichtung;
     const size_t links = a == Ausrichtung::Links ? 0 : a == Ausrichtung::Rechts ? fehlt : fehlt / 2;
+    if (f.fuellzeichen < 0x80) {
+        aus.insert(anfang, links, char(f.fuellzeichen));
+        aus.append(fehlt - links, char(f.fuellzeichen));
+        return;
+    }
     std::string fuellung;
     utf8::anhaengen(fuellung, f.fuellzeichen);
     std::string vorn, hinten;
@@ -207,9 +212,18 @@ void kommazahlFormatieren(std::string& aus, double d, const Formatangabe& f) {
     } else if (f.genauigkeit >= 0 && exp) {
         exponentGenau(aus, d, f.genauigkeit, e);
     } else if (f.genauigkeit >= 0) {
-        std::vector<char> puffer(size_t(f.genauigkeit) + 330);
-        std::snprintf(puffer.data(), puffer.size(), "%.*f", int(f.genauigkeit), std::fabs(d));
-        aus += puffer.data();
+        // Rounded on the exact binary value, half to even, as Rust does.
+        char klein[128];
+        std::vector<char> gross;
+        char* puffer = klein;
+        size_t groesse = sizeof klein;
+        if (f.genauigkeit > 60 || std::fabs(d) >= 1e40) {
+            gross.resize(size_t(f.genauigkeit) + 330);
+            puffer = gross.data();
+            groesse = gross.size();
+        }
+        auto r = std::to_chars(puffer, puffer + groesse, std::fabs(d), std::chars_format::fixed, int(f.genauigkeit));
+        aus.append(puffer, size_t(r.ptr - puffer));
     } else if (d == 0) {
         aus += exp ? (e == 'e' ? "0e0" : "0E0") : f.art == Formatart::Debug ? "0.0" : "0";
     } else {
