@@ -116,6 +116,10 @@ private:
     WertRef zahlMethode(Schritt& k, const Wert* w);
     const std::string* textLesen(Schritt& argument, Schritt& k, std::string& puffer, WertRef& halt);
 
+    // eingabe.cpp
+    WertRef eingabeMethode(Schritt& k);
+    WertRef parseUnwrap(Schritt& k);
+
     // ausgabe.cpp
     WertRef makro(Schritt& k);
     // The text of a macro's template with its arguments; empty while a

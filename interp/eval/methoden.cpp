@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "eval/deuter.h"
+#include "eval/leerraum.h"
 #include "eval/diagnose.h"
 #include "eval/formatieren.h"
 #include "eval/methodencodes.h"
@@ -16,6 +17,7 @@ WertRef Deuter::methode(Schritt& k) {
     Zahl z;
     if (k.zahlweg && zahlLesen(k, z)) return zahlwert(z);
     if (istVeraendernd(k.methode)) return veraendernd(k);
+    if (istEingabemethode(k.methode)) return eingabeMethode(k);
     return lesend(k);
 }
 
@@ -153,6 +155,12 @@ WertRef Deuter::lesend(Schritt& k) {
         if (w->art == Wertart::Vec) return wahrheitswert(w->inhalt->elemente.empty());
         return wahrheitswert(w->text().empty());
     case Methode::Selbst: return w;
+    case Methode::Trim: {
+        if (w->art != Wertart::Text) fehlerAn(k, "error[E0599]: `trim` gibt es an Zeichenketten");
+        WertRef t = text(std::string(textOhneRand(w->text())));
+        t->ausLiteral = true;  // a `&str` into the string
+        return t;
+    }
     case Methode::Sum: {
         if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
         const auto& e = w->inhalt->elemente;

@@ -41,7 +41,7 @@ struct Funktionsplan {
 };
 
 // What a call of a path that names no function of the program does.
-enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene };
+enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, Standardeingabe, Standardausgabe };
 
 struct Schritt {
     explicit Schritt(const Knoten& k)
@@ -79,6 +79,7 @@ struct Schritt {
     // Prepared constants and chosen operations.
     const Wert* literal = nullptr;  // Ganzzahl, Kommazahl, Wahrheitswert: the value
     Methode methode = Methode::Unbekannt;                     // Methodenaufruf
+    const std::string* zieltyp = nullptr;  // Methodenaufruf `parse`: the type annotated on its `let`
     Umwandlungsziel umwandlungsziel = Umwandlungsziel::Keins;  // Umwandlung
     uint8_t annotation = 0;  // Let: the classes of its type annotation (kKommaArtig ...)
     bool rein = false;  // a read without side effects: name, literal, or `[..]` and `.feld` on such

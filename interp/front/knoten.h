@@ -141,4 +141,7 @@ struct Struktur {
 struct Programm {
     std::map<std::string, Funktion> funktionen;
     std::map<std::string, Struktur> strukturen;
+    // Every path a `use` brings in, groups spelled out: `use std::io::{self,
+    // Write};` gives "std::io" and "std::io::Write".
+    std::vector<std::string> importe;
 };

@@ -110,7 +110,11 @@ void Parser::programmLesen(Programm& programm) {
                 Struktur s = strukturLesen();
                 std::string name = s.name;
                 programm.strukturen[name] = std::move(s);
-            } else if (istWort("use") || istWort("mod")) {
+            } else if (istWort("use")) {
+                weiter();
+                importLesen(std::string(), programm.importe);
+                erwarte(";");
+            } else if (istWort("mod")) {
                 while (!istSymbol(";") && akt_.art != TokenArt::Dateiende) weiter();
                 erwarte(";");
             } else if (istWort("impl")) {
@@ -126,6 +130,35 @@ void Parser::programmLesen(Programm& programm) {
         lexer_.restPruefen();
         throw;
     }
+}
+
+void Parser::importLesen(const std::string& praefix, std::vector<std::string>& importe) {
+    if (nimm("{")) {
+        while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+            importLesen(praefix, importe);
+            if (!nimm(",")) break;
+        }
+        erwarte("}");
+        return;
+    }
+    if (nimm("*")) {
+        importe.push_back(praefix + "*");
+        return;
+    }
+    std::string name = erwarteName();
+    if (name == "self" && praefix.size() > 2) {
+        importe.push_back(praefix.substr(0, praefix.size() - 2));
+        return;
+    }
+    if (nimm("::")) {
+        importLesen(praefix + name + "::", importe);
+        return;
+    }
+    if (istWort("as")) {  // `use std::io as eingabe;` names it anew: kept as written
+        weiter();
+        erwarteName();
+    }
+    importe.push_back(praefix + name);
 }
 
 Funktion Parser::funktionLesen() {

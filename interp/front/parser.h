@@ -25,6 +25,8 @@ public:
     void programmLesen(Programm& programm);
 
     Funktion funktionLesen();
+    // The rest of a `use` after `praefix` (which ends in `::` or is empty).
+    void importLesen(const std::string& praefix, std::vector<std::string>& importe);
     Struktur strukturLesen();
     std::string typLesen();
     KnotenZeiger blockLesen();
