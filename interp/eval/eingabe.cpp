@@ -14,6 +14,7 @@
 #include "eval/deuter.h"
 #include "eval/diagnose.h"
 #include "eval/leerraum.h"
+#include "front/ganzzahltypen.h"
 
 namespace {
 
@@ -29,33 +30,6 @@ size_t zeileLesen(std::string& ziel) {
     return n;
 }
 
-struct Ganzzahltyp {
-    const char* name;
-    int64_t min;
-    uint64_t max;
-};
-
-// The integer types a `let` may name; i128/u128 read as i64.
-const Ganzzahltyp* ganzzahltyp(const std::string& name) {
-    static const Ganzzahltyp typen[] = {
-        {"i8", -128, 127},
-        {"i16", -32768, 32767},
-        {"i32", -2147483648LL, 2147483647},
-        {"i64", INT64_MIN, INT64_MAX},
-        {"i128", INT64_MIN, INT64_MAX},
-        {"isize", INT64_MIN, INT64_MAX},
-        {"u8", 0, 255},
-        {"u16", 0, 65535},
-        {"u32", 0, 4294967295ULL},
-        {"u64", 0, INT64_MAX},
-        {"u128", 0, INT64_MAX},
-        {"usize", 0, INT64_MAX},
-    };
-    for (const auto& t : typen)
-        if (name == t.name) return &t;
-    return nullptr;
-}
-
 // Rust's `str::parse` for an integer type: an optional sign, then digits
 // only. Empty when it succeeds, else the error's Debug form.
 std::string ganzzahlParsen(std::string_view s, const Ganzzahltyp& typ, int64_t& wert) {
@@ -68,7 +42,7 @@ std::string ganzzahlParsen(std::string_view s, const Ganzzahltyp& typ, int64_t& 
         if (s.size() == 1) return "ParseIntError { kind: InvalidDigit }";
     }
     uint64_t betrag = 0;
-    const uint64_t grenze = negativ ? uint64_t(0) - uint64_t(typ.min) : typ.max;
+    const uint64_t grenze = negativ ? uint64_t(0) - uint64_t(typ.min) : uint64_t(typ.max);
     bool ueberlauf = false;
     for (; i < s.size(); ++i) {
         if (s[i] < '0' || s[i] > '9') return "ParseIntError { kind: InvalidDigit }";

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "front/fehler.h"
+#include "front/ganzzahltypen.h"
 #include "front/utf8.h"
 
 namespace {
@@ -32,14 +33,6 @@ int64_t ganzzahlWert(const std::string& ziffern, int basis) {
         wert = wert * uint64_t(basis) + z;
     }
     return static_cast<int64_t>(wert);
-}
-
-bool istGanzzahlEndung(const std::string& s) {
-    static const char* const endungen[] = {"i8", "i16", "i32", "i64", "i128", "isize",
-                                           "u8", "u16", "u32", "u64", "u128", "usize"};
-    for (const char* e : endungen)
-        if (s == e) return true;
-    return false;
 }
 
 const char* const kEscapeHilfe = " -- gültig sind \\n, \\r, \\t, \\\\, \\0, \\', \\\", \\x41 und \\u{e9}";
@@ -183,7 +176,7 @@ void Lexer::endungLesen(Token& t, bool kommazahl) {
         t.literaltyp = endung;
         return;
     }
-    if (istGanzzahlEndung(endung) && !kommazahl) {
+    if (ganzzahltyp(endung) && !kommazahl) {
         t.literaltyp = endung;
         return;
     }
