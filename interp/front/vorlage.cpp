@@ -62,10 +62,13 @@ private:
         }
     }
 
+    // Named arguments count as positional ones too, after the unnamed.
+    size_t explizite() const { return a_.positionelle + a_.benannte.size(); }
+
     size_t positionell(size_t nummer, size_t versatz) {
-        if (nummer >= a_.positionelle)
+        if (nummer >= explizite())
             fehlerBei(versatz, "error: `{" + std::to_string(nummer) + "}` verweist auf Wert Nummer " +
-                                   std::to_string(nummer) + ", es gibt aber " + anzahl(a_.positionelle) +
+                                   std::to_string(nummer) + ", es gibt aber " + anzahl(explizite()) +
                                    " (gezählt wird ab 0)");
         a_.benutzt[nummer] = true;
         return nummer;
@@ -91,7 +94,7 @@ private:
     // The next positional argument of `{}` or `.*`.
     size_t naechstes(size_t versatz) {
         if (naechstes_ == 0) ersterPlatzhalter_ = versatz;
-        if (naechstes_ >= a_.positionelle)
+        if (naechstes_ >= explizite())
             fehlerBei(ersterPlatzhalter_, "error: in der Vorlage stehen mehr `{}` als Werte dahinter");
         a_.benutzt[naechstes_] = true;
         return naechstes_++;
