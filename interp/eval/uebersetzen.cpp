@@ -181,6 +181,10 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     }
     kinderUebersetzen(0);
     kinderFertig();
+    // `{name}` must name a variable in scope, as rustc checks before the run.
+    if (k.art == Knotenart::Makro && k.vorlage)
+        for (size_t i = k.vorlage->erstesErfasstes; i < k.kinder.size(); ++i)
+            if (k.kinder[i]->platz < 0) fehlerAn(*k.kinder[i], "error[E0425]: `" + k.kinder[i]->text + "` gibt es hier nicht");
     if (k.art == Knotenart::Aufloesung)
         k.rein = !k.kinder.empty() && k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0;
     // `v[i - 1]` or `v[i as usize]` is as free of side effects as `v[i]`.

@@ -759,6 +759,7 @@ void Parser::vorlageLesen(Knoten& makro, const std::string& makroname) {
                          "` wird in der Vorlage nie benutzt");
     }
     for (KnotenZeiger& b : benannte) kindAnhaengen(makro, std::move(b));
+    v.erstesErfasstes = makro.kinder.size();
     for (const Erfassung& e : aufruf.erfasst) {
         KnotenZeiger n = neuerKnoten(Knotenart::Name, e.zeile, e.spalte);
         n->text = e.name;

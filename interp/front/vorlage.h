@@ -44,6 +44,8 @@ struct Vorlage {
     // How many children of the macro node stand before its format
     // arguments (the condition of `assert!`, the two sides of `assert_eq!`).
     size_t erstesKind = 0;
+    // Children from this one on are the variables the template captures.
+    size_t erstesErfasstes = 0;
 };
 
 // A variable a template names without a named argument (`{name}`).
