@@ -698,10 +698,9 @@ KnotenZeiger Parser::makroLesen() {
     const bool ohneVorlage = operanden > 0 ? !(nimm(",") && !istSymbol(")")) : istSymbol(")");
     if (!ohneVorlage) {
         vorlageLesen(*k, name);
-    } else if (k->makro == Makroart::Ausgabe && !k->zeilenende) {
-        fehlerHier("error: `print!` braucht eine Vorlage, etwa `print!(\"{}\", x)`");
-    } else if (k->makro == Makroart::Format) {
-        fehlerHier("error: `format!` braucht eine Vorlage, etwa `format!(\"{}\", x)`");
+    } else if (k->makro == Makroart::Format ||
+               ((k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) && !k->zeilenende)) {
+        fehlerHier("error: `" + name + "` braucht eine Vorlage, etwa `" + name + "(\"{}\", x)`");
     } else if (k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) {
         k->vorlage = std::make_shared<Vorlage>(Vorlage{{std::string()}, {}, 0});
     }
