@@ -54,7 +54,7 @@ __attribute__((always_inline)) inline WertRef Deuter::ausfuehren(Schritt& k) {
 WertRef Deuter::textLiteral(Schritt& k) {
     WertRef t = text(k.text);
     t->ausLiteral = true;
-    t->zeichen = k.zeichen;
+    if (k.zeichen) t->teile().zeichen = true;
     return t;
 }
 

@@ -27,7 +27,7 @@ WertRef Deuter::nameLesen(Schritt& k, bool verschiebend) {
         if (z->wert->art == Wertart::Text && z->wert->ausLiteral) {
             WertRef kopie = text(z->wert->text());
             kopie->ausLiteral = true;
-            kopie->zeichen = z->wert->zeichen;
+            kopie->teile().zeichen = z->wert->istZeichen();
             return kopie;
         }
         if (z->ausgeliehen())

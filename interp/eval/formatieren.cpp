@@ -317,7 +317,7 @@ public:
         case Wertart::Text:
             if (!debug) {
                 textFormatieren(aus_, w->text(), f_);
-            } else if (w->zeichen) {
+            } else if (w->istZeichen()) {
                 size_t i = 0;
                 zeichenDebug(aus_, w->text().empty() ? 0 : utf8::lesen(w->text(), i));
             } else {

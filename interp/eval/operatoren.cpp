@@ -166,7 +166,7 @@ WertRef Deuter::umwandeln(Schritt& k) {
         return zahlwert(z);
     }
     // A char becomes its code point, cut to the integer type's width.
-    if (w->art == Wertart::Text && w->zeichen) {
+    if (w->istZeichen()) {
         if (const Ganzzahltyp* g = ganzzahltyp(k.text)) {
             size_t i = 0;
             const int64_t c = w->text().empty() ? 0 : int64_t(utf8::lesen(w->text(), i));
@@ -181,7 +181,7 @@ WertRef Deuter::umwandeln(Schritt& k) {
         std::string t;
         utf8::anhaengen(t, char32_t(w->zahl_));
         WertRef zeichen = text(std::move(t));
-        zeichen->zeichen = true;
+        zeichen->teile().zeichen = true;
         return zeichen;
     }
     fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");

@@ -158,12 +158,12 @@ WertRef klonen(const Wert* w, int tiefe) {
     n->wahr = w->wahr;
     n->veraenderlich = w->veraenderlich;
     n->ausLiteral = w->ausLiteral;
-    n->zeichen = w->zeichen;
     n->strukturname = w->strukturname;
     n->zahl_ = w->zahl_;
     Inhalt& ni = n->teile();
     const Inhalt& wi = *w->inhalt;
     ni.text = wi.text;
+    ni.zeichen = wi.zeichen;
     ni.ziel = wi.ziel;
     ni.leihschein = wi.leihschein;
     ni.elemente.reserve(wi.elemente.size());

@@ -44,6 +44,7 @@ struct Feldwert {
 // carry none, which keeps them small.
 struct Inhalt {
     std::string text;
+    bool zeichen = false;  // the text is a `char`, which Debug quotes with '…'
     std::vector<WertRef> elemente;
     std::vector<Feldwert> feldwerte;
     ZelleRef ziel;
@@ -56,7 +57,6 @@ struct Wert {
     bool wahr = false;
     bool veraenderlich = false;  // Verweis: made by `&mut`
     bool ausLiteral = false;     // Text: made directly by a string or char literal
-    bool zeichen = false;        // Text: a `char`, which Debug quotes with '…'
     const std::string* strukturname = nullptr;
     union {
         int64_t zahl_;
@@ -75,6 +75,7 @@ struct Wert {
     const std::vector<WertRef>& elemente() const;
     Inhalt& teile();  // creates the parts on first use
     Zelle* ziel() const { return inhalt ? inhalt->ziel.get() : nullptr; }
+    bool istZeichen() const { return art == Wertart::Text && inhalt && inhalt->zeichen; }
 
     static void* operator new(std::size_t);
     static void operator delete(void*);
