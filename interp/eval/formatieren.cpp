@@ -110,12 +110,24 @@ void exponentGenau(std::string& aus, double d, int64_t stellen, char e) {
     aus += std::to_string(std::atoi(std::string(s.substr(pos + 1)).c_str()));
 }
 
+// Whether Debug shows the character as it is. Escaped are controls, white
+// space other than the blank, format characters, combining marks (Rust's
+// Grapheme_Extend), private use and noncharacters; unassigned code points,
+// which Rust escapes as well, are not all known here.
 bool istDruckbar(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
-    if (c == 0xAD || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
-        c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000)
-        return false;
-    return true;
+    static const struct {
+        char32_t von, bis;
+    } verborgen[] = {
+        {0x00, 0x1F},       {0x7F, 0xA0},       {0xAD, 0xAD},       {0x300, 0x36F},     {0x483, 0x489},
+        {0x591, 0x5BD},     {0x600, 0x605},     {0x610, 0x61A},     {0x61C, 0x61C},     {0x64B, 0x65F},
+        {0x6DD, 0x6DD},     {0x70F, 0x70F},     {0x1680, 0x1680},   {0x180E, 0x180E},   {0x1AB0, 0x1AFF},
+        {0x1DC0, 0x1DFF},   {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},   {0x20D0, 0x20FF},
+        {0x3000, 0x3000},   {0xD800, 0xF8FF},   {0xFE00, 0xFE0F},   {0xFE20, 0xFE2F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF},
+    };
+    for (const auto& b : verborgen)
+        if (c >= b.von && c <= b.bis) return false;
+    return (c & 0xFFFE) != 0xFFFE;
 }
 
 // One character as Debug escapes it; `quote` is the quote of the
