@@ -33,6 +33,7 @@ std::string Deuter::vorlageFuellen(Schritt& k) {
         if (w->art != Wertart::Ganzzahl || w->zahl_ < 0)
             fehlerAn(k, "error[E0308]: Breite und Stellenzahl aus einem Argument sind `usize`, hier steht `" +
                             typname(w) + "`");
+        if (w->zahl_ > 65535) fehlerAn(k, "panicked: Formatting argument out of range");
         return w->zahl_;
     };
     std::string aus;

@@ -105,12 +105,17 @@ private:
         while (istNamenszeichen(zeichen())) ++i_;
         return s_.substr(anfang, i_ - anfang);
     }
+    // A number in a placeholder; Rust keeps widths and precisions in a u16.
     size_t zahl() {
+        const size_t anfang = i_;
         size_t n = 0;
         while (istZiffer(zeichen())) {
-            if (n < 100000000) n = n * 10 + size_t(zeichen() - '0');
+            if (n <= 65535) n = n * 10 + size_t(zeichen() - '0');
             ++i_;
         }
+        if (n > 65535)
+            fehlerBei(anfang, "error: `" + s_.substr(anfang, i_ - anfang) +
+                                  "` ist zu groß für einen Platzhalter -- Breite und Stellen gehen bis 65535");
         return n;
     }
 
