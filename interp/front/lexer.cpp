@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "front/lexer.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "front/fehler.h"
+#include "front/bezeichner.h"
 #include "front/ganzzahltypen.h"
 #include "front/utf8.h"
 
@@ -109,7 +111,7 @@ Token Lexer::naechstes() {
         rohtextLesen(t);
     else if (b == 'b' && byte(1) == '\'')
         byteLesen(t);
-    else if (istBuchstabe(b) || b == '_')
+    else if (istBezeichneranfang(codepunkt()))
         nameLesen(t);
     else if (istZiffer(b))
         zahlLesen(t);
@@ -131,8 +133,10 @@ void Lexer::nameLesen(Token& t) {
     static const char* const makros[] = {"println", "print",     "eprintln",  "eprint", "format", "vec",
                                          "panic",   "assert",    "assert_eq", "assert_ne"};
     size_t anfang = pos_;
-    vor();
-    while (istNamenszeichen(byte())) vor();
+    for (;;) {
+        if (!istBezeichnerzeichen(codepunkt())) break;
+        for (size_t n = utf8::laenge(byte()); n > 0; --n) vor();
+    }
     t.art = TokenArt::Name;
     t.text.assign(quelle_, anfang, pos_ - anfang);
     if (byte() != '!') return;
@@ -303,7 +307,7 @@ void Lexer::zeichenketteLesen(Token& t) {
     t.art = TokenArt::Zeichenkette;
     vor();
     for (;;) {
-        if (amEnde() || byte() == 0) lexfehler(t.zeile, t.spalte, "error: nicht beendete Zeichenkette");
+        if (amEnde() || byte() == 0) lexfehler(t.zeile, t.spalte, "error[E0765]: nicht beendete Zeichenkette");
         char c = quelle_[pos_];
         if (c == '"') {
             vor();
@@ -419,6 +423,21 @@ void Lexer::symbolLesen(Token& t) {
     static const char* const zweier[] = {"==", "!=", "<=", ">=", "&&", "||", "->", "=>",
                                          "::", "+=", "-=", "*=", "/=", "%=", ".."};
     char b = quelle_[pos_];
+    if (static_cast<unsigned char>(b) >= 0x80 || b == '`' || b == '\\') {
+        // `\u{a0}` and the like, pasted from a web page, are the usual case.
+        std::string zeichen;
+        if (codepunkt() == 0)
+            zeichen = b;  // a byte that begins no UTF-8 character
+        else
+            zeichenUebernehmen(zeichen);
+        char hex[16];
+        size_t i = 0;
+        std::snprintf(hex, sizeof hex, "\\u{%x}", unsigned(utf8::lesen(zeichen, i)));
+        lexfehler(t.zeile, t.spalte,
+                  "error: das Zeichen `" + zeichen + "` (" + hex +
+                      ") gehört nicht in Rust-Code -- steht es außerhalb einer Zeichenkette, etwa aus einer Webseite "
+                      "kopiert?");
+    }
     if (std::strchr("(){}[]", b) != nullptr) {
         t.art = TokenArt::Klammer;
         t.text.assign(1, b);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "front/token.h"
+#include "front/utf8.h"
 
 class Lexer {
 public:
@@ -32,6 +33,13 @@ private:
         return i < quelle_.size() ? static_cast<unsigned char>(quelle_[i]) : 0;
     }
     void vor();
+    // The code point at the position; 0 for a malformed UTF-8 sequence,
+    // which so belongs to no name.
+    char32_t codepunkt() const {
+        size_t i = pos_;
+        const char32_t c = utf8::lesen(quelle_, i);
+        return c >= 0x80 && i == pos_ + 1 ? 0 : c;
+    }
     // Raises a lexical error; the lexer returns Dateiende from then on.
     [[noreturn]] void lexfehler(int32_t zeile, int32_t spalte, std::string meldung);
     void leerraumUeberspringen();

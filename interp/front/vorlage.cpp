@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "front/vorlage.h"
 
+#include "front/bezeichner.h"
 #include "front/fehler.h"
 #include "front/utf8.h"
 
 namespace {
 
-bool istNamensanfang(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-bool istNamenszeichen(char c) { return istNamensanfang(c) || istZiffer(c); }
 
 class Leser {
 public:
@@ -100,9 +99,18 @@ private:
         return naechstes_++;
     }
 
+    // The code point at the position and the position after it.
+    char32_t codepunkt(size_t& nach) const {
+        nach = i_;
+        return i_ < s_.size() ? utf8::lesen(s_, nach) : 0;
+    }
+    bool beiNamensanfang() const {
+        size_t nach;
+        return istBezeichneranfang(codepunkt(nach));
+    }
     std::string name() {
         size_t anfang = i_;
-        while (istNamenszeichen(zeichen())) ++i_;
+        for (size_t nach; i_ < s_.size() && istBezeichnerzeichen(codepunkt(nach));) i_ = nach;
         return s_.substr(anfang, i_ - anfang);
     }
     // A number in a placeholder; Rust keeps widths and precisions in a u16.
@@ -133,7 +141,7 @@ private:
             }
             return true;
         }
-        if (istNamensanfang(zeichen())) {
+        if (beiNamensanfang()) {
             std::string n = name();
             if (zeichen() == '$') {
                 ++i_;
@@ -153,7 +161,7 @@ private:
         const size_t argumentStelle = i_;
         if (istZiffer(zeichen()))
             p.argument = positionell(zahl(), argumentStelle);
-        else if (istNamensanfang(zeichen()))
+        else if (beiNamensanfang())
             p.argument = benannt(name(), argumentStelle);
         else
             explizit = false;
@@ -227,7 +235,7 @@ private:
             }
         }
         const size_t artStelle = i_;
-        const std::string art = istNamensanfang(zeichen()) ? name() : std::string();
+        const std::string art = beiNamensanfang() ? name() : std::string();
         if (zeichen() == '?') {
             ++i_;
             if (art == "x" || art == "X")

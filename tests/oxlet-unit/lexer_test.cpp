@@ -88,8 +88,8 @@ TEST(tokenFolgen) {
         {"x /* offen /* ", "Name:x Ende"},
         {"a // Kommentar\nb", "Name:a Name:b Ende"},
         {"a / b", "Name:a Symbol:/ Name:b Ende"},
-        {"# ? $ ^ ~ `", "Symbol:# Symbol:? Symbol:$ Symbol:^ Symbol:~ Symbol:` Ende"},
-        {"\xc3\xa4", "Symbol:\xc3 Symbol:\xa4 Ende"},
+        {"# ? $ ^ ~", "Symbol:# Symbol:? Symbol:$ Symbol:^ Symbol:~ Ende"},
+        {"\xc3\xa4 gr\xc3\xb6\xc3\x9f" "e \xce\xbb1", "Name:\xc3\xa4 Name:gr\xc3\xb6\xc3\x9f" "e Name:\xce\xbb1 Ende"},
         {"_ _x r2d2", "Name:_ Name:_x Name:r2d2 Ende"},
         {"", "Ende"},
     };
@@ -131,7 +131,7 @@ TEST(positionenInBytes) {
     std::vector<Token> t = alle("a\tb\r c\n  \xc3\xa4x \"s\ns\" y\n// k\n  z");
     std::string r;
     for (const Token& k : t) r += k.text + "@" + std::to_string(k.zeile) + ":" + std::to_string(k.spalte) + " ";
-    PRUEFE_GLEICH("Positionen", "a@1:1 b@1:3 c@1:6 \xc3@2:3 \xa4@2:4 x@2:5 s\ns@2:7 y@3:4 z@5:3 @5:4 ", r);
+    PRUEFE_GLEICH("Positionen", "a@1:1 b@1:3 c@1:6 \xc3\xa4x@2:3 s\ns@2:7 y@3:4 z@5:3 @5:4 ", r);
 }
 
 TEST(offeneZeichenkette) {
@@ -149,7 +149,7 @@ TEST(offeneZeichenkette) {
             alle(f.quelle);
             PRUEFE(f.quelle, false);
         } catch (const Fehler& e) {
-            PRUEFE_GLEICH(f.quelle, std::to_string(f.zeile) + ":" + std::to_string(f.spalte) + " error: nicht beendete Zeichenkette",
+            PRUEFE_GLEICH(f.quelle, std::to_string(f.zeile) + ":" + std::to_string(f.spalte) + " error[E0765]: nicht beendete Zeichenkette",
                           std::to_string(e.zeile) + ":" + std::to_string(e.spalte) + " " + e.meldung);
         }
     }
@@ -179,6 +179,9 @@ TEST(literalfehler) {
         {"x = 1e;", "1:5 error: nach dem `e`"},
         {"x = b'\\xe9' + b'\xc3\xa9';", "1:17 error: in einem Byte-Literal steht nur ein ASCII-Zeichen"},
         {"x = r#\"offen\";", "1:5 error[E0748]: nicht beendete rohe Zeichenkette"},
+        {"x = 1 \xe2\x82\xac 2;", "1:7 error: das Zeichen `\xe2\x82\xac` (\\u{20ac}) geh\xc3\xb6rt nicht in Rust-Code"},
+        {"x\xc2\xa0= 1;", "1:2 error: das Zeichen `\xc2\xa0` (\\u{a0})"},
+        {"x = `a`;", "1:5 error: das Zeichen ``` (\\u{60})"},
     };
     for (const Fall& f : faelle) {
         std::string erhalten = "kein Fehler";

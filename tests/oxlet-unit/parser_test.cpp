@@ -369,9 +369,9 @@ TEST(syntaxfehler) {
 }
 
 TEST(lexfehlerGehtDemSyntaxfehlerVor) {
-    PRUEFE_GLEICH("offene Zeichenkette weiter hinten", "3:10 error: nicht beendete Zeichenkette",
+    PRUEFE_GLEICH("offene Zeichenkette weiter hinten", "3:10 error[E0765]: nicht beendete Zeichenkette",
                   fehlerVon("fn main() { let x = ; }\n\nfn f() { \"offen"));
-    PRUEFE_GLEICH("auch nach zu tiefer Verschachtelung", "1:1021 error: nicht beendete Zeichenkette",
+    PRUEFE_GLEICH("auch nach zu tiefer Verschachtelung", "1:1021 error[E0765]: nicht beendete Zeichenkette",
                   fehlerVon("fn main() " + std::string(1010, '{') + "\"offen"));
 }
 
