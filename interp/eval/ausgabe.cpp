@@ -58,10 +58,18 @@ std::string Deuter::vorlageFuellen(Schritt& k) {
 
 WertRef Deuter::makro(Schritt& k) {
     switch (k.makro) {
-    case Makroart::Panik: {
-        std::string meldung = k.vorlage ? vorlageFuellen(k) : "explicit panic";
+    case Makroart::Panik:
+    case Makroart::Todo:
+    case Makroart::Nichtimplementiert:
+    case Makroart::Unerreichbar: {
+        const char* grund = k.makro == Makroart::Todo                 ? "not yet implemented"
+                            : k.makro == Makroart::Nichtimplementiert ? "not implemented"
+                            : k.makro == Makroart::Unerreichbar       ? "internal error: entered unreachable code"
+                                                                       : nullptr;
+        std::string meldung = k.vorlage ? vorlageFuellen(k) : std::string();
         SPRUNG_PRUEFEN();
-        fehlerAn(k, "panicked: " + meldung);
+        if (grund) meldung = k.vorlage ? grund + (": " + meldung) : grund;
+        fehlerAn(k, "panicked: " + (k.vorlage || grund ? meldung : "explicit panic"));
     }
     case Makroart::Assert: {
         WertRef b = auswerten(*k.kind[0], false);

@@ -69,8 +69,21 @@ enum class Operator : uint8_t {
 };
 
 // What a Makro node does. Ausgabe writes to standard output (`print!`,
-// `println!`), Fehlerausgabe to standard error (`eprint!`, `eprintln!`).
-enum class Makroart : uint8_t { Ausgabe, Panik, Assert, Fehlerausgabe, Format, AssertGleich, AssertUngleich };
+// `println!`), Fehlerausgabe to standard error (`eprint!`, `eprintln!`);
+// Todo, Nichtimplementiert and Unerreichbar are the panics of `todo!`,
+// `unimplemented!` and `unreachable!`.
+enum class Makroart : uint8_t {
+    Ausgabe,
+    Panik,
+    Assert,
+    Fehlerausgabe,
+    Format,
+    AssertGleich,
+    AssertUngleich,
+    Todo,
+    Nichtimplementiert,
+    Unerreichbar,
+};
 
 struct Knoten;
 using KnotenZeiger = std::shared_ptr<Knoten>;

@@ -669,7 +669,8 @@ KnotenZeiger Parser::makroLesen() {
         {"eprintln!", Makroart::Fehlerausgabe, true},   {"eprint!", Makroart::Fehlerausgabe, false},
         {"format!", Makroart::Format, true},            {"panic!", Makroart::Panik, true},
         {"assert!", Makroart::Assert, true},            {"assert_eq!", Makroart::AssertGleich, true},
-        {"assert_ne!", Makroart::AssertUngleich, true},
+        {"assert_ne!", Makroart::AssertUngleich, true}, {"todo!", Makroart::Todo, true},
+        {"unimplemented!", Makroart::Nichtimplementiert, true}, {"unreachable!", Makroart::Unerreichbar, true},
     };
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
     const std::string name = akt_.text;

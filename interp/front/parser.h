@@ -71,7 +71,7 @@ private:
     KnotenZeiger primaerLesen(bool ohneStruktur);
     KnotenZeiger nameLesen(bool ohneStruktur);
     // The formatting macros: print!, println!, eprint!, eprintln!, format!,
-    // panic!, assert!, assert_eq!, assert_ne!.
+    // panic!, assert!, assert_eq!, assert_ne!, todo!, unimplemented!, unreachable!.
     KnotenZeiger makroLesen();
     // A template and its arguments up to (not including) the closing `)`,
     // appended to the macro node.

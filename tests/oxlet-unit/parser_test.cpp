@@ -70,7 +70,7 @@ std::string baum(const KnotenZeiger& k, bool positionen = false) {
         } else {
             r = std::string("(") + artName(k->art);
             if (k->art == Knotenart::Makro && k->makro != Makroart::Ausgabe) {
-                static const char* const namen[] = {"", " panic", " assert", " eprint", " format", " assert_eq", " assert_ne"};
+                static const char* const namen[] = {"", " panic", " assert", " eprint", " format", " assert_eq", " assert_ne", " todo", " unimplemented", " unreachable"};
                 r += namen[int(k->makro)];
             }
             if (!k->text.empty()) r += " '" + k->text + "'";
@@ -177,6 +177,8 @@ TEST(ausdruecke) {
         {"panic!(\"{}\", x)", "(Makro panic <{}> x)"},
         {"panic!(\"nur Text\")", "(Makro panic <nur Text>)"},
         {"panic!()", "(Makro panic)"},
+        {"todo!()", "(Makro todo)"},
+        {"unreachable!(\"{}\", x)", "(Makro unreachable <{}> x)"},
         {"assert!(a  ==\n b, \"Meldung\")", "(Makro assert 'a == b' <Meldung> (== a b))"},
         {"assert!('c')", "(Makro assert ''c'' \"c\")"},
         {"()", "(Block)"},
