@@ -94,7 +94,8 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             Schritt& aussen = *k.kind[0];
             if (aussen.art == Knotenart::Methodenaufruf &&
                 (aussen.methode == Methode::Unwrap || aussen.methode == Methode::Expect) &&
-                aussen.kind[0]->art == Knotenart::Methodenaufruf && aussen.kind[0]->methode == Methode::Parse)
+                aussen.kind[0]->art == Knotenart::Methodenaufruf && aussen.kind[0]->methode == Methode::Parse &&
+                !aussen.kind[0]->zieltyp)
                 aussen.kind[0]->zieltyp = &k.zusatz;
         }
         k.annotation = annotationsklassen(k.zusatz);
@@ -139,6 +140,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
     case Knotenart::Methodenaufruf:
         k.methode = methodenCode(k.text);
+        if (k.methode == Methode::Parse && !k.zusatz.empty()) k.zieltyp = &k.zusatz;
         if (k.methode == Methode::Flush && !importiert(programm_.importe, "std::io::Write") &&
             !importiert(programm_.importe, "std::io::prelude::Write"))
             fehlerAn(k, "error[E0599]: `flush` gibt es erst mit `use std::io::Write;` am Anfang der Datei");

@@ -100,7 +100,8 @@ struct Knoten {
     // The text as written: name, path, method, field, operator, cast type,
     // string literal, output template.
     std::string text;
-    // A `let`'s type annotation; a struct literal field value's field name.
+    // A `let`'s type annotation; a struct literal field value's field name;
+    // the type a method call is given with `::<T>` (`parse::<i64>()`).
     std::string zusatz;
     bool mut = false;
     bool zeilenende = true;  // only meaningful on Makro: println! vs print!

@@ -512,10 +512,20 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             const int32_t spalte = akt_.spalte;
             weiter();
             std::string name = erwarteName();
+            // `parse::<i64>()`: the type the call is told.
+            std::string turbofisch;
+            if (istSymbol("::")) {
+                weiter();
+                erwarte("<");
+                turbofisch = typLesen();
+                erwarte(">");
+                if (!istSymbol("(")) erwarte("(");
+            }
             KnotenZeiger neu;
             if (nimm("(")) {
                 neu = neuerKnoten(Knotenart::Methodenaufruf, zeile, spalte);
                 neu->text = std::move(name);
+                neu->zusatz = std::move(turbofisch);
                 kindAnhaengen(*neu, std::move(k));
                 argumenteLesen(*neu);
             } else {

@@ -156,6 +156,7 @@ TEST(ausdruecke) {
         {"&x", "(Ausleihe x)"},
         {"**r", "(Aufloesung (Aufloesung r))"},
         {"s.len()", "(Methode 'len' s)"},
+        {"s.trim().parse::<i64>().unwrap()", "(Methode 'unwrap' (Methode 'parse' (Methode 'trim' s))=i64)"},
         {"v.push(1, 2,)", "(Methode 'push' v 1 2)"},
         {"p.x.y", "(Feld 'y' (Feld 'x' p))"},
         {"a.b().c[1]", "(Index (Feld 'c' (Methode 'b' a)) 1)"},
