@@ -309,14 +309,15 @@ public:
         if (tiefe > 10000) throw ZuTiefVerschachtelt{};
         w = folgen(w);
         const bool debug = f_.art == Formatart::Debug;
-        const bool ganz = w && w->art == Wertart::Ganzzahl;
-        const bool zahl = ganz || (w && w->art == Wertart::Kommazahl);
-        if (f_.art != Formatart::Anzeige && !debug && !(zahl && (ganz || f_.art == Formatart::ExpKlein ||
-                                                                 f_.art == Formatart::ExpGross)))
-            fehlerAn(knoten_, std::string("error[E0277]: `") + formatName(f_) + "` gibt es nur für " +
-                                  (f_.art == Formatart::ExpKlein || f_.art == Formatart::ExpGross ? "Zahlen"
-                                                                                                : "Ganzzahlen") +
-                                  ", hier steht `" + typname(w) + "`");
+        // The radix forms exist for integers only, the exponent forms for
+        // all numbers; Display and Debug are decided per kind below.
+        const bool exponent = f_.art == Formatart::ExpKlein || f_.art == Formatart::ExpGross;
+        if (f_.art != Formatart::Anzeige && !debug) {
+            const bool ganz = w && w->art == Wertart::Ganzzahl;
+            if (!ganz && !(exponent && w && w->art == Wertart::Kommazahl))
+                fehlerAn(knoten_, std::string("error[E0277]: `") + formatName(f_) + "` gibt es nur für " +
+                                      (exponent ? "Zahlen" : "Ganzzahlen") + ", hier steht `" + typname(w) + "`");
+        }
         if (!w || w->art == Wertart::Einheit || w->art == Wertart::Verweis) {
             if (!debug) keineAnzeige(w);
             textFormatieren(aus_, "()", f_);
