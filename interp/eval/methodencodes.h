@@ -41,7 +41,19 @@ enum class Methode : uint8_t {
     Max,
     Min,
     IsNan,
+    // Strings.
+    Trim,
+    // Reading input: `stdin().read_line(&mut s)`, `stdin().lines()`,
+    // `stdout().flush()`, and the `unwrap`/`expect` and `parse` of their chains.
+    ReadLine,
+    Lines,
+    Flush,
+    Unwrap,
+    Expect,
+    Parse,
 };
+
+inline bool istEingabemethode(Methode code) { return code >= Methode::ReadLine && code <= Methode::Parse; }
 
 inline bool istVeraendernd(Methode code) { return code >= Methode::Push && code <= Methode::Insert; }
 
@@ -58,7 +70,9 @@ inline Methode methodenCode(const std::string& t) {
         {"tan", Methode::Tan},       {"exp", Methode::Exp},          {"ln", Methode::Ln},               {"log10", Methode::Log10},
         {"floor", Methode::Floor},   {"ceil", Methode::Ceil},        {"round", Methode::Round},         {"abs", Methode::Abs},
         {"powi", Methode::Powi},     {"pow", Methode::Powi},         {"powf", Methode::Powf},           {"max", Methode::Max},
-        {"min", Methode::Min},       {"is_nan", Methode::IsNan},
+        {"min", Methode::Min},       {"is_nan", Methode::IsNan},     {"trim", Methode::Trim},
+        {"read_line", Methode::ReadLine}, {"lines", Methode::Lines}, {"flush", Methode::Flush},
+        {"unwrap", Methode::Unwrap}, {"expect", Methode::Expect},    {"parse", Methode::Parse},
     };
     for (const auto& e : tabelle)
         if (t == e.name) return e.code;

@@ -11,6 +11,8 @@
 
 #include "eval/diagnose.h"
 #include "eval/zahlenregeln.h"
+#include "front/ganzzahltypen.h"
+#include "front/utf8.h"
 
 namespace {
 
@@ -174,5 +176,24 @@ Wert Deuter::umwandeln(Schritt& k) {
     SPRUNG_PRUEFEN();
     Zahl z;
     if (alsZahl(w, z) && zahlen::umwandeln(k.umwandlungsziel, z)) return zahlwert(z);
+    // A char becomes its code point, cut to the integer type's width.
+    if (w.istZeichen()) {
+        if (const Ganzzahltyp* g = ganzzahltyp(k.text)) {
+            size_t i = 0;
+            const int64_t c = w.text().empty() ? 0 : int64_t(utf8::lesen(w.text(), i));
+            if (c <= g->max) return ganzzahl(c);
+            return ganzzahl(g->min < 0 ? (g->max == 127 ? int64_t(int8_t(c)) : int64_t(int16_t(c))) : c & g->max);
+        }
+    }
+    if (k.text == "char" && w.art == Wertart::Ganzzahl) {
+        if (w.zahl_ < 0 || w.zahl_ > 255)
+            fehlerAn(k, "error[E0604]: nur ein `u8` lässt sich mit `as char` umwandeln -- sonst "
+                        "`char::from_u32`");
+        std::string t;
+        utf8::anhaengen(t, char32_t(w.zahl_));
+        Wert zeichen = text(std::move(t));
+        zeichen.zeichen = true;
+        return zeichen;
+    }
     fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");
 }

@@ -9,8 +9,22 @@
 
 #include <algorithm>
 
+#include "eval/diagnose.h"
 #include "eval/letpruefung.h"
 #include "eval/methodencodes.h"
+
+namespace {
+
+// Whether a `use` of the program brings `pfad` into scope, by itself or
+// by a glob over its module.
+bool importiert(const std::vector<std::string>& importe, const std::string& pfad) {
+    const std::string modul = pfad.substr(0, pfad.rfind("::") + 2) + "*";
+    for (const std::string& i : importe)
+        if (i == pfad || i == modul) return true;
+    return false;
+}
+
+}  // namespace
 
 struct Deuter::Sicht {
     std::vector<std::pair<const std::string*, int32_t>> namen;
@@ -73,6 +87,15 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::Let: {
         kinderUebersetzen(0);
         kinderFertig();
+        // `let n: i64 = s.trim().parse().unwrap();`: parse learns its type here.
+        if (!k.zusatz.empty() && !k.kinder.empty()) {
+            Schritt& aussen = *k.kind[0];
+            if (aussen.art == Knotenart::Methodenaufruf &&
+                (aussen.methode == Methode::Unwrap || aussen.methode == Methode::Expect) &&
+                aussen.kind[0]->art == Knotenart::Methodenaufruf && aussen.kind[0]->methode == Methode::Parse &&
+                !aussen.kind[0]->zieltyp)
+                aussen.kind[0]->zieltyp = &k.zusatz;
+        }
         k.annotation = annotationsklassen(k.zusatz);
         k.platz = sicht.deklarieren(k.text);
         return &k;
@@ -105,7 +128,13 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         break;
     }
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
-    case Knotenart::Methodenaufruf: k.methode = methodenCode(k.text); break;
+    case Knotenart::Methodenaufruf:
+        k.methode = methodenCode(k.text);
+        if (k.methode == Methode::Parse && !k.zusatz.empty()) k.zieltyp = &k.zusatz;
+        if (k.methode == Methode::Flush && !importiert(programm_.importe, "std::io::Write") &&
+            !importiert(programm_.importe, "std::io::prelude::Write"))
+            fehlerAn(k, "error[E0599]: `flush` gibt es erst mit `use std::io::Write;` am Anfang der Datei");
+        break;
     case Knotenart::Aufruf: {
         const std::string& t = k.text;
         if (t == "String::from" || t == "String::new")
@@ -114,6 +143,13 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.aufrufart = Aufrufart::VecNeu;
         else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
             k.aufrufart = Aufrufart::Tausch;
+        else if (t == "std::io::stdin" || t == "io::stdin" || t == "std::io::stdout" || t == "io::stdout" ||
+                 ((t == "stdin" || t == "stdout") && importiert(programm_.importe, "std::io::" + t))) {
+            if (t.compare(0, 4, "io::") == 0 && !importiert(programm_.importe, "std::io"))
+                fehlerAn(k, "error[E0433]: `io` ist hier unbekannt -- es fehlt `use std::io;` am Anfang der Datei");
+            k.aufrufart = t.compare(t.size() - 5, 5, "stdin") == 0 ? Aufrufart::Standardeingabe
+                                                                   : Aufrufart::Standardausgabe;
+        }
         else {
             auto it = plaene_.find(t);
             if (it != plaene_.end() && it->second.quelle->rumpf) {
@@ -137,6 +173,10 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     }
     kinderUebersetzen(0);
     kinderFertig();
+    // `{name}` must name a variable in scope, as rustc checks before the run.
+    if (k.art == Knotenart::Makro && k.vorlage)
+        for (size_t i = k.vorlage->erstesErfasstes; i < k.kinder.size(); ++i)
+            if (k.kinder[i]->platz < 0) fehlerAn(*k.kinder[i], "error[E0425]: `" + k.kinder[i]->text + "` gibt es hier nicht");
     // `*r`, `p.x` and `v[i - 1]` on pure reads are as free of side effects.
     if ((k.art == Knotenart::Aufloesung || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
         k.rein = k.kind[0]->rein;
