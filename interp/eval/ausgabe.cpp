@@ -103,9 +103,9 @@ Wert Deuter::makro(Schritt& k) {
         Formatangabe debug;
         debug.art = Formatart::Debug;
         meldung += "\n  left: ";
-        formatieren(meldung, &links, debug, k);
+        formatieren(meldung, &links, debug, *k.kind[0]);
         meldung += "\n right: ";
-        formatieren(meldung, &rechts, debug, k);
+        formatieren(meldung, &rechts, debug, *k.kind[1]);
         fehlerAn(k, "panicked: " + meldung);
     }
     case Makroart::Format: {

@@ -118,9 +118,14 @@ Wert Deuter::eingabeMethode(Schritt& k) {
         if (empfaenger.art == Knotenart::Methodenaufruf && empfaenger.methode == Methode::Parse) return parseUnwrap(k);
         Wert w = auswerten(empfaenger, false);
         SPRUNG_PRUEFEN();
+        Wert meldung;
         if (k.methode == Methode::Expect && k.kinder.size() >= 2) {
-            Wert meldung = auswerten(*k.kind[1], false);
+            meldung = auswerten(*k.kind[1], false);
             SPRUNG_PRUEFEN();
+        }
+        if (k.ausOption && w.art == Wertart::Einheit) {
+            if (k.methode == Methode::Expect) fehlerAn(k, "panicked: " + zielwert(meldung, k).text());
+            fehlerAn(k, "panicked: called `Option::unwrap()` on a `None` value");
         }
         return w;
     }

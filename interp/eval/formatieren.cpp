@@ -13,6 +13,18 @@
 
 const Formatangabe kKeineFormatangabe;
 
+// The decimal digits of u.
+void betragAnzeigen(std::string& aus, uint64_t u) {
+    char puffer[24];
+    char* ende = puffer + sizeof puffer;
+    char* p = ende;
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    aus.append(p, size_t(ende - p));
+}
+
 void ganzzahlAnzeigen(std::string& aus, int64_t z) {
     char puffer[24];
     char* ende = puffer + sizeof puffer;
@@ -157,23 +169,29 @@ void escapen(std::string& aus, char32_t c, char quote) {
 
 }  // namespace
 
-void ganzzahlFormatieren(std::string& aus, int64_t z, const Formatangabe& f, int bits) {
+void ganzzahlFormatieren(std::string& aus, int64_t z, const Formatangabe& f, Zahlart typ) {
     const size_t anfang = aus.size();
+    const int bits = breiteVon(typ).bits;
+    const bool vorzeichenlos = istVorzeichenlos64(typ);
     Formatart art = f.art;
     if (art == Formatart::Debug && f.debugHex) art = f.debugHex == 'x' ? Formatart::HexKlein : Formatart::HexGross;
     if (art == Formatart::ExpKlein || art == Formatart::ExpGross) {
         // Exact for every i64: the digits of the integer itself.
         std::string ziffern;
-        ganzzahlAnzeigen(ziffern, z);
-        if (z < 0)
+        const bool negativ = z < 0 && !vorzeichenlos;
+        if (vorzeichenlos)
+            betragAnzeigen(ziffern, uint64_t(z));
+        else
+            ganzzahlAnzeigen(ziffern, z);
+        if (negativ)
             aus += '-';
         else if (f.plus)
             aus += '+';
         const size_t praefix = aus.size() - anfang;
-        if (z < 0) ziffern.erase(0, 1);
+        if (negativ) ziffern.erase(0, 1);
         const int exponent = int(ziffern.size()) - 1;
         if (f.genauigkeit >= 0) {
-            exponentGenau(aus, double(z), f.genauigkeit, art == Formatart::ExpKlein ? 'e' : 'E');
+            exponentGenau(aus, vorzeichenlos ? double(uint64_t(z)) : double(z), f.genauigkeit, art == Formatart::ExpKlein ? 'e' : 'E');
         } else {
             while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
             mitExponent(aus, ziffern, exponent, art == Formatart::ExpKlein ? 'e' : 'E');
@@ -182,9 +200,13 @@ void ganzzahlFormatieren(std::string& aus, int64_t z, const Formatangabe& f, int
         return;
     }
     if (art == Formatart::Anzeige || art == Formatart::Debug) {
-        if (z >= 0 && f.plus) aus += '+';
-        ganzzahlAnzeigen(aus, z);
-        auffuellen(aus, anfang, f, Ausrichtung::Rechts, z < 0 || f.plus ? 1 : 0, true);
+        const bool negativ = z < 0 && !vorzeichenlos;
+        if (!negativ && f.plus) aus += '+';
+        if (vorzeichenlos)
+            betragAnzeigen(aus, uint64_t(z));
+        else
+            ganzzahlAnzeigen(aus, z);
+        auffuellen(aus, anfang, f, Ausrichtung::Rechts, negativ || f.plus ? 1 : 0, true);
         return;
     }
     uint64_t u = uint64_t(z);
@@ -306,7 +328,7 @@ public:
             return;
         }
         switch (w->art) {
-        case Wertart::Ganzzahl: ganzzahlFormatieren(aus_, w->zahl_, f_); return;
+        case Wertart::Ganzzahl: ganzzahlFormatieren(aus_, w->zahl_, f_, knoten_.zahlenart); return;
         case Wertart::Kommazahl: kommazahlFormatieren(aus_, w->kommazahl_, f_); return;
         case Wertart::Wahrheitswert: textFormatieren(aus_, w->wahr ? "true" : "false", f_); return;
         case Wertart::Text:

@@ -13,9 +13,10 @@
 #include "front/vorlage.h"
 
 // The core. Each appends one value with its width, fill, sign and
-// precision; `bits` is the width of the integer's type, for the two's
-// complement that `{:x}`, `{:o}` and `{:b}` show of a negative number.
-void ganzzahlFormatieren(std::string& aus, int64_t z, const Formatangabe& f, int bits = 64);
+// precision; `art` is the integer's type: its width gives the two's
+// complement that `{:x}`, `{:o}` and `{:b}` show of a negative number, and
+// u64 and usize hold their bits in z (Keine: i64).
+void ganzzahlFormatieren(std::string& aus, int64_t z, const Formatangabe& f, Zahlart art = Zahlart::Keine);
 void kommazahlFormatieren(std::string& aus, double d, const Formatangabe& f);
 void textFormatieren(std::string& aus, std::string_view s, const Formatangabe& f);
 // `{:?}` of a str and of a char: quoted, with Rust's escapes.

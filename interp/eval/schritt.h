@@ -88,6 +88,12 @@ struct Schritt {
     // computes no number.
     Zahlart zahlart = Zahlart::Keine;
     uint8_t annotation = 0;  // Let: the classes of its type annotation (kKommaArtig ...)
+    // A value that is formatted (a format argument, a side of
+    // `assert_eq!`): the type of the integers it holds, also inside a Vec.
+    Zahlart zahlenart = Zahlart::Keine;
+    // Methodenaufruf `unwrap`/`expect`: the receiver is an Option, whose
+    // None (a unit value here) panics.
+    bool ausOption = false;
     bool rein = false;  // a read without side effects: name, literal, or `[..]`, `.feld`, `*` on such
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number

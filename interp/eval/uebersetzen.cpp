@@ -130,6 +130,8 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
     case Knotenart::Methodenaufruf:
         k.methode = methodenCode(k.text);
+        if ((k.methode == Methode::Unwrap || k.methode == Methode::Expect) && !knoten.kinder.empty())
+            k.ausOption = typen_.tabelle[typen_.von(*knoten.kinder[0])].art == Typart::Option;
         break;
     case Knotenart::Aufruf: {
         const std::string& t = k.text;
@@ -167,6 +169,13 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     }
     kinderUebersetzen(0);
     kinderFertig();
+    // What a macro formats learns the type of its integers.
+    if (k.art == Knotenart::Makro)
+        for (size_t i = 0; i < k.kinder.size(); ++i) {
+            TypId t = typen_.von(*knoten.kinder[i]);
+            while (!typen_.tabelle[t].argumente.empty()) t = typen_.tabelle[t].argumente[0];
+            k.kinder[i]->zahlenart = typen_.tabelle[t].zahl;
+        }
     // `*r`, `p.x` and `v[i - 1]` on pure reads are as free of side effects.
     if ((k.art == Knotenart::Aufloesung || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
         k.rein = k.kind[0]->rein;
