@@ -77,27 +77,24 @@ std::string kommazahlParsen(std::string_view s, double& wert) {
 }  // namespace
 
 Wert Deuter::eingabeMethode(Schritt& k) {
+    // The type check made sure of receivers and arguments: `read_line` and
+    // `lines` are called on a Stdin, `flush` on a Stdout, `read_line` gets
+    // a `&mut String`.
     Schritt& empfaenger = *k.kind[0];
-    const bool vonStdin = empfaenger.art == Knotenart::Aufruf && empfaenger.aufrufart == Aufrufart::Standardeingabe;
+    if (k.methode == Methode::ReadLine || k.methode == Methode::Lines || k.methode == Methode::Flush) {
+        auswerten(empfaenger, false);
+        SPRUNG_PRUEFEN();
+    }
     switch (k.methode) {
     case Methode::ReadLine: {
-        if (!vonStdin) break;
-        if (k.kinder.size() != 2) fehlerAn(k, "error[E0061]: `read_line` nimmt ein Argument: `&mut` eines `String`");
         Wert ziel = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        if (ziel.art != Wertart::Verweis || !ziel.veraenderlich || !ziel.ziel())
-            fehlerAn(*k.kind[1], "error[E0308]: `read_line` erwartet `&mut String`, hier steht `" + typname(ziel) +
-                                     "` -- schreibe `read_line(&mut eingabe)`");
         Wert text = *zielPlatz(ziel.ziel(), k);
-        if (text.art != Wertart::Text)
-            fehlerAn(*k.kind[1], "error[E0308]: `read_line` erwartet `&mut String`, hier steht `&mut " +
-                                     typname(text) + "`");
         // Output waiting for the reader (a prompt) goes out first.
         if (!ausgabe::abgeben()) fehlerAn(k, ausgabe::fehlermeldung());
         return ganzzahl(int64_t(zeileLesen(text.inhalt->text)));
     }
     case Methode::Lines: {
-        if (!vonStdin) break;
         // The whole input at once: the app hands it over before the run.
         Wert v = leererVec();
         std::string zeile;
@@ -110,7 +107,6 @@ Wert Deuter::eingabeMethode(Schritt& k) {
         return v;
     }
     case Methode::Flush:
-        if (empfaenger.art != Knotenart::Aufruf || empfaenger.aufrufart != Aufrufart::Standardausgabe) break;
         if (!ausgabe::abgeben()) fehlerAn(k, ausgabe::fehlermeldung());
         return einheit();
     case Methode::Unwrap:
