@@ -89,7 +89,7 @@ TEST(tokenFolgen) {
         {"a // Kommentar\nb", "Name:a Name:b Ende"},
         {"a / b", "Name:a Symbol:/ Name:b Ende"},
         {"# ? $ ^ ~", "Symbol:# Symbol:? Symbol:$ Symbol:^ Symbol:~ Ende"},
-        {"\xc3\xa4 gr\xc3\xb6\xc3\x9f" "e \xce\xbb1", "Name:\xc3\xa4 Name:gr\xc3\xb6\xc3\x9f" "e Name:\xce\xbb1 Ende"},
+        {"\xc3\xa4 gr\xc3\xb6\xc3\x9f" "e \xce\xbb" "1", "Name:\xc3\xa4 Name:gr\xc3\xb6\xc3\x9f" "e Name:\xce\xbb" "1 Ende"},
         {"_ _x r2d2", "Name:_ Name:_x Name:r2d2 Ende"},
         {"", "Ende"},
     };
