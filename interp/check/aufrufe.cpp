@@ -45,6 +45,22 @@ TypId Pruefer::aufruf(const Knoten& k) {
     return gefunden ? t : tabelle_.fehler();
 }
 
+bool Pruefer::importiert(const std::string& pfad) const {
+    const std::string modul = pfad.substr(0, pfad.rfind("::") + 2) + "*";
+    for (const std::string& i : programm_.importe)
+        if (i == pfad || i == modul) return true;
+    return false;
+}
+
+bool istStrompfad(const std::string& t, bool& eingabe) {
+    for (const char* pfad : {"std::io::stdin", "io::stdin", "stdin", "std::io::stdout", "io::stdout", "stdout"})
+        if (t == pfad) {
+            eingabe = t.compare(t.size() - 5, 5, "stdin") == 0;
+            return true;
+        }
+    return false;
+}
+
 bool istEingebauteFunktion(const std::string& t) {
     for (const char* name : {"String::new", "String::from", "Vec::new", "Vec::with_capacity", "std::mem::swap",
                              "mem::swap", "swap"})
@@ -79,6 +95,13 @@ TypId Pruefer::eingebauterAufruf(const Knoten& k, bool& gefunden) {
         argumentePruefen(k, {tabelle_.usize()}, 0, false);
         return tabelle_.mitElement(Typart::Vec, tabelle_.neueVariable(Variablenart::Allgemein));
     }
+    bool eingabe = false;
+    if (istStrompfad(t, eingabe)) {
+        argumentePruefen(k, {}, 0, false);
+        Typ strom;
+        strom.art = eingabe ? Typart::Eingabestrom : Typart::Ausgabestrom;
+        return tabelle_.holen(strom);
+    }
     if (t == "std::mem::swap" || t == "mem::swap" || t == "swap") {
         const TypId v = tabelle_.verweis(tabelle_.neueVariable(Variablenart::Allgemein), true);
         argumentePruefen(k, {v, v}, 0, false);
@@ -105,11 +128,23 @@ bool nimmt(Empfaenger e, const Typtabelle& tabelle, TypId t) {
     case Empfaenger::Iterator: return x.art == Typart::Iterator || x.art == Typart::Bereich;
     case Empfaenger::Klonbar: return hatMerkmal(tabelle, t, Merkmal::Clone);
     case Empfaenger::Anzeigbar: return hatMerkmal(tabelle, t, Merkmal::Display);
+    case Empfaenger::Ergebnis: return x.art == Typart::Option || x.art == Typart::Result;
+    case Empfaenger::Eingabestrom: return x.art == Typart::Eingabestrom;
+    case Empfaenger::Ausgabestrom: return x.art == Typart::Ausgabestrom;
     }
     return false;
 }
 
 }  // namespace
+
+void Pruefer::parsezielVerlangen(TypId t) {
+    const TypId offen = flach(t);
+    if (tabelle_[offen].art != Typart::Variable || tabelle_[offen].variable != Variablenart::Allgemein) return;
+    for (const Parseziel& p : parseziele_)
+        if (flach(p.ziel) == offen)
+            typfehler::melden(*p.knoten, "E0284",
+                              "`parse` weiß nicht, in welchen Typ -- schreibe ihn an das `let`, etwa `let n: i64 = ...`");
+}
 
 TypId Pruefer::methode(const Knoten& k) {
     const TypId empfaenger = ausdruck(*k.kinder[0]);
@@ -168,9 +203,21 @@ TypId Pruefer::methode(const Knoten& k) {
         case Sigtyp::Einheit: return tabelle_.einheit();
         case Sigtyp::StrVerweis: return tabelle_.str();
         case Sigtyp::String: return tabelle_.string();
+        case Sigtyp::StringVerweisMut: return tabelle_.verweis(tabelle_.string(), true);
+        case Sigtyp::ErgebnisUsize: return tabelle_.mitElement(Typart::Result, tabelle_.usize());
+        case Sigtyp::ErgebnisEinheit: return tabelle_.mitElement(Typart::Result, tabelle_.einheit());
+        case Sigtyp::IterZeilen:
+            return tabelle_.mitElement(Typart::Iterator, tabelle_.mitElement(Typart::Result, tabelle_.string()));
+        case Sigtyp::ErgebnisZiel: {
+            const TypId ziel = k.typangabe ? typAus(*k.typangabe) : tabelle_.neueVariable(Variablenart::Allgemein);
+            parseziele_.push_back(Parseziel{&k, ziel});
+            return tabelle_.mitElement(Typart::Result, ziel);
+        }
         }
         return tabelle_.fehler();
     };
+    if (e->code == Methode::Flush && !importiert("std::io::Write") && !importiert("std::io::prelude::Write"))
+        typfehler::melden(k, "E0599", "`flush` gibt es erst mit `use std::io::Write;` am Anfang der Datei");
     if (e->code == Methode::Sort && !hatMerkmal(tabelle_, tief(element), Merkmal::Ord))
         typfehler::melden(k, "E0277",
                           "`" + zeigen(element) + "` hat keine Ordnung (`Ord`), `sort` geht darum nicht" +

@@ -22,6 +22,14 @@ TypId Pruefer::ausdruck(const Knoten& k, TypId erwartet) {
 TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
     switch (k.art) {
     case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+        // A suffix (`5u8`, `2.0f32`, `b'a'`) fixes the literal's type.
+        if (!k.literaltyp.empty()) return tabelle_.zahl(zahlartVon(k.literaltyp));
+        break;
+    default: break;
+    }
+    switch (k.art) {
+    case Knotenart::Ganzzahl:
         // A literal takes the integer type its context wants, as in `let a: u8 = 5`.
         if (erwartet >= 0 && tabelle_[flach(erwartet)].art == Typart::Ganzzahl) return flach(erwartet);
         return tabelle_.neueVariable(Variablenart::Ganz);
@@ -29,7 +37,7 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
         if (erwartet >= 0 && tabelle_[flach(erwartet)].art == Typart::Kommazahl) return flach(erwartet);
         return tabelle_.neueVariable(Variablenart::Komma);
     case Knotenart::Wahrheitswert: return tabelle_.boolTyp();
-    case Knotenart::Zeichenkette: return k.zeichen ? tabelle_.charTyp() : tabelle_.str();
+    case Knotenart::Zeichenkette: return k.literaltyp == "char" ? tabelle_.charTyp() : tabelle_.str();
     case Knotenart::Name: return name(k);
     case Knotenart::Aufruf: return aufruf(k);
     case Knotenart::Methodenaufruf: return methode(k);

@@ -151,7 +151,7 @@ void Pruefer::musterPruefen(const Knoten& m, TypId typ) {
     // A literal pattern looks through the references of the scrutinee; a
     // string literal, itself `&str`, through all but one.
     TypId ziel = ohneVerweise(typ);
-    if (m.art == Knotenart::Zeichenkette && !m.zeichen && tabelle_[ziel].art == Typart::Str) ziel = tabelle_.str();
+    if (m.art == Knotenart::Zeichenkette && m.literaltyp != "char" && tabelle_[ziel].art == Typart::Str) ziel = tabelle_.str();
     const TypId t = ausdruck(m, ziel);
     if (!vereinigen(ziel, t)) typfehler::unpassend(m, zeigen(ziel), zeigen(t), "");
 }

@@ -23,6 +23,9 @@ bool hatMerkmal(const Typtabelle& tabelle, TypId id, Merkmal m) {
         if (m == Merkmal::Copy || m == Merkmal::Display) return false;
         return element(m);
     case Typart::Option: return m != Merkmal::Display && element(m);
+    case Typart::Result: return (m == Merkmal::Debug || m == Merkmal::PartialEq) && element(m);
+    case Typart::Eingabestrom:
+    case Typart::Ausgabestrom: return m == Merkmal::Debug;
     case Typart::Bereich: return (m == Merkmal::Clone || m == Merkmal::Debug || m == Merkmal::PartialEq) && element(m);
     case Typart::Iterator: return m == Merkmal::Clone || m == Merkmal::Debug;
     case Typart::Struktur: return false;

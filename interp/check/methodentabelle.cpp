@@ -57,6 +57,13 @@ const Methodeneintrag kMethoden[] = {
     {"saturating_sub", M::SaturatingSub, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
     {"saturating_mul", M::SaturatingMul, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
     {"rem_euclid", M::RemEuclid, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"trim", M::Trim, E::Text, false, 0, {}, S::StrVerweis},
+    {"read_line", M::ReadLine, E::Eingabestrom, false, 1, {S::StringVerweisMut}, S::ErgebnisUsize},
+    {"lines", M::Lines, E::Eingabestrom, false, 0, {}, S::IterZeilen},
+    {"flush", M::Flush, E::Ausgabestrom, false, 0, {}, S::ErgebnisEinheit},
+    {"unwrap", M::Unwrap, E::Ergebnis, false, 0, {}, S::Element},
+    {"expect", M::Expect, E::Ergebnis, false, 1, {S::StrVerweis}, S::Element},
+    {"parse", M::Parse, E::Text, false, 0, {}, S::ErgebnisZiel},
 };
 
 }  // namespace

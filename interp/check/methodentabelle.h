@@ -51,6 +51,16 @@ enum class Methode : uint8_t {
     SaturatingSub,
     SaturatingMul,
     RemEuclid,
+    // Strings.
+    Trim,
+    // Reading input: `stdin().read_line(&mut s)`, `stdin().lines()`,
+    // `stdout().flush()`, and the `unwrap`/`expect` and `parse` of their chains.
+    ReadLine,
+    Lines,
+    Flush,
+    Unwrap,
+    Expect,
+    Parse,
 };
 
 // What a method is called on (after auto-deref).
@@ -65,6 +75,9 @@ enum class Empfaenger : uint8_t {
     Iterator,
     Klonbar,      // any type that is Clone
     Anzeigbar,    // any type that is Display
+    Ergebnis,     // Option or Result
+    Eingabestrom,
+    Ausgabestrom,
 };
 
 // A parameter or result type, relative to the receiver.
@@ -84,6 +97,11 @@ enum class Sigtyp : uint8_t {
     Einheit,
     StrVerweis,       // &str
     String,
+    StringVerweisMut,  // &mut String
+    ErgebnisUsize,     // Result<usize, _>
+    ErgebnisEinheit,   // Result<(), _>
+    IterZeilen,        // an iterator over Result<String, _>
+    ErgebnisZiel,      // `parse`: Result<T, _>, T given by `::<T>` or inferred
 };
 
 struct Methodeneintrag {
@@ -101,6 +119,7 @@ struct Methodeneintrag {
 const Methodeneintrag* methodenSuchen(const std::string& name, size_t& anzahl);
 
 inline bool istVeraendernd(Methode code) { return code >= Methode::Push && code <= Methode::Insert; }
+inline bool istEingabemethode(Methode code) { return code >= Methode::ReadLine && code <= Methode::Parse; }
 
 inline Methode methodenCode(const std::string& name) {
     size_t n = 0;

@@ -42,7 +42,14 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
         // error (E0618), found by the type check.
         bool variable = false;
         for (const std::string* n : sicht) variable = variable || *n == k.text;
-        if (!variable && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text))
+        bool eingabe = false;
+        const bool strom = !variable && istStrompfad(k.text, eingabe);
+        if (strom && k.text.compare(0, 4, "io::") == 0 && !importiert("std::io"))
+            typfehler::melden(k, "E0433", "`io` ist hier unbekannt -- es fehlt `use std::io;` am Anfang der Datei");
+        if (strom && k.text.find("::") == std::string::npos && !importiert("std::io::" + k.text))
+            typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht -- es fehlt `use std::io::" +
+                                              k.text + ";`");
+        if (!variable && !strom && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text))
             typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht");
         kinder(0);
         return;

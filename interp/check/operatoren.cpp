@@ -45,6 +45,7 @@ TypId Pruefer::zweistellig(const Knoten& k, Operator op, const Knoten& links, co
         return tabelle_.boolTyp();
     }
     const TypId l = ausdruck(links);
+    parsezielVerlangen(l);
     const TypId r = ausdruck(rechts, l);
     if (istVergleich(op)) {
         const TypId lb = ohneVerweise(l), rb = ohneVerweise(r);
@@ -165,11 +166,14 @@ TypId Pruefer::umwandlung(const Knoten& k) {
         if (zielZahl) return ziel;
         if (z.art == Typart::Bool)
             typfehler::melden(k, "E0054", text + " geht nicht -- vergleiche statt dessen: `x != 0`");
-        // `as char` only from u8.
-        if (q.art == Typart::Variable && q.variable == Variablenart::Ganz && vereinigen(quelle, tabelle_.zahl(Zahlart::U8)))
+        // `as char` only from u8; a literal written right there becomes one,
+        // any other integer of open type is an i32 by then.
+        if (k.kinder[0]->art == Knotenart::Ganzzahl && q.art == Typart::Variable &&
+            vereinigen(quelle, tabelle_.zahl(Zahlart::U8)))
             return ziel;
         if (q.art == Typart::Ganzzahl && q.zahl == Zahlart::U8) return ziel;
-        typfehler::melden(k, "E0604", text + " geht nicht -- nur `u8` lässt sich mit `as` in `char` umwandeln");
+        typfehler::melden(k, "E0604", "`" + zeigen(vorgabe(quelle)) + " as " + zeigen(ziel) +
+                                          "` geht nicht -- nur `u8` lässt sich mit `as` in `char` umwandeln");
     }
     if ((q.art == Typart::Bool || q.art == Typart::Char) && z.art == Typart::Ganzzahl) return ziel;
     if (q.art == Typart::Variable) return ziel;

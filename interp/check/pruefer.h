@@ -14,6 +14,9 @@
 
 // Whether a call's path names one of the built-in functions.
 bool istEingebauteFunktion(const std::string& pfad);
+// Whether a call's path names `std::io::stdin` or `stdout` (also as
+// `io::stdin` or, imported, `stdin`); `eingabe` tells which.
+bool istStrompfad(const std::string& pfad, bool& eingabe);
 
 class Pruefer {
 public:
@@ -77,9 +80,15 @@ private:
     TypId umwandlung(const Knoten& k);
 
     // -- calls and methods (aufrufe.cpp) --
+    // Whether a `use` of the program brings `pfad` into scope, by itself or
+    // by a glob over its module.
+    bool importiert(const std::string& pfad) const;
     TypId aufruf(const Knoten& k);
     TypId eingebauterAufruf(const Knoten& k, bool& gefunden);
     TypId methode(const Knoten& k);
+    // An operator needs its operand's type now: a `parse` target still open
+    // there is E0284, as rustc reports it.
+    void parsezielVerlangen(TypId t);
     void argumentePruefen(const Knoten& k, const std::vector<TypId>& parameter, size_t erstes, bool methode);
 
     // -- blocks, statements and control flow (bloecke.cpp) --
@@ -100,6 +109,8 @@ private:
 
     // -- macros (makros.cpp) --
     TypId makro(const Knoten& k);
+    // Types a macro's format arguments and checks them against its template.
+    void formatargumente(const Knoten& k);
 
     // -- the end of a function (abschluss.cpp) --
     void funktionAbschliessen();
@@ -118,6 +129,11 @@ private:
         TypId ergebnis;
         TypId element;
     };
+    // A `parse` whose target type must be known by the end of the function.
+    struct Parseziel {
+        const Knoten* knoten;
+        TypId ziel;
+    };
     // A `-x` whose operand must turn out signed.
     struct Negation {
         const Knoten* knoten;
@@ -133,6 +149,7 @@ private:
     std::vector<const Knoten*> funktionsknoten_;  // typed in this function
     std::vector<Summe> summen_;
     std::vector<Negation> negationen_;
+    std::vector<Parseziel> parseziele_;
     TypId rueckgabetyp_ = -1;
     // Per enclosing loop: whether a `break` leaves it.
     std::vector<bool> schleifen_;

@@ -6,20 +6,6 @@
 
 #include "front/knoten.h"
 
-namespace {
-
-// In the order of Zahlart.
-const struct {
-    const char* name;
-    Zahlart art;
-} kZahlarten[] = {
-    {"i8", Zahlart::I8},   {"i16", Zahlart::I16}, {"i32", Zahlart::I32}, {"i64", Zahlart::I64},
-    {"isize", Zahlart::Isize}, {"u8", Zahlart::U8},   {"u16", Zahlart::U16}, {"u32", Zahlart::U32},
-    {"u64", Zahlart::U64}, {"usize", Zahlart::Usize}, {"f32", Zahlart::F32}, {"f64", Zahlart::F64},
-};
-
-}  // namespace
-
 bool zahlkonstanteSuchen(const std::string& pfad, Zahlkonstante& k) {
     const size_t p = pfad.find("::");
     if (p == std::string::npos) return false;
@@ -55,13 +41,6 @@ bool zahlkonstanteSuchen(const std::string& pfad, Zahlkonstante& k) {
     return false;
 }
 
-const char* zahlartName(Zahlart z) { return z < Zahlart::Keine ? kZahlarten[size_t(z)].name : "?"; }
-
-Zahlart zahlartVon(const std::string& name) {
-    for (const auto& e : kZahlarten)
-        if (name == e.name) return e.art;
-    return Zahlart::Keine;
-}
 
 Typtabelle::Typtabelle() {
     auto einfach = [this](Typart art) {
@@ -135,6 +114,9 @@ std::string typAnzeigen(const Typtabelle& tabelle, TypId id) {
     case Typart::String: return "String";
     case Typart::Vec: return "Vec<" + arg(0) + ">";
     case Typart::Option: return "Option<" + arg(0) + ">";
+    case Typart::Result: return "Result<" + arg(0) + ", _>";
+    case Typart::Eingabestrom: return "Stdin";
+    case Typart::Ausgabestrom: return "Stdout";
     case Typart::Bereich: return "Range<" + arg(0) + ">";
     case Typart::Iterator: return "Iter<" + arg(0) + ">";
     case Typart::Struktur: return t.struktur ? t.struktur->name : "?";

@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "front/zahlarten.h"
+
 struct Struktur;
 
 using TypId = int32_t;
@@ -28,6 +30,9 @@ enum class Typart : uint8_t {
     String,
     Vec,        // argumente[0]: element
     Option,     // argumente[0]: the value inside
+    Result,     // argumente[0]: the Ok value; the error type is not modelled
+    Eingabestrom,  // std::io::Stdin
+    Ausgabestrom,  // std::io::Stdout
     Bereich,    // a range `a..b`; argumente[0]: its bounds
     Iterator,   // what `iter()` and `into_iter()` give; argumente[0]: the item
     Struktur,   // struktur; argumente: its type arguments (none yet)
@@ -35,9 +40,6 @@ enum class Typart : uint8_t {
     Nie,        // `!`: return, break, continue, panic!
     Fehler,     // stands in after a reported error; agrees with everything
 };
-
-// The numeric kinds, signed before unsigned, narrow before wide.
-enum class Zahlart : uint8_t { I8, I16, I32, I64, Isize, U8, U16, U32, U64, Usize, F32, F64, Keine };
 
 enum class Variablenart : uint8_t { Allgemein, Ganz, Komma };
 
@@ -50,48 +52,6 @@ struct Typ {
     std::vector<TypId> argumente;
 };
 
-// Width facts of a number kind (inline: the run time's arithmetic asks
-// them on every step).
-struct Ganzbreite {
-    bool vorzeichen;
-    int bits;
-};
-inline Ganzbreite breiteVon(Zahlart z) {
-    switch (z) {
-    case Zahlart::I8: return {true, 8};
-    case Zahlart::I16: return {true, 16};
-    case Zahlart::I32: return {true, 32};
-    case Zahlart::U8: return {false, 8};
-    case Zahlart::U16: return {false, 16};
-    case Zahlart::U32: return {false, 32};
-    case Zahlart::U64:
-    case Zahlart::Usize: return {false, 64};
-    case Zahlart::F32: return {true, 32};
-    default: return {true, 64};
-    }
-}
-inline bool istGanzart(Zahlart z) { return z <= Zahlart::Usize; }
-inline bool istVorzeichenlos64(Zahlart z) { return z == Zahlart::U64 || z == Zahlart::Usize; }
-
-// The range of an integer kind, looked up in one step. The run time holds
-// u64 and usize as their bits in an int64_t: their largest reads as -1.
-// Any other kind (floats, Keine) counts as i64.
-struct Ganzgrenzen {
-    int64_t kleinster, groesster;
-    bool schmal;  // narrower than 64 bits
-};
-inline const Ganzgrenzen& grenzenVon(Zahlart z) {
-    static constexpr Ganzgrenzen kGrenzen[] = {
-        {-128, 127, true},           {-32768, 32767, true}, {INT32_MIN, INT32_MAX, true}, {INT64_MIN, INT64_MAX, false},
-        {INT64_MIN, INT64_MAX, false}, {0, 255, true},      {0, 65535, true},             {0, UINT32_MAX, true},
-        {0, -1, false},              {0, -1, false},        {INT64_MIN, INT64_MAX, false}, {INT64_MIN, INT64_MAX, false},
-        {INT64_MIN, INT64_MAX, false},
-    };
-    return kGrenzen[size_t(z)];
-}
-inline int64_t kleinsterWert(Zahlart z) { return grenzenVon(z).kleinster; }
-inline int64_t groessterWert(Zahlart z) { return grenzenVon(z).groesster; }
-
 // A constant of a number type, named by its path (`i32::MAX`,
 // `std::f64::consts::PI`): its type and value.
 struct Zahlkonstante {
@@ -100,9 +60,6 @@ struct Zahlkonstante {
     double komma = 0.0;  // floats
 };
 bool zahlkonstanteSuchen(const std::string& pfad, Zahlkonstante& k);
-// The Rust name of a numeric kind (`u8`); Keine for any other text.
-const char* zahlartName(Zahlart z);
-Zahlart zahlartVon(const std::string& name);
 
 class Typtabelle {
 public:

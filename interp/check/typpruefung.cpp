@@ -54,6 +54,13 @@ void Pruefer::funktionAbschliessen() {
             typfehler::melden(*s.knoten, "E0277",
                               "eine Summe von `" + zeigen(s.element) + "` ergibt kein `" + zeigen(ergebnis) + "`");
     }
+    for (const Parseziel& p : parseziele_) {
+        const Typ& ziel = tabelle_[vorgabe(p.ziel)];
+        parsezielVerlangen(p.ziel);
+        if (ziel.art != Typart::Ganzzahl && ziel.art != Typart::Kommazahl && ziel.art != Typart::Fehler)
+            typfehler::melden(*p.knoten, "E0277",
+                              "in `" + zeigen(p.ziel) + "` kann `parse` nicht umwandeln -- nur in Zahlentypen");
+    }
     for (const Negation& n : negationen_) {
         const Typ t = tabelle_[vorgabe(n.typ)];
         if (t.art == Typart::Ganzzahl && !breiteVon(t.zahl).vorzeichen)
@@ -79,6 +86,7 @@ void Pruefer::funktionAbschliessen() {
     funktionsknoten_.clear();
     summen_.clear();
     negationen_.clear();
+    parseziele_.clear();
 }
 
 void typenPruefen(const Programm& programm, Typen& typen) {

@@ -37,6 +37,9 @@ Wert Deuter::aufruf(Schritt& k) {
     case Aufrufart::VecNeu: return leererVec();
     case Aufrufart::Tausch: return tauschen(k);
     case Aufrufart::Eigene: return funktionAufrufen(k, *k.funktion);
+    // The handles carry nothing: their methods (eingabe.cpp) need no state.
+    case Aufrufart::Standardeingabe:
+    case Aufrufart::Standardausgabe: return einheit();
     default: fehlerAn(k, "error[E0425]: die Funktion `" + k.text + "` gibt es nicht");
     }
 }

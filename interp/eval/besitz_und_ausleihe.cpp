@@ -26,6 +26,7 @@ Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
         if (z->wert.art == Wertart::Text && z->wert.ausLiteral) {
             Wert kopie = text(z->wert.text());
             kopie.ausLiteral = true;
+            kopie.zeichen = z->wert.istZeichen();
             return kopie;
         }
         z->verschoben = true;

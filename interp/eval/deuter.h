@@ -161,8 +161,15 @@ private:
     Wert zahlMethode(Schritt& k, const Wert& w);
     const std::string* textLesen(Schritt& argument, Schritt& k, std::string& puffer, Wert& halt);
 
+    // eingabe.cpp
+    Wert eingabeMethode(Schritt& k);
+    Wert parseUnwrap(Schritt& k);
+
     // ausgabe.cpp
     Wert makro(Schritt& k);
+    // The text of a macro's template with its arguments; empty while a
+    // jump is pending.
+    std::string vorlageFuellen(Schritt& k);
     void ausgabeAbgeben();
 
     // zahlwege.cpp: numbers computed straight from the values, without

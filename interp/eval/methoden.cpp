@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "eval/deuter.h"
+#include "eval/leerraum.h"
 #include "eval/diagnose.h"
 #include "eval/formatieren.h"
 #include "eval/methodencodes.h"
@@ -14,6 +15,7 @@
 
 Wert Deuter::methode(Schritt& k) {
     if (istVeraendernd(k.methode)) return veraendernd(k);
+    if (istEingabemethode(k.methode)) return eingabeMethode(k);
     return lesend(k);
 }
 
@@ -132,6 +134,13 @@ Wert Deuter::veraendernd(Schritt& k) {
 
 namespace {
 
+// `to_string` needs Display, which vectors, structs and `()` lack.
+void anzeigbarPruefen(const Wert& w, const Schritt& k) {
+    if (w.art == Wertart::Vec || w.art == Wertart::Strukturwert || w.art == Wertart::Einheit)
+        fehlerAn(k, "error[E0599]: `to_string` gibt es an `" + typname(w) +
+                        "` nicht -- es hat keine Anzeige mit `{}`; `format!(\"{:?}\", x)` gibt die Debug-Form");
+}
+
 // A value that exists only for the expression it stands in: borrowing it
 // with `&` checks nothing and can be seen by no one else.
 bool istTemporaer(const Schritt& k) {
@@ -152,6 +161,7 @@ const std::string* Deuter::textLesen(Schritt& argument, Schritt& k, std::string&
     if (a->art == Knotenart::Methodenaufruf && a->methode == Methode::ToString) {
         Wert w = auswerten(*a->kind[0], false);
         if (sprung_ != Sprung::Keiner) return nullptr;
+        anzeigbarPruefen(zielwert(w, *a), *a);
         formatieren(puffer, &zielwert(w, *a), kKeineFormatangabe, *a);
         return &puffer;
     }
@@ -178,6 +188,12 @@ Wert Deuter::lesend(Schritt& k) {
         if (w.art == Wertart::Vec) return wahrheitswert(w.inhalt->elemente.empty());
         return wahrheitswert(w.text().empty());
     case Methode::Selbst: return w;
+    case Methode::Trim: {
+        if (w.art != Wertart::Text) fehlerAn(k, "error[E0599]: `trim` gibt es an Zeichenketten");
+        Wert t = text(std::string(textOhneRand(w.text())));
+        t.ausLiteral = true;  // a `&str` into the string
+        return t;
+    }
     case Methode::Sum: {
         if (w.art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
         // Over references to numbers too, as `Sum<&i64>` does.
@@ -194,6 +210,7 @@ Wert Deuter::lesend(Schritt& k) {
     }
     case Methode::ToString: {
         std::string s;
+        anzeigbarPruefen(w, k);
         formatieren(s, &w, kKeineFormatangabe, k);
         return text(std::move(s));
     }

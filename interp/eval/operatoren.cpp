@@ -11,6 +11,7 @@
 
 #include "eval/diagnose.h"
 #include "eval/zahlenregeln.h"
+#include "front/utf8.h"
 
 namespace {
 
@@ -57,16 +58,6 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
                                               : "negate";
     fehlerAn(k, std::string("panicked: attempt to ") + was + " with overflow -- das Ergebnis passt nicht in `" +
                     zahlartName(k.zahlart == Zahlart::Keine ? Zahlart::I64 : k.zahlart) + "`");
-}
-
-// The code point of a text's first character (UTF-8).
-int64_t zeichenwert(const std::string& t) {
-    if (t.empty()) return 0;
-    const unsigned char b = static_cast<unsigned char>(t[0]);
-    const int folge = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
-    int64_t c = folge == 0 ? b : b & (0x3F >> folge);
-    for (int i = 1; i <= folge && size_t(i) < t.size(); ++i) c = (c << 6) | (static_cast<unsigned char>(t[size_t(i)]) & 0x3F);
-    return c;
 }
 
 [[noreturn]] __attribute__((noinline, cold)) void unbekannterOperator(const Schritt& k, bool zusammengesetzt) {
@@ -215,21 +206,21 @@ Wert Deuter::umwandeln(Schritt& k) {
     SPRUNG_PRUEFEN();
     Zahl z;
     if (alsZahl(w, z) && zahlen::umwandeln(k.umwandlungsziel, k.zahlart, z)) return zahlwert(z);
-    // The casts that are no step between numbers: `bool` and `char` to an
-    // integer (a char is a text of one character here), `u8` to `char`.
+    // The casts that are no step between numbers: `bool` and `char` (its
+    // code point, cut to the integer type's width) to an integer, `u8` to
+    // `char`.
     if (k.umwandlungsziel == Umwandlungsziel::Ganz && w.art == Wertart::Wahrheitswert) return ganzzahl(w.wahr);
-    if (k.umwandlungsziel == Umwandlungsziel::Ganz && w.art == Wertart::Text)
-        return ganzzahl(zahlen::abgeschnitten(zeichenwert(w.text()), k.zahlart));
+    if (k.umwandlungsziel == Umwandlungsziel::Ganz && w.istZeichen()) {
+        size_t i = 0;
+        const int64_t c = w.text().empty() ? 0 : int64_t(utf8::lesen(w.text(), i));
+        return ganzzahl(zahlen::abgeschnitten(c, k.zahlart));
+    }
     if (k.umwandlungsziel == Umwandlungsziel::Zeichen && w.art == Wertart::Ganzzahl) {
-        const uint32_t c = uint32_t(w.zahl_) & 0xFF;
         std::string t;
-        if (c < 0x80) {
-            t += char(c);
-        } else {
-            t += char(0xC0 | (c >> 6));
-            t += char(0x80 | (c & 0x3F));
-        }
-        return text(std::move(t));
+        utf8::anhaengen(t, char32_t(uint32_t(w.zahl_) & 0xFF));
+        Wert zeichen = text(std::move(t));
+        zeichen.zeichen = true;
+        return zeichen;
     }
     fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");
 }

@@ -38,12 +38,14 @@ struct Funktionsplan {
 };
 
 // What a call of a path that names no function of the program does.
-enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene };
+enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, Standardeingabe, Standardausgabe };
 
 struct Schritt {
     explicit Schritt(const Knoten& k)
         : art(k.art), op(k.op), makro(k.makro), wildcard(k.wildcard), ohneSemikolon(k.ohneSemikolon),
-          einschliesslich(k.einschliesslich), mitAnzahl(k.mitAnzahl), mut(k.mut), zeilenende(k.zeilenende), zeile(k.zeile), spalte(k.spalte), text(k.text), zusatz(k.zusatz) {}
+          einschliesslich(k.einschliesslich), mitAnzahl(k.mitAnzahl), mut(k.mut), zeilenende(k.zeilenende),
+          zeichen(k.literaltyp == "char"), zeile(k.zeile), spalte(k.spalte), text(k.text), zusatz(k.zusatz),
+          vorlage(k.vorlage.get()) {}
     Schritt(const Schritt&) = delete;
     Schritt& operator=(const Schritt&) = delete;
 
@@ -57,10 +59,12 @@ struct Schritt {
     const bool mitAnzahl;
     const bool mut;
     const bool zeilenende;
+    const bool zeichen;  // Zeichenkette: a char literal
     const int32_t zeile;
     const int32_t spalte;
     const std::string& text;
     const std::string& zusatz;
+    const Vorlage* vorlage;  // Makro
     std::vector<Schritt*> kinder;
     Schritt* kind[3] = {};  // the first three of kinder
 
@@ -80,9 +84,16 @@ struct Schritt {
     Umwandlungsziel umwandlungsziel = Umwandlungsziel::Keins;  // Umwandlung
     // The number type a step computes in: arithmetic and `-` (their result),
     // compound assignment (its target), `as` (its target), a method on a
-    // number (its receiver). Keine where the step computes no number.
+    // number (its receiver), `parse` (its target). Keine where the step
+    // computes no number.
     Zahlart zahlart = Zahlart::Keine;
     uint8_t annotation = 0;  // Let: the classes of its type annotation (kKommaArtig ...)
+    // A value that is formatted (a format argument, a side of
+    // `assert_eq!`): the type of the integers it holds, also inside a Vec.
+    Zahlart zahlenart = Zahlart::Keine;
+    // Methodenaufruf `unwrap`/`expect`: the receiver is an Option, whose
+    // None (a unit value here) panics.
+    bool ausOption = false;
     bool rein = false;  // a read without side effects: name, literal, or `[..]`, `.feld`, `*` on such
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number

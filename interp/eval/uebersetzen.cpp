@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "eval/diagnose.h"
 #include "eval/letpruefung.h"
 #include "eval/methodencodes.h"
 
@@ -29,6 +30,11 @@ struct Deuter::Sicht {
 // The number type a step computes in, from the type check (see Schritt).
 Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
     const Knoten* typisiert = &knoten;
+    if (knoten.art == Knotenart::Methodenaufruf && methodenCode(knoten.text) == Methode::Parse) {
+        // `parse` computes in its target: the T of its Result<T, _>.
+        const Typ& ergebnis = typen_.tabelle[typen_.von(knoten)];
+        return ergebnis.argumente.empty() ? Zahlart::Keine : typen_.tabelle[ergebnis.argumente[0]].zahl;
+    }
     if (knoten.art == Knotenart::Zuweisung || knoten.art == Knotenart::Methodenaufruf)
         typisiert = knoten.kinder.empty() ? nullptr : knoten.kinder[0].get();
     if (!typisiert) return Zahlart::Keine;
@@ -145,7 +151,11 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.umwandlungsziel = Umwandlungsziel::Zeichen;
         break;
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
-    case Knotenart::Methodenaufruf: k.methode = methodenCode(k.text); break;
+    case Knotenart::Methodenaufruf:
+        k.methode = methodenCode(k.text);
+        if ((k.methode == Methode::Unwrap || k.methode == Methode::Expect) && !knoten.kinder.empty())
+            k.ausOption = typen_.tabelle[typen_.von(*knoten.kinder[0])].art == Typart::Option;
+        break;
     case Knotenart::Aufruf: {
         const std::string& t = k.text;
         if (t == "String::from" || t == "String::new")
@@ -154,6 +164,11 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.aufrufart = Aufrufart::VecNeu;
         else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
             k.aufrufart = Aufrufart::Tausch;
+        else if (t == "std::io::stdin" || t == "io::stdin" || t == "std::io::stdout" || t == "io::stdout" ||
+                 t == "stdin" || t == "stdout") {
+            k.aufrufart = t.compare(t.size() - 5, 5, "stdin") == 0 ? Aufrufart::Standardeingabe
+                                                                   : Aufrufart::Standardausgabe;
+        }
         else {
             auto it = plaene_.find(t);
             if (it != plaene_.end() && it->second.quelle->rumpf) {
@@ -177,6 +192,13 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     }
     kinderUebersetzen(0);
     kinderFertig();
+    // What a macro formats learns the type of its integers.
+    if (k.art == Knotenart::Makro)
+        for (size_t i = 0; i < k.kinder.size(); ++i) {
+            TypId t = typen_.von(*knoten.kinder[i]);
+            while (!typen_.tabelle[t].argumente.empty()) t = typen_.tabelle[t].argumente[0];
+            k.kinder[i]->zahlenart = typen_.tabelle[t].zahl;
+        }
     // `*r`, `p.x` and `v[i - 1]` on pure reads are as free of side effects.
     if ((k.art == Knotenart::Aufloesung || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
         k.rein = k.kind[0]->rein;

@@ -89,6 +89,7 @@ Wert klonen(const Wert& w, int tiefe) {
     if (!w.hatInhalt() || w.art == Wertart::Verweis) return w;
     Wert n = mitInhalt(w.art);
     n.ausLiteral = w.ausLiteral;
+    n.zeichen = w.zeichen;
     Inhalt& ni = *n.inhalt;
     const Inhalt& wi = *w.inhalt;
     ni.strukturname = wi.strukturname;

@@ -40,6 +40,7 @@ struct Wert {
     Wertart art = Wertart::Einheit;
     bool veraenderlich = false;  // Verweis: made by `&mut`
     bool ausLiteral = false;     // Text: made directly by a string or char literal
+    bool zeichen = false;        // Text: a `char`, which Debug quotes with '…'; read through istZeichen
     union {
         int64_t zahl_;
         double kommazahl_;
@@ -82,6 +83,7 @@ struct Wert {
     const std::vector<Wert>& elemente() const;
     const std::string* strukturname() const;
     Zelle* ziel() const;
+    bool istZeichen() const { return art == Wertart::Text && zeichen; }
 
 private:
     // The tag and the payload in two word moves.
@@ -89,6 +91,9 @@ private:
     void festhalten();
     static void loslassen(Inhalt* i);
 };
+
+// The flags sit in the tag's word, so a value stays two words.
+static_assert(sizeof(Wert) <= 16, "Wert is a tag word and a payload word");
 
 struct Feldwert {
     const std::string* name;  // interned: equal names share one pointer

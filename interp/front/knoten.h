@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "front/vorlage.h"
+
 enum class Knotenart : int32_t {
     Ganzzahl = 0,
     Kommazahl = 1,
@@ -66,8 +68,22 @@ enum class Operator : uint8_t {
     Alternative,
 };
 
-// What a Makro node does.
-enum class Makroart : uint8_t { Ausgabe, Panik, Assert };
+// What a Makro node does. Ausgabe writes to standard output (`print!`,
+// `println!`), Fehlerausgabe to standard error (`eprint!`, `eprintln!`);
+// Todo, Nichtimplementiert and Unerreichbar are the panics of `todo!`,
+// `unimplemented!` and `unreachable!`.
+enum class Makroart : uint8_t {
+    Ausgabe,
+    Panik,
+    Assert,
+    Fehlerausgabe,
+    Format,
+    AssertGleich,
+    AssertUngleich,
+    Todo,
+    Nichtimplementiert,
+    Unerreichbar,
+};
 
 // A type as written: a name with its arguments (`i64`, `Vec<String>`), `()`
 // (the name "()"), or a reference `&T` / `&mut T` whose target is
@@ -110,17 +126,24 @@ struct Knoten {
     bool ohneSemikolon = false;   // Ausdrucksanweisung: no `;`, so it gives the block's value
     bool einschliesslich = false;  // Bereich: `a..=b`
     bool mitAnzahl = false;       // VecMakro: `vec![x; n]`
-    bool zeichen = false;         // Zeichenkette: a char literal `'a'`
     // The text as written: name, path, method, field, operator, cast type,
     // string literal, output template.
     std::string text;
     // A `let`'s type annotation; a struct literal field value's field name.
     std::string zusatz;
-    // The type tree of a `let`'s annotation or of a cast's target; null
+    // The type tree of a `let`'s annotation, of a cast's target or of the
+    // type a method call is given with `::<T>` (`parse::<i64>()`); null
     // where none is written.
     std::shared_ptr<const Typausdruck> typangabe;
     bool mut = false;
     bool zeilenende = true;  // only meaningful on Makro: println! vs print!
+    // Ganzzahl, Kommazahl, Zeichenkette: the type the literal itself fixes
+    // (`5u8`: "u8", `b'a'`: "u8", `'a'`: "char"); empty when it fixes none.
+    std::string literaltyp;
+    // Makro: the format template; null for `println!()`-like calls without
+    // one and for `assert!` without a message. On `assert!` `text` holds the
+    // condition as written.
+    std::shared_ptr<const Vorlage> vorlage;
     std::vector<KnotenZeiger> kinder;
 
     Operator op = Operator::Keiner;     // Zweistellig, Einstellig, Zuweisung
@@ -173,4 +196,7 @@ struct Struktur {
 struct Programm {
     std::map<std::string, Funktion> funktionen;
     std::map<std::string, Struktur> strukturen;
+    // Every path a `use` brings in, groups spelled out: `use std::io::{self,
+    // Write};` gives "std::io" and "std::io::Write".
+    std::vector<std::string> importe;
 };

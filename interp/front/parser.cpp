@@ -28,6 +28,23 @@ Operator operatorVon(const std::string& s) {
     return Operator::Keiner;
 }
 
+// Source text on one line, every run of white space one blank, as rustc
+// quotes an expression.
+std::string leerraumFalten(const std::string& text) {
+    std::string r;
+    bool leer = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            leer = true;
+            continue;
+        }
+        if (leer && !r.empty()) r += ' ';
+        leer = false;
+        r += c;
+    }
+    return r;
+}
+
 }  // namespace
 
 Parser::Parser(Lexer& lexer) : lexer_(lexer), akt_(lexer.naechstes()) {}
@@ -35,7 +52,9 @@ Parser::Parser(Lexer& lexer) : lexer_(lexer), akt_(lexer.naechstes()) {}
 // ---- token operations -------------------------------------------------------
 
 void Parser::weiter() {
-    if (akt_.art != TokenArt::Dateiende) akt_ = lexer_.naechstes();
+    if (akt_.art == TokenArt::Dateiende) return;
+    vorigesEnde_ = akt_.ende;
+    akt_ = lexer_.naechstes();
 }
 
 bool Parser::istSymbol(const char* s) const {
@@ -91,7 +110,11 @@ void Parser::programmLesen(Programm& programm) {
                 Struktur s = strukturLesen();
                 std::string name = s.name;
                 programm.strukturen[name] = std::move(s);
-            } else if (istWort("use") || istWort("mod")) {
+            } else if (istWort("use")) {
+                weiter();
+                importLesen(std::string(), programm.importe);
+                erwarte(";");
+            } else if (istWort("mod")) {
                 while (!istSymbol(";") && akt_.art != TokenArt::Dateiende) weiter();
                 erwarte(";");
             } else if (istWort("impl")) {
@@ -107,6 +130,35 @@ void Parser::programmLesen(Programm& programm) {
         lexer_.restPruefen();
         throw;
     }
+}
+
+void Parser::importLesen(const std::string& praefix, std::vector<std::string>& importe) {
+    if (nimm("{")) {
+        while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+            importLesen(praefix, importe);
+            if (!nimm(",")) break;
+        }
+        erwarte("}");
+        return;
+    }
+    if (nimm("*")) {
+        importe.push_back(praefix + "*");
+        return;
+    }
+    std::string name = erwarteName();
+    if (name == "self" && praefix.size() > 2) {
+        importe.push_back(praefix.substr(0, praefix.size() - 2));
+        return;
+    }
+    if (nimm("::")) {
+        importLesen(praefix + name + "::", importe);
+        return;
+    }
+    if (istWort("as")) {  // `use std::io as eingabe;` names it anew: kept as written
+        weiter();
+        erwarteName();
+    }
+    importe.push_back(praefix + name);
 }
 
 Funktion Parser::funktionLesen() {
@@ -470,10 +522,20 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             const int32_t spalte = akt_.spalte;
             weiter();
             std::string name = erwarteName();
+            // `parse::<i64>()`: the type the call is told.
+            std::shared_ptr<const Typausdruck> turbofisch;
+            if (istSymbol("::")) {
+                weiter();
+                erwarte("<");
+                turbofisch = std::make_shared<Typausdruck>(typLesen());
+                erwarte(">");
+                if (!istSymbol("(")) erwarte("(");
+            }
             KnotenZeiger neu;
             if (nimm("(")) {
                 neu = neuerKnoten(Knotenart::Methodenaufruf, zeile, spalte);
                 neu->text = std::move(name);
+                neu->typangabe = std::move(turbofisch);
                 kindAnhaengen(*neu, std::move(k));
                 argumenteLesen(*neu);
             } else {
@@ -518,20 +580,22 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
     case TokenArt::Ganzzahl: {
         KnotenZeiger k = neuerKnoten(Knotenart::Ganzzahl, zeile, spalte);
         k->zahl = akt_.ganz;
+        k->literaltyp = std::move(akt_.literaltyp);
         weiter();
         return k;
     }
     case TokenArt::Kommazahl: {
         KnotenZeiger k = neuerKnoten(Knotenart::Kommazahl, zeile, spalte);
         k->kommazahl = akt_.komma;
+        k->literaltyp = std::move(akt_.literaltyp);
         weiter();
         return k;
     }
     case TokenArt::Zeichenkette:
     case TokenArt::Zeichen: {
         KnotenZeiger k = neuerKnoten(Knotenart::Zeichenkette, zeile, spalte);
-        k->zeichen = akt_.art == TokenArt::Zeichen;
         k->text = std::move(akt_.text);
+        k->literaltyp = std::move(akt_.literaltyp);
         weiter();
         return k;
     }
@@ -554,9 +618,8 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
         weiter();
         return k;
     }
-    if (istWort("println!") || istWort("print!")) return ausgabeMakroLesen();
     if (istWort("vec!")) return vecMakroLesen();
-    if (istWort("panic!") || istWort("assert!")) return panikMakroLesen();
+    if (akt_.art == TokenArt::Name && akt_.text.back() == '!') return makroLesen();
     if (akt_.art == TokenArt::Name) return nameLesen(ohneStruktur);
     fehlerHier("error: hier wird ein Wert erwartet, gefunden: `" + tokenText() + "`");
 }
@@ -590,27 +653,6 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
     return k;
 }
 
-KnotenZeiger Parser::ausgabeMakroLesen() {
-    KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
-    k->zeilenende = istWort("println!");
-    weiter();
-    erwarte("(");
-    if (!istSymbol(")")) {
-        if (akt_.art != TokenArt::Zeichenkette)
-            fehlerHier(
-                "error: das erste Argument von println! ist eine Zeichenkette in "
-                "Anführungszeichen");
-        k->text = std::move(akt_.text);
-        weiter();
-        while (nimm(",")) {
-            if (istSymbol(")")) break;
-            kindAnhaengen(*k, ausdruckLesen(false));
-        }
-    }
-    erwarte(")");
-    return k;
-}
-
 KnotenZeiger Parser::vecMakroLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::VecMakro, akt_.zeile, akt_.spalte);
     weiter();
@@ -637,18 +679,111 @@ KnotenZeiger Parser::vecMakroLesen() {
     return k;
 }
 
-KnotenZeiger Parser::panikMakroLesen() {
+KnotenZeiger Parser::makroLesen() {
+    static const struct {
+        const char* name;
+        Makroart art;
+        bool zeilenende;
+    } makros[] = {
+        {"println!", Makroart::Ausgabe, true},          {"print!", Makroart::Ausgabe, false},
+        {"eprintln!", Makroart::Fehlerausgabe, true},   {"eprint!", Makroart::Fehlerausgabe, false},
+        {"format!", Makroart::Format, true},            {"panic!", Makroart::Panik, true},
+        {"assert!", Makroart::Assert, true},            {"assert_eq!", Makroart::AssertGleich, true},
+        {"assert_ne!", Makroart::AssertUngleich, true}, {"todo!", Makroart::Todo, true},
+        {"unimplemented!", Makroart::Nichtimplementiert, true}, {"unreachable!", Makroart::Unerreichbar, true},
+    };
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
-    k->makro = istWort("assert!") ? Makroart::Assert : Makroart::Panik;
+    const std::string name = akt_.text;
+    for (const auto& m : makros) {
+        if (name == m.name) {
+            k->makro = m.art;
+            k->zeilenende = m.zeilenende;
+        }
+    }
     weiter();
     erwarte("(");
-    do {
-        if (istSymbol(")") || akt_.art == TokenArt::Dateiende) break;
-        if (akt_.art == TokenArt::Zeichenkette)
-            weiter();
-        else
-            kindAnhaengen(*k, ausdruckLesen(false));
-    } while (nimm(","));
+    // The operands before the template: the condition of `assert!`, whose
+    // text the failure message quotes, and the two sides of `assert_eq!`.
+    const size_t operanden = k->makro == Makroart::Assert ? 1
+                             : k->makro == Makroart::AssertGleich || k->makro == Makroart::AssertUngleich ? 2
+                                                                                                            : 0;
+    for (size_t i = 0; i < operanden; ++i) {
+        if (istSymbol(")") || akt_.art == TokenArt::Dateiende)
+            fehlerHier("error: `" + name + "` braucht " +
+                       (operanden == 1 ? std::string("eine Bedingung") : std::string("zwei Werte zum Vergleichen")));
+        const size_t anfang = akt_.anfang;
+        kindAnhaengen(*k, ausdruckLesen(false));
+        if (k->makro == Makroart::Assert) k->text = leerraumFalten(lexer_.quelle().substr(anfang, vorigesEnde_ - anfang));
+        if (i + 1 < operanden) erwarte(",");
+    }
+    const bool ohneVorlage = operanden > 0 ? !(nimm(",") && !istSymbol(")")) : istSymbol(")");
+    if (!ohneVorlage) {
+        vorlageLesen(*k, name);
+    } else if (k->makro == Makroart::Format ||
+               ((k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) && !k->zeilenende)) {
+        fehlerHier("error: `" + name + "` braucht eine Vorlage, etwa `" + name + "(\"{}\", x)`");
+    } else if (k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) {
+        k->vorlage = std::make_shared<Vorlage>(Vorlage{{std::string()}, {}, 0});
+    }
     erwarte(")");
     return k;
+}
+
+bool Parser::istBenanntesArgument() const {
+    if (akt_.art != TokenArt::Name || akt_.text.back() == '!') return false;
+    // One token ahead, read from the source: `=` alone, not `==` or `=>`.
+    const std::string& q = lexer_.quelle();
+    size_t i = akt_.ende;
+    while (i < q.size() && (q[i] == ' ' || q[i] == '\t' || q[i] == '\n' || q[i] == '\r')) ++i;
+    return i + 1 < q.size() && q[i] == '=' && q[i + 1] != '=' && q[i + 1] != '>';
+}
+
+void Parser::vorlageLesen(Knoten& makro, const std::string& makroname) {
+    if (akt_.art != TokenArt::Zeichenkette)
+        fehlerHier("error: das erste Argument von " + makroname +
+                   " ist eine Zeichenkette in Anführungszeichen");
+    Vorlagenaufruf aufruf;
+    aufruf.zeile = akt_.zeile;
+    // The text begins after the quote, or after `r#..."` of a raw string.
+    aufruf.spalte = akt_.spalte + 1 + int32_t(lexer_.quelle().find('"', akt_.anfang) - akt_.anfang);
+    const std::string text = std::move(akt_.text);
+    weiter();
+    const size_t erstesKind = makro.kinder.size();
+    std::vector<KnotenZeiger> benannte;
+    while (nimm(",")) {
+        if (istSymbol(")")) break;
+        if (istBenanntesArgument()) {
+            aufruf.benannte.push_back(std::move(akt_.text));
+            weiter();
+            weiter();  // the `=`
+            benannte.push_back(ausdruckLesen(false));
+            continue;
+        }
+        if (!benannte.empty())
+            fehlerHier("error: nach benannten Argumenten (`name = wert`) stehen keine Werte ohne Namen mehr");
+        kindAnhaengen(makro, ausdruckLesen(false));
+        ++aufruf.positionelle;
+    }
+    // A syntax error in the call comes before the template's own.
+    if (!istSymbol(")")) erwarte(")");
+    Vorlage v = ::vorlageLesen(text, aufruf);
+    v.erstesKind = erstesKind;
+    for (size_t i = 0; i < aufruf.benutzt.size(); ++i) {
+        if (aufruf.benutzt[i]) continue;
+        const Knoten& unbenutzt = i < aufruf.positionelle ? *makro.kinder[erstesKind + i]
+                                                          : *benannte[i - aufruf.positionelle];
+        fehler(unbenutzt.zeile, unbenutzt.spalte,
+               i < aufruf.positionelle
+                   ? "error: dieser Wert wird in der Vorlage nie benutzt -- jeder Wert braucht einen Platzhalter `{}`"
+                   : "error: das benannte Argument `" + aufruf.benannte[i - aufruf.positionelle] +
+                         "` wird in der Vorlage nie benutzt");
+    }
+    for (KnotenZeiger& b : benannte) kindAnhaengen(makro, std::move(b));
+    v.erstesErfasstes = makro.kinder.size();
+    for (const Erfassung& e : aufruf.erfasst) {
+        KnotenZeiger n = neuerKnoten(Knotenart::Name, e.zeile, e.spalte);
+        n->text = e.name;
+        kindAnhaengen(makro, std::move(n));
+    }
+    makro.vorlage = std::make_shared<Vorlage>(std::move(v));
 }

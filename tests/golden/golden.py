@@ -7,7 +7,8 @@
     golden.py OXLET --befehlszeile    command line (status 2) and stream order
 
 A case is NAME.rs, or NAME.gen.py whose standard output is the program
-(for inputs too large to keep in the repository). NAME.out and NAME.err
+(for inputs too large to keep in the repository). NAME.ein, if there is one,
+is the program's standard input (empty otherwise). NAME.out and NAME.err
 hold the expected standard output and standard error byte for byte; a
 missing file stands for empty. The expected status is 1 when NAME.err is
 non-empty, else 0.
@@ -41,9 +42,9 @@ def unterschied(name, erwartet, erhalten):
     return text
 
 
-def ausfuehren(befehl, cwd=None):
+def ausfuehren(befehl, cwd=None, eingabe=b""):
     try:
-        p = subprocess.run(befehl, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        p = subprocess.run(befehl, input=eingabe, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                            timeout=ZEITLIMIT, cwd=cwd)
     except subprocess.TimeoutExpired:
         return None
@@ -93,7 +94,8 @@ def bereich(oxlet, ordner):
             out = lesen(basis + ".out")
             err = lesen(basis + ".err")
             status = 1 if err else 0
-            ergebnisse.append(vergleichen(name, ausfuehren([oxlet, quelle]), out, err, status))
+            ergebnisse.append(vergleichen(name, ausfuehren([oxlet, quelle], eingabe=lesen(basis + ".ein")),
+                                          out, err, status))
     return ergebnisse
 
 

@@ -50,7 +50,7 @@ TEST(inferenz) {
         {"fn main() { let a = 1; let b: u8 = a; }", "a:u8 b:u8"},
         {"fn main() { let v = vec![1, 2]; let i = 0; let x = v[i]; }", "v:Vec<i32> i:usize x:i32"},
         {"fn main() { let mut v = Vec::new(); v.push(2.0); }", "v:Vec<f64>"},
-        {"fn main() { let v = vec![1u8]; let n = v.len(); }", "v:Vec<i32> n:usize"},
+        {"fn main() { let v = vec![1u8]; let n = v.len(); }", "v:Vec<u8> n:usize"},
         {"fn f(x: i64) -> i64 { x } fn main() { let a = 3; let b = f(a); }", "a:i64 b:i64"},
         // Texts, references and what loops bind.
         {"fn main() { let s = \"x\"; let t = String::from(s); let r = &t; let m = &mut 5; }",
