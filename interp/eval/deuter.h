@@ -80,7 +80,6 @@ private:
     Wert whileAusfuehren(Schritt& k);
     Wert loopAusfuehren(Schritt& k);
     Wert forAusfuehren(Schritt& k);
-    Wert schleifenEnde();
     void elementVerweisBinden(size_t platz, Schritt& k, const Wert& v, int32_t i, bool veraenderlich);
     // Binds a slot of the stack to a new variable. A cell nothing else
     // holds is reused: nobody can tell it from a fresh one.
@@ -215,6 +214,7 @@ private:
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlLaenge(Deuter& d, Schritt& k, Zahl& z);
 
     Programm programm_;
     Namen namen_;

@@ -1,21 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `while`, `loop` and `for`, and the binding of the loop variable.
+// `while`, `loop` and `for`, and the binding of the loop variable. A loop
+// statement gives unit, also while a jump travels on.
 #include "eval/deuter.h"
 
 #include "eval/diagnose.h"
-
-// What a loop statement gives: unit, also while a jump travels on.
-inline Wert Deuter::schleifenEnde() { return Wert(); }
 
 Wert Deuter::whileAusfuehren(Schritt& k) {
     Schritt& b = *k.kind[0];
     Schritt& rumpf = *k.kind[1];
     for (;;) {
         bool wahr;
-        if (!bedingung(k, b, wahr) || !wahr) return schleifenEnde();
+        if (!bedingung(k, b, wahr) || !wahr) return Wert();
         blockAusfuehren(rumpf);
-        if (schleifenSprung(sprung_)) return schleifenEnde();
+        if (schleifenSprung(sprung_)) return Wert();
     }
 }
 
@@ -23,7 +21,7 @@ Wert Deuter::loopAusfuehren(Schritt& k) {
     Schritt& rumpf = *k.kind[0];
     for (;;) {
         blockAusfuehren(rumpf);
-        if (schleifenSprung(sprung_)) return schleifenEnde();
+        if (schleifenSprung(sprung_)) return Wert();
     }
 }
 
@@ -33,22 +31,22 @@ Wert Deuter::forAusfuehren(Schritt& k) {
     const size_t platz = basis_ + size_t(k.platz);
     if (quelle.art == Knotenart::Bereich) {
         Wert a = auswerten(*quelle.kind[0], false);
-        if (sprung_ != Sprung::Keiner) return schleifenEnde();
+        if (sprung_ != Sprung::Keiner) return Wert();
         Wert e = auswerten(*quelle.kind[1], false);
-        if (sprung_ != Sprung::Keiner) return schleifenEnde();
+        if (sprung_ != Sprung::Keiner) return Wert();
         if (a.art != Wertart::Ganzzahl || e.art != Wertart::Ganzzahl)
             fehlerAn(quelle,
                      "error[E0308]: ein Bereich `a..b` läuft über Ganzzahlen; für Kommazahlen zählt man "
                      "ganzzahlig und rechnet den Wert aus dem Index");
         const int64_t anfang = a.zahl_, ende = e.zahl_;
         const bool einschliesslich = quelle.einschliesslich;
-        if (einschliesslich ? anfang > ende : anfang >= ende) return schleifenEnde();
+        if (einschliesslich ? anfang > ende : anfang >= ende) return Wert();
         for (int64_t i = anfang;; ++i) {
             binden(platz, &k.text, ganzzahl(i), false);
             blockAusfuehren(rumpf);
             if (schleifenSprung(sprung_) || (einschliesslich ? i == ende : i + 1 == ende)) {
                 freimachen(platz);
-                return schleifenEnde();
+                return Wert();
             }
         }
     }
@@ -56,7 +54,7 @@ Wert Deuter::forAusfuehren(Schritt& k) {
     // variable is a `&` or `&mut` to each element in turn; over `v` itself
     // it is the element. The borrow lasts as long as the loop.
     Wert ausleihe = auswerten(quelle, false);
-    if (sprung_ != Sprung::Keiner) return schleifenEnde();
+    if (sprung_ != Sprung::Keiner) return Wert();
     const bool verweisend = ausleihe.art == Wertart::Verweis;
     const bool veraenderlich = verweisend && ausleihe.veraenderlich;
     Wert w = zielwert(ausleihe, quelle);
@@ -73,7 +71,7 @@ Wert Deuter::forAusfuehren(Schritt& k) {
         if (schleifenSprung(sprung_)) break;
     }
     freimachen(platz);
-    return schleifenEnde();
+    return Wert();
 }
 
 // Binds the loop variable to a reference to element i of the Vec v. The

@@ -3,10 +3,11 @@
 // Numbers computed straight from the values, one specialised operation per
 // node chosen when compiling: a literal's prepared number, a slot, `v[i]`,
 // `g[i][j]`, `p.x` and `v[i].x` with `v`, `g` and `p` variables, any other
-// pure read, `+ - * / %`, `-x`, `as` and the number methods. Each works on unboxed numbers and gives up (false)
-// wherever the general rule of its node must decide: the caller then runs
-// that rule on the same node, which also raises every diagnostic. Only nodes
-// free of side effects get a way, so giving up halfway leaves nothing done.
+// pure read, `+ - * / %`, `-x`, `as`, the number methods and `len`. Each
+// works on unboxed numbers and gives up (false) wherever the general rule of
+// its node must decide: the caller then runs that rule on the same node,
+// which also raises every diagnostic. Only nodes free of side effects get a
+// way, so giving up halfway leaves nothing done.
 #include "eval/deuter.h"
 
 #include "eval/feldsuche.h"
@@ -178,6 +179,22 @@ bool Deuter::zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z) {
     return d.zahlLesen(*k.kind[0], z) && zahlen::umwandeln(k.umwandlungsziel, z);
 }
 
+// `v.len()` of a Vec or String read without side effects.
+bool Deuter::zahlLaenge(Deuter& d, Schritt& k, Zahl& z) {
+    const Wert* w = d.reinLesen(*k.kind[0]);
+    if (!w || !(w = gefolgt(w))) return false;
+    z.ganz = true;
+    if (w->art == Wertart::Vec) {
+        z.g = int64_t(w->inhalt->elemente.size());
+        return true;
+    }
+    if (w->art == Wertart::Text) {
+        z.g = int64_t(w->inhalt->text.size());
+        return true;
+    }
+    return false;
+}
+
 // `x.sqrt()`, `x.abs()`, `x.powi(n)`, `a.max(b)` and their kin.
 bool Deuter::zahlAusMethode(Deuter& d, Schritt& k, Zahl& z) {
     Zahl w;
@@ -225,6 +242,7 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
     case Knotenart::Umwandlung:
         return k.umwandlungsziel != Umwandlungsziel::Keins && hatWeg(0) ? zahlUmgewandelt : nullptr;
     case Knotenart::Methodenaufruf: {
+        if (k.methode == Methode::Len && k.kinder.size() == 1 && k.kind[0]->rein) return zahlLaenge;
         if (!hatWeg(0) || k.kinder.size() > 2 || (k.kinder.size() == 2 && !hatWeg(1))) return nullptr;
         Zahl probe;
         return zahlen::methode(k.methode, probe, 0.0, probe) ? zahlAusMethode : nullptr;
