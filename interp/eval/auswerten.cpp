@@ -9,6 +9,10 @@
 #include "eval/grenzen.h"
 
 Wert Deuter::blockAusfuehren(Schritt& block) {
+#ifdef OXLET_SCHRITTGRENZE
+    // A block counts too: an empty loop body is a step of its own.
+    if (++schritte_ > kMaxSchritte) fehlerAn(block, "error: zu viele Schritte");
+#endif
     Wert ergebnis;
     for (auto& kind : block.kinder) {
         anweisung_ = kind;
