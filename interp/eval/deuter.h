@@ -205,6 +205,7 @@ private:
     static bool zahlElementElement(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlFeld(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElementFeld(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
     Zahlart zahlartVon(const Knoten& knoten) const;
     template <Operator op>

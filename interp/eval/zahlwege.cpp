@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers computed straight from the values, one specialised operation per
 // node chosen when compiling: a literal's prepared number, a slot, `v[i]`,
-// `g[i][j]`, `p.x` and `v[i].x` with `v`, `g` and `p` variables, any other
+// `g[i][j]`, `p.x`, `v[i].x` and `*r` with `v`, `g`, `p` and `r` variables, any other
 // pure read, `+ - * / %`, `-x`, `as` and the number methods. Each works on unboxed numbers and gives up (false)
 // wherever the general rule of its node must decide: the caller then runs
 // that rule on the same node, which also raises every diagnostic. Only nodes
@@ -146,7 +146,13 @@ bool Deuter::zahlElementFeld(Deuter& d, Schritt& k, Zahl& z) {
     return feldZahl(d.element(d.variable(*e.kind[0]), *e.kind[1]), k, z);
 }
 
-// Any other pure read: `g[i][j]`, `s.v[i]`, `*r`.
+// `*r` with `r` a variable holding a reference.
+bool Deuter::zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z) {
+    const Wert* w = d.variable(*k.kind[0]);
+    return w && w->art == Wertart::Verweis && (w = gefolgt(w)) && alsZahl(*w, z);
+}
+
+// Any other pure read: `g[i][j]`, `s.v[i]`, `*v[i]`.
 bool Deuter::zahlGelesen(Deuter& d, Schritt& k, Zahl& z) {
     const Wert* w = d.reinLesen(k);
     return w && (w = gefolgt(w)) && alsZahl(*w, z);
@@ -212,7 +218,9 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
         return variable(k) ? zahlName : nullptr;
     case Knotenart::Index: return waehle(zahlElement, zahlElementElement);
     case Knotenart::Feldzugriff: return waehle(zahlFeld, zahlElementFeld);
-    case Knotenart::Aufloesung: return k.rein ? zahlGelesen : nullptr;
+    case Knotenart::Aufloesung:
+        if (!k.rein) return nullptr;
+        return variable(*k.kind[0]) ? zahlAufgeloest : zahlGelesen;
     case Knotenart::Zweistellig:
         if (!zahlen::istRechnung(k.op) || !hatWeg(0) || !hatWeg(1)) return nullptr;
         switch (k.op) {
