@@ -208,8 +208,10 @@ private:
     static bool zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
     Zahlart zahlartVon(const Knoten& knoten) const;
-    template <Operator op>
+    template <Operator op, Zahlart art>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
+    template <Operator op>
+    static Zahlweg zahlRechnenFuer(Zahlart art);
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);

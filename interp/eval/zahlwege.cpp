@@ -159,16 +159,29 @@ bool Deuter::zahlGelesen(Deuter& d, Schritt& k, Zahl& z) {
 }
 
 // One instance per operator, so that the rule's dispatch on the operator
-// happens when compiling.
-template <Operator op>
+// happens when compiling; for i64 and f64, the commonest types, also one
+// per type, so that the rule's dispatch on the type folds away too (art
+// Keine: the node's type, looked up at run time).
+template <Operator op, Zahlart art>
 bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& links = *k.kind[0];
     Schritt& rechts = *k.kind[1];
     Zahl b;
     if (!d.zahlLesen(links, z) || !d.zahlLesen(rechts, b) || z.ganz != b.ganz) return false;
-    if (z.ganz) return zahlen::ganz(op, z.g, b.g, k.zahlart, z.g) == zahlen::Ganzbefund::Gut;
-    z.k = zahlen::komma(op, z.k, b.k);
-    return true;
+    if (art == Zahlart::F64 ? !z.ganz : art == Zahlart::Keine && !z.ganz) {
+        z.k = zahlen::komma(op, z.k, b.k);
+        return true;
+    }
+    if (!z.ganz) return false;
+    const Zahlart typ = art == Zahlart::Keine ? k.zahlart : art;
+    return zahlen::ganz(op, z.g, b.g, typ, z.g) == zahlen::Ganzbefund::Gut;
+}
+
+template <Operator op>
+Zahlweg Deuter::zahlRechnenFuer(Zahlart art) {
+    if (art == Zahlart::I64) return zahlRechnen<op, Zahlart::I64>;
+    if (art == Zahlart::F64) return zahlRechnen<op, Zahlart::F64>;
+    return zahlRechnen<op, Zahlart::Keine>;
 }
 
 bool Deuter::zahlNegiert(Deuter& d, Schritt& k, Zahl& z) {
@@ -224,11 +237,11 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
     case Knotenart::Zweistellig:
         if (!zahlen::istRechnung(k.op) || !hatWeg(0) || !hatWeg(1)) return nullptr;
         switch (k.op) {
-        case Operator::Plus: return zahlRechnen<Operator::Plus>;
-        case Operator::Minus: return zahlRechnen<Operator::Minus>;
-        case Operator::Mal: return zahlRechnen<Operator::Mal>;
-        case Operator::Durch: return zahlRechnen<Operator::Durch>;
-        default: return zahlRechnen<Operator::Rest>;
+        case Operator::Plus: return zahlRechnenFuer<Operator::Plus>(k.zahlart);
+        case Operator::Minus: return zahlRechnenFuer<Operator::Minus>(k.zahlart);
+        case Operator::Mal: return zahlRechnenFuer<Operator::Mal>(k.zahlart);
+        case Operator::Durch: return zahlRechnenFuer<Operator::Durch>(k.zahlart);
+        default: return zahlRechnenFuer<Operator::Rest>(k.zahlart);
         }
     case Knotenart::Einstellig: return k.op == Operator::Minus && hatWeg(0) ? zahlNegiert : nullptr;
     case Knotenart::Umwandlung:
