@@ -75,7 +75,7 @@ private:
     // anweisungen.cpp
     Wert letAusfuehren(Schritt& k);
     Wert zuweisen(Schritt& k);
-    void zuweisenAn(Schritt& k, Wert& platz, Wert w, const Zahl* zahl);
+    void zuweisenAn(Schritt& k, Wert& platz, Wert&& w, const Zahl* zahl);
     Wert ortZuweisen(Schritt& k, Wert w, const Zahl* zahl);
     Wert zurueckkehren(Schritt& k);
 
