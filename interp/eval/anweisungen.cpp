@@ -66,7 +66,7 @@ __attribute__((noinline)) Wert Deuter::ortZuweisen(Schritt& k, Wert w, const Zah
 // side was computed as one. A number of the same kind as the place's is
 // combined in place; everything else, with its diagnostics, goes through
 // the operator rule.
-void Deuter::zuweisenAn(Schritt& k, Wert& platz, Wert w, const Zahl* zahl) {
+void Deuter::zuweisenAn(Schritt& k, Wert& platz, Wert&& w, const Zahl* zahl) {
     if (k.op == Operator::Keiner) {
         platz = std::move(w);
         return;

@@ -75,7 +75,7 @@ private:
     // anweisungen.cpp
     Wert letAusfuehren(Schritt& k);
     Wert zuweisen(Schritt& k);
-    void zuweisenAn(Schritt& k, Wert& platz, Wert w, const Zahl* zahl);
+    void zuweisenAn(Schritt& k, Wert& platz, Wert&& w, const Zahl* zahl);
     Wert ortZuweisen(Schritt& k, Wert w, const Zahl* zahl);
     Wert zurueckkehren(Schritt& k);
 
@@ -211,10 +211,13 @@ private:
     static bool zahlElementElement(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlFeld(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElementFeld(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
     Zahlart zahlartVon(const Knoten& knoten) const;
-    template <Operator op>
+    template <Operator op, Zahlart art>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
+    template <Operator op>
+    static Zahlweg zahlRechnenFuer(Zahlart art);
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);

@@ -79,7 +79,7 @@ Wert Deuter::forAusfuehren(Schritt& k) {
 // else holds it: nobody can tell it from a new one.
 void Deuter::elementVerweisBinden(size_t platz, Schritt& k, const Wert& v, int32_t i, bool veraenderlich) {
     Zelle* z = stapel_[platz].get();
-    if (z && z->refs == 1 && z->wert.art == Wertart::Verweis && z->wert.inhalt->refs == 1) {
+    if (z && z->refs == 1 && z->wert.art == Wertart::Verweis) {
         Zelle* ort = z->wert.ziel();
         if (ort->refs == 1 && ort->behaelter.art == Wertart::Vec && ort->behaelter.inhalt == v.inhalt) {
             ort->stelle = i;

@@ -58,9 +58,11 @@ Wert strukturwert(const std::string* name) {
 }
 
 Wert verweis(ZelleRef ziel, bool veraenderlich) {
-    Wert w = mitInhalt(Wertart::Verweis);
+    Wert w;
+    w.zielzelle = ziel.get();
+    ++w.zielzelle->refs;
+    w.art = Wertart::Verweis;
     w.veraenderlich = veraenderlich;
-    w.inhalt->ziel = std::move(ziel);
     return w;
 }
 

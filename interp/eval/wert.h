@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time values. A `Wert` is a small tagged value held by value: numbers,
-// bools and unit live in it and are never allocated. Strings, vectors,
-// structs and references keep their contents in a reference-counted
-// `Inhalt`; copying such a value shares the contents (the move of a Rust
-// value), and only `klonen` makes new contents.
+// bools and unit live in it and are never allocated. Strings, vectors and
+// structs keep their contents in a reference-counted `Inhalt`; copying such
+// a value shares the contents (the move of a Rust value), and only `klonen`
+// makes new contents. A reference holds a count on the cell it points to.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,8 @@
 #include "eval/zahlenregeln.h"
 #include "eval/zeiger.h"
 
-// Kinds from Text on carry an Inhalt.
+// Kinds from Text on hold a count: Text to Strukturwert on an Inhalt,
+// Verweis on a Zelle.
 enum class Wertart : uint8_t {
     Einheit = 0,
     Ganzzahl = 1,
@@ -46,6 +47,7 @@ struct Wert {
         double kommazahl_;
         bool wahr;
         Inhalt* inhalt;
+        Zelle* zielzelle;  // Verweis
     };
 
     Wert() : zahl_(0) {}
@@ -64,15 +66,20 @@ struct Wert {
     Wert& operator=(Wert&& o) noexcept {
         if (this != &o) {
             // The old contents go last: o may live inside them.
-            Inhalt* alt = hatInhalt() ? inhalt : nullptr;
+            if (!hatInhalt()) {
+                bitsVon(o);
+                o.art = Wertart::Einheit;
+                return *this;
+            }
+            Wert alt;
+            alt.bitsVon(*this);
             bitsVon(o);
             o.art = Wertart::Einheit;
-            if (alt) loslassen(alt);
         }
         return *this;
     }
     ~Wert() {
-        if (hatInhalt()) loslassen(inhalt);
+        if (hatInhalt()) loslassen();
     }
 
     bool hatInhalt() const { return art >= Wertart::Text; }
@@ -88,8 +95,9 @@ struct Wert {
 private:
     // The tag and the payload in two word moves.
     void bitsVon(const Wert& o) { std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o), sizeof(Wert)); }
+    // Defined in zelle.h, which knows both kinds of counted contents.
     void festhalten();
-    static void loslassen(Inhalt* i);
+    void loslassen();
 };
 
 // The flags sit in the tag's word, so a value stays two words.
@@ -108,7 +116,6 @@ struct Inhalt {
     std::string text;
     std::vector<Wert> elemente;  // contiguous: a Vec<f64> is an array of tagged numbers
     std::vector<Feldwert> feldwerte;
-    ZelleRef ziel;
 
     static void* operator new(std::size_t);
     static void operator delete(void*);
@@ -118,10 +125,6 @@ extern Vorrat<sizeof(Inhalt)> inhaltVorrat;
 inline void* Inhalt::operator new(std::size_t) { return inhaltVorrat.holen(); }
 inline void Inhalt::operator delete(void* p) { inhaltVorrat.zurueck(p); }
 
-inline void Wert::festhalten() { ++inhalt->refs; }
-inline void Wert::loslassen(Inhalt* i) {
-    if (--i->refs == 0) freigeben(i);
-}
 inline const std::vector<Wert>& Wert::elemente() const {
     static const std::vector<Wert> keine;
     return art == Wertart::Vec ? inhalt->elemente : keine;
@@ -130,7 +133,7 @@ inline const std::string& Wert::text() const {
     static const std::string leer;
     return art == Wertart::Text ? inhalt->text : leer;
 }
-inline Zelle* Wert::ziel() const { return art == Wertart::Verweis ? inhalt->ziel.get() : nullptr; }
+inline Zelle* Wert::ziel() const { return art == Wertart::Verweis ? zielzelle : nullptr; }
 inline const std::string* Wert::strukturname() const {
     return art == Wertart::Strukturwert ? inhalt->strukturname : nullptr;
 }
@@ -189,3 +192,6 @@ inline Wert zahlwert(const zahlen::Zahl& z) { return z.ganz ? ganzzahl(z.g) : ko
 inline bool istVerschiebeart(const Wert& w) {
     return w.art == Wertart::Text || w.art == Wertart::Vec || w.art == Wertart::Strukturwert;
 }
+
+// Wert::festhalten and Wert::loslassen need the cell's definition.
+#include "eval/zelle.h"

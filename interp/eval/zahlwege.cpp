@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers computed straight from the values, one specialised operation per
 // node chosen when compiling: a literal's prepared number, a slot, `v[i]`,
-// `g[i][j]`, `p.x` and `v[i].x` with `v`, `g` and `p` variables, any other
-// pure read, `+ - * / %`, `-x`, `as`, the number methods and `len`. Each
-// works on unboxed numbers and gives up (false) wherever the general rule of
-// its node must decide: the caller then runs that rule on the same node,
-// which also raises every diagnostic. Only nodes free of side effects get a
-// way, so giving up halfway leaves nothing done.
+// `g[i][j]`, `p.x`, `v[i].x` and `*r` with `v`, `g`, `p` and `r` variables,
+// any other pure read, `+ - * / %`, `-x`, `as`, the number methods and
+// `len`. Each works on unboxed numbers and gives up (false) wherever the
+// general rule of its node must decide: the caller then runs that rule on
+// the same node, which also raises every diagnostic. Only nodes free of side
+// effects get a way, so giving up halfway leaves nothing done.
 #include "eval/deuter.h"
 
 #include "eval/feldsuche.h"
@@ -147,23 +147,42 @@ bool Deuter::zahlElementFeld(Deuter& d, Schritt& k, Zahl& z) {
     return feldZahl(d.element(d.variable(*e.kind[0]), *e.kind[1]), k, z);
 }
 
-// Any other pure read: `g[i][j]`, `s.v[i]`, `*r`.
+// `*r` with `r` a variable holding a reference.
+bool Deuter::zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z) {
+    const Wert* w = d.variable(*k.kind[0]);
+    return w && w->art == Wertart::Verweis && (w = gefolgt(w)) && alsZahl(*w, z);
+}
+
+// Any other pure read: `g[i][j]`, `s.v[i]`, `*v[i]`.
 bool Deuter::zahlGelesen(Deuter& d, Schritt& k, Zahl& z) {
     const Wert* w = d.reinLesen(k);
     return w && (w = gefolgt(w)) && alsZahl(*w, z);
 }
 
 // One instance per operator, so that the rule's dispatch on the operator
-// happens when compiling.
-template <Operator op>
+// happens when compiling; for i64 and f64, the commonest types, also one
+// per type, so that the rule's dispatch on the type folds away too (art
+// Keine: the node's type, looked up at run time).
+template <Operator op, Zahlart art>
 bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& links = *k.kind[0];
     Schritt& rechts = *k.kind[1];
     Zahl b;
     if (!d.zahlLesen(links, z) || !d.zahlLesen(rechts, b) || z.ganz != b.ganz) return false;
-    if (z.ganz) return zahlen::ganz(op, z.g, b.g, k.zahlart, z.g) == zahlen::Ganzbefund::Gut;
-    z.k = zahlen::komma(op, z.k, b.k);
-    return true;
+    if (art == Zahlart::F64 ? !z.ganz : art == Zahlart::Keine && !z.ganz) {
+        z.k = zahlen::komma(op, z.k, b.k);
+        return true;
+    }
+    if (!z.ganz) return false;
+    const Zahlart typ = art == Zahlart::Keine ? k.zahlart : art;
+    return zahlen::ganz(op, z.g, b.g, typ, z.g) == zahlen::Ganzbefund::Gut;
+}
+
+template <Operator op>
+Zahlweg Deuter::zahlRechnenFuer(Zahlart art) {
+    if (art == Zahlart::I64) return zahlRechnen<op, Zahlart::I64>;
+    if (art == Zahlart::F64) return zahlRechnen<op, Zahlart::F64>;
+    return zahlRechnen<op, Zahlart::Keine>;
 }
 
 bool Deuter::zahlNegiert(Deuter& d, Schritt& k, Zahl& z) {
@@ -229,15 +248,17 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
         return variable(k) ? zahlName : nullptr;
     case Knotenart::Index: return waehle(zahlElement, zahlElementElement);
     case Knotenart::Feldzugriff: return waehle(zahlFeld, zahlElementFeld);
-    case Knotenart::Aufloesung: return k.rein ? zahlGelesen : nullptr;
+    case Knotenart::Aufloesung:
+        if (!k.rein) return nullptr;
+        return variable(*k.kind[0]) ? zahlAufgeloest : zahlGelesen;
     case Knotenart::Zweistellig:
         if (!zahlen::istRechnung(k.op) || !hatWeg(0) || !hatWeg(1)) return nullptr;
         switch (k.op) {
-        case Operator::Plus: return zahlRechnen<Operator::Plus>;
-        case Operator::Minus: return zahlRechnen<Operator::Minus>;
-        case Operator::Mal: return zahlRechnen<Operator::Mal>;
-        case Operator::Durch: return zahlRechnen<Operator::Durch>;
-        default: return zahlRechnen<Operator::Rest>;
+        case Operator::Plus: return zahlRechnenFuer<Operator::Plus>(k.zahlart);
+        case Operator::Minus: return zahlRechnenFuer<Operator::Minus>(k.zahlart);
+        case Operator::Mal: return zahlRechnenFuer<Operator::Mal>(k.zahlart);
+        case Operator::Durch: return zahlRechnenFuer<Operator::Durch>(k.zahlart);
+        default: return zahlRechnenFuer<Operator::Rest>(k.zahlart);
         }
     case Knotenart::Einstellig: return k.op == Operator::Minus && hatWeg(0) ? zahlNegiert : nullptr;
     case Knotenart::Umwandlung:

@@ -43,6 +43,20 @@ inline void* Zelle::operator new(std::size_t) { return zellenVorrat.holen(); }
 inline void Zelle::operator delete(void* p) { zellenVorrat.zurueck(p); }
 inline void freigeben(Zelle* z) { delete z; }
 
+inline void Wert::festhalten() {
+    if (art == Wertart::Verweis)
+        ++zielzelle->refs;
+    else
+        ++inhalt->refs;
+}
+inline void Wert::loslassen() {
+    if (art == Wertart::Verweis) {
+        if (--zielzelle->refs == 0) freigeben(zielzelle);
+    } else if (--inhalt->refs == 0) {
+        freigeben(inhalt);
+    }
+}
+
 inline ZelleRef neueZelle(const std::string* name, Wert wert, bool veraenderlich) {
     Zelle* z = new Zelle;
     z->name = name;
