@@ -10,7 +10,8 @@ fn erf_simpson(x: f64, n: i64) -> f64 {
         let gewicht = if k % 2 == 1 { 4.0 } else { 2.0 };
         summe += gewicht * glocke(k as f64 * h);
     }
-    2.0 / 3.141592653589793_f64.sqrt() * summe * h / 3.0
+    let pi: f64 = 3.141592653589793;
+    2.0 / pi.sqrt() * summe * h / 3.0
 }
 
 fn erf_reihe(x: f64) -> f64 {
@@ -23,7 +24,8 @@ fn erf_reihe(x: f64) -> f64 {
         glied = glied * (-x * x) / k as f64;
         summe += glied / (2 * k + 1) as f64;
     }
-    2.0 / 3.141592653589793_f64.sqrt() * summe
+    let pi: f64 = 3.141592653589793;
+    2.0 / pi.sqrt() * summe
 }
 
 fn main() {

@@ -6,12 +6,11 @@
 
 #include "eval/diagnose.h"
 #include "eval/letpruefung.h"
-#include "eval/schnellpfad.h"
 
-WertRef Deuter::letAusfuehren(Schritt& k) {
-    WertRef w = auswerten(*k.kind[0], true);
+Wert Deuter::letAusfuehren(Schritt& k) {
+    Wert w = auswerten(*k.kind[0], true);
     SPRUNG_PRUEFEN();
-    switch (letPruefen(k.annotation, w->art == Wertart::Ganzzahl, w->art == Wertart::Kommazahl)) {
+    switch (letPruefen(k.annotation, w.art == Wertart::Ganzzahl, w.art == Wertart::Kommazahl)) {
     case LetBefund::Passt: break;
     case LetBefund::GanzStattKomma:
         fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz +
@@ -20,99 +19,74 @@ WertRef Deuter::letAusfuehren(Schritt& k) {
     case LetBefund::KommaStattGanz:
         fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
     }
-    stapel_[basis_ + size_t(k.platz)] = neueZelle(&k.text, std::move(w), k.mut);
-    return einheit();
+    binden(basis_ + size_t(k.platz), &k.text, std::move(w), k.mut);
+    return Wert();
 }
 
-WertRef Deuter::zuweisen(Schritt& k) {
+Wert Deuter::zuweisen(Schritt& k) {
     Schritt& ziel = *k.kind[0];
-    Schritt& rechts = *k.kind[1];
-    WertRef w;
-    if (rechts.zahlweg) {
-        // `x = a * b` or `v[i] += a`: the right side is computed without a
-        // value, and a number only its place holds is changed in place.
-        Zahl z;
-        if (zahlLesen(rechts, z)) {
-            if (ziel.rein) {
-                Zelle* wurzel = nullptr;
-                bool durchVerweis = false;
-                WertRef* platz = nullptr;
-                if (ziel.art == Knotenart::Name) {
-                    wurzel = zelleVon(ziel);
-                    if (wurzel) platz = &wurzel->wert;
-                } else {
-                    platz = schnellPlatz(ziel, wurzel, durchVerweis);
-                }
-                if (platz) {
-                    if (!durchVerweis && wurzel->schreibenPruefen()) schreibPruefung(k, wurzel);
-                    if (k.op == Operator::Keiner) {
-                        if (!imPlatzSetzen(platz->get(), z)) *platz = zahlwert(z);
-                        wurzel->verschoben = false;
-                        return einheit();
-                    }
-                    if (imPlatzRechnen(k.op, platz->get(), z)) {
-                        wurzel->verschoben = false;
-                        return einheit();
-                    }
-                }
-            }
-            w = zahlwert(z);
-        }
-    }
-    if (!w) {
-        w = auswerten(rechts, true);
+    Zahl z;
+    const bool zahl = zahlLesen(*k.kind[1], z);
+    Wert w;
+    if (zahl) {
+        w = zahlwert(z);
+    } else {
+        w = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();
     }
+    // A variable or a pure place (`v[i]`, `p.x`, `*r`), the common targets,
+    // are found without building an Ort.
+    Zelle* besitzer = nullptr;
+    bool durchVerweis = false;
+    Wert* platz = nullptr;
     if (ziel.art == Knotenart::Name) {
-        if (Zelle* z = zelleVon(ziel)) {
-            if (z->schreibenPruefen())
-                schreibPruefung(k, z);
-            if (k.op != Operator::Keiner) {
-                if (imPlatzRechnen(k.op, z->wert.get(), w.get())) return einheit();
-                w = rechnen(k.op, z->wert.get(), w.get(), k, true);
-            }
-            z->wert = std::move(w);
-            z->verschoben = false;
-            return einheit();
-        }
+        besitzer = zelleVon(ziel);
+        if (besitzer) platz = &besitzer->wert;
+    } else if (ziel.rein) {
+        platz = reinerOrt(ziel, besitzer, durchVerweis, true);
     }
-    if (ziel.rein) {
-        Zelle* wurzel = nullptr;
-        bool durchVerweis = false;
-        if (WertRef* platz = schnellPlatz(ziel, wurzel, durchVerweis)) {
-            if (!durchVerweis &&
-                wurzel->schreibenPruefen())
-                schreibPruefung(k, wurzel);
-            if (k.op != Operator::Keiner) {
-                if (!imPlatzRechnen(k.op, platz->get(), w.get()))
-                    *platz = rechnen(k.op, platz->get(), w.get(), k, true);
-            } else {
-                *platz = std::move(w);
-            }
-            wurzel->verschoben = false;
-            return einheit();
-        }
-    }
-    Ort ort = ortAufloesen(ziel);
-    SPRUNG_PRUEFEN();
-    Zelle* z = ort.zelle.get();
-    if (!ort.durchVerweis) schreibPruefung(k, z);
-    if (k.op != Operator::Keiner) {
-        if (imPlatzRechnen(k.op, ort.platz->get(), w.get())) {
-            z->verschoben = false;
-            return einheit();
-        }
-        w = rechnen(k.op, ort.platz->get(), w.get(), k, true);
-    }
-    *ort.platz = std::move(w);
-    z->verschoben = false;
-    return einheit();
+    if (!platz) return ortZuweisen(k, std::move(w), zahl ? &z : nullptr);
+    if (!durchVerweis && besitzer->schreibenPruefen()) schreibPruefung(k, besitzer);
+    zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
+    besitzer->verschoben = false;
+    return Wert();
 }
 
-WertRef Deuter::zurueckkehren(Schritt& k) {
-    WertRef w = k.kinder.empty() ? einheit() : auswerten(*k.kind[0], true);
+// Any other target, resolved as a place with all its diagnostics.
+__attribute__((noinline)) Wert Deuter::ortZuweisen(Schritt& k, Wert w, const Zahl* zahl) {
+    Ort ort = ortAufloesen(*k.kind[0]);
+    SPRUNG_PRUEFEN();
+    if (!ort.durchVerweis) schreibPruefung(k, ort.zelle.get());
+    zuweisenAn(k, *ort.platz, std::move(w), zahl);
+    ort.zelle->verschoben = false;
+    return Wert();
+}
+
+// `=` or `op=` of w into the place; `zahl` is w's number when the right
+// side was computed as one. A number of the same kind as the place's is
+// combined in place; everything else, with its diagnostics, goes through
+// the operator rule.
+void Deuter::zuweisenAn(Schritt& k, Wert& platz, Wert&& w, const Zahl* zahl) {
+    if (k.op == Operator::Keiner) {
+        platz = std::move(w);
+        return;
+    }
+    if (zahl) {
+        if (zahl->ganz && platz.art == Wertart::Ganzzahl) {
+            if (zahlen::ganz(k.op, platz.zahl_, zahl->g, k.zahlart, platz.zahl_) == zahlen::Ganzbefund::Gut) return;
+        } else if (!zahl->ganz && platz.art == Wertart::Kommazahl) {
+            platz.kommazahl_ = zahlen::komma(k.op, platz.kommazahl_, zahl->k);
+            return;
+        }
+    }
+    Wert neu = rechnen(k.op, platz, w, k, true);
+    platz = std::move(neu);
+}
+
+Wert Deuter::zurueckkehren(Schritt& k) {
+    Wert w = k.kinder.empty() ? Wert() : auswerten(*k.kind[0], true);
     SPRUNG_PRUEFEN();
     rueckgabe_ = std::move(w);
     sprung_ = Sprung::Rueckkehr;
-    return WertRef();
+    return Wert();
 }

@@ -12,7 +12,6 @@
 #include "eval/diagnose.h"
 #include "eval/formatieren.h"
 #include "eval/grenzen.h"
-#include "eval/schnellpfad.h"
 
 namespace {
 
@@ -27,28 +26,31 @@ namespace {
 
 }  // namespace
 
-WertRef Deuter::aufruf(Schritt& k) {
+Wert Deuter::aufruf(Schritt& k) {
     switch (k.aufrufart) {
     case Aufrufart::StringNeu: {
         if (k.kinder.empty()) return text(std::string());
-        WertRef w = auswerten(*k.kind[0], false);
+        Wert w = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();
-        return text(zielwert(w.get(), k)->text());
+        return text(zielwert(w, k).text());
     }
     case Aufrufart::VecNeu: return leererVec();
     case Aufrufart::Tausch: return tauschen(k);
     case Aufrufart::Eigene: return funktionAufrufen(k, *k.funktion);
+    // The handles carry nothing: their methods (eingabe.cpp) need no state.
+    case Aufrufart::Standardeingabe:
+    case Aufrufart::Standardausgabe: return einheit();
     default: fehlerAn(k, "error[E0425]: die Funktion `" + k.text + "` gibt es nicht");
     }
 }
 
-WertRef Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
+Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
     const std::vector<Parameter>& parameter = f.quelle->parameter;
     const size_t n = parameter.size();
     if (k.kinder.size() != n) anzahlFehler(k, n);
     if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
         rekursionsFehler(k);
-    // Slots above oben_ are always empty; the call takes the next frame at
+    // Slots above oben_ hold no variable; the call takes the next frame at
     // once, and each argument is bound as soon as it is evaluated: the
     // callee's cells cannot be seen before its body runs.
     const size_t neueBasis = oben_;
@@ -57,38 +59,18 @@ WertRef Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
     for (size_t i = 0; i < n; ++i) {
         const Parameter& p = parameter[i];
         Schritt& argument = *k.kinder[i];
-        WertRef a;
-        Zahl z;
-        if (argument.rechenrein && zahlLesen(argument, z))
-            a = zahlwert(z);
-        else
-            a = auswerten(argument, !p.istVerweis);
+        Wert a = auswerten(argument, !p.istVerweis);
         if (sprung_ != Sprung::Keiner) {
-            for (size_t j = neueBasis; j < neueBasis + i; ++j) stapel_[j] = nullptr;
+            for (size_t j = neueBasis; j < neueBasis + i; ++j) freimachen(j);
             oben_ = neueBasis;
-            return WertRef();
+            return Wert();
         }
-        stapel_[neueBasis + i] = neueZelle(&p.name, std::move(a), p.mut);
+        binden(neueBasis + i, &p.name, std::move(a), p.mut);
     }
-    if (f.kern && kernGesperrt_ == 0) {
-        if (WertRef ergebnis = kernVersuchen(f, neueBasis)) return ergebnis;
-        // Nothing has happened yet; the general evaluator runs the call
-        // afresh and says what went wrong, if anything.
-        ++kernGesperrt_;
-        WertRef ergebnis = rahmenAusfuehren(f, neueBasis);
-        --kernGesperrt_;
-        return ergebnis;
-    }
-    return rahmenAusfuehren(f, neueBasis);
-}
-
-// Runs f's body in the frame at neueBasis, whose parameters are bound.
-WertRef Deuter::rahmenAusfuehren(const Funktionsplan& f, size_t neueBasis) {
-    const size_t n = f.quelle->parameter.size();
     ++tiefe_;
     const size_t alteBasis = basis_;
     basis_ = neueBasis;
-    WertRef ergebnis = blockAusfuehren(*f.rumpf);
+    Wert ergebnis = blockAusfuehren(*f.rumpf);
     basis_ = alteBasis;
     --tiefe_;
     if (sprung_ == Sprung::Rueckkehr) {
@@ -96,66 +78,70 @@ WertRef Deuter::rahmenAusfuehren(const Funktionsplan& f, size_t neueBasis) {
         ergebnis = std::move(rueckgabe_);
     }
     // The body's blocks have emptied their slots; the parameters go last.
-    for (size_t i = neueBasis; i < neueBasis + n; ++i) stapel_[i] = nullptr;
+    for (size_t i = neueBasis; i < neueBasis + n; ++i) freimachen(i);
     oben_ = neueBasis;
     return ergebnis;
 }
 
-WertRef Deuter::tauschen(Schritt& k) {
+Wert Deuter::tauschen(Schritt& k) {
     if (k.kinder.size() != 2) fehlerAn(k, "error: `swap` nimmt zwei `&mut`");
-    WertRef a = auswerten(*k.kind[0], false);
+    Wert a = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
-    WertRef b = auswerten(*k.kind[1], false);
+    Wert b = auswerten(*k.kind[1], false);
     SPRUNG_PRUEFEN();
-    auto tauglich = [](const Wert* w) { return w->art == Wertart::Verweis && w->veraenderlich && w->ziel(); };
-    if (!tauglich(a.get()) || !tauglich(b.get()))
+    auto tauglich = [](const Wert& w) { return w.art == Wertart::Verweis && w.veraenderlich && w.ziel(); };
+    if (!tauglich(a) || !tauglich(b))
         fehlerAn(k, "error[E0308]: `swap` verlangt zwei veränderliche Ausleihen: `std::mem::swap(&mut a, &mut b)`");
-    WertRef* pa = zielPlatz(a->ziel(), k);
-    WertRef* pb = zielPlatz(b->ziel(), k);
+    Wert* pa = zielPlatz(a.ziel(), k);
+    Wert* pb = zielPlatz(b.ziel(), k);
     std::swap(*pa, *pb);
-    return einheit();
+    return Wert();
 }
 
-WertRef Deuter::vecMakro(Schritt& k) {
-    WertRef v = leererVec();
-    auto& elemente = v->inhalt->elemente;
-    if (k.wahr) {
-        WertRef x = auswerten(*k.kind[0], false);
+Wert Deuter::vecMakro(Schritt& k) {
+    Wert v = leererVec();
+    auto& elemente = v.inhalt->elemente;
+    if (k.mitAnzahl) {
+        Wert x = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();
-        WertRef n = auswerten(*k.kind[1], false);
+        Wert n = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        if (n->art != Wertart::Ganzzahl) fehlerAn(k, "error[E0308]: die Anzahl in `vec![x; n]` ist eine Ganzzahl");
-        if (n->zahl_ > kMaxElemente) {
+        if (n.art != Wertart::Ganzzahl) fehlerAn(k, "error[E0308]: die Anzahl in `vec![x; n]` ist eine Ganzzahl");
+        if (n.zahl_ > kMaxElemente) {
             std::string m = "error: `vec![x; n]` mit n = ";
-            ganzzahlAnzeigen(m, n->zahl_);
+            ganzzahlAnzeigen(m, n.zahl_);
             m += " ist zu groß -- mehr als ";
             ganzzahlAnzeigen(m, kMaxElemente);
             m += " Elemente passen nicht in den Speicher";
             fehlerAn(k, m);
         }
-        if (n->zahl_ > 0) {
-            elemente.reserve(size_t(n->zahl_));
-            for (int64_t i = 0; i < n->zahl_; ++i) elemente.push_back(klonen(x.get()));
+        if (n.zahl_ > 0) {
+            if (x.hatInhalt()) {
+                elemente.reserve(size_t(n.zahl_));
+                for (int64_t i = 0; i < n.zahl_; ++i) elemente.push_back(klonen(x));
+            } else {
+                elemente.assign(size_t(n.zahl_), x);
+            }
         }
         return v;
     }
     elemente.reserve(k.kinder.size());
     for (auto& kind : k.kinder) {
-        WertRef e = auswerten(*kind, true);
+        Wert e = auswerten(*kind, true);
         SPRUNG_PRUEFEN();
         elemente.push_back(std::move(e));
     }
     return v;
 }
 
-WertRef Deuter::strukturliteral(Schritt& k) {
+Wert Deuter::strukturliteral(Schritt& k) {
     const Literalplan& plan = *k.strukturplan;
     if (!plan.struktur) fehlerAn(k, "error[E0422]: die Struktur `" + k.text + "` ist nicht erklärt");
-    WertRef s = strukturwert(plan.name);
-    auto& felder = s->inhalt->feldwerte;
+    Wert s = strukturwert(plan.name);
+    auto& felder = s.inhalt->feldwerte;
     felder.reserve(k.kinder.size());
     for (size_t i = 0; i < k.kinder.size(); ++i) {
-        WertRef w = auswerten(*k.kinder[i], true);
+        Wert w = auswerten(*k.kinder[i], true);
         SPRUNG_PRUEFEN();
         felder.push_back(Feldwert{plan.felder[i], std::move(w)});
     }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Output and stopping: `println!` and `print!` with their template, written
-// through one buffer; `panic!` and `assert!`.
+// The formatting macros: `print!` and `println!` through one output buffer,
+// `eprint!` and `eprintln!` to standard error, `format!`, and the panics of
+// `panic!`, `assert!`, `assert_eq!` and `assert_ne!` with Rust's messages.
 #include <cstdio>
 
 #include "eval/ausgabepuffer.h"
@@ -10,71 +11,123 @@
 #include "eval/formatieren.h"
 #include "front/fehler.h"
 
-WertRef Deuter::makro(Schritt& k) {
-    if (k.makro == Makroart::Panik) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
-    if (k.makro == Makroart::Assert) {
-        if (k.kinder.empty()) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
-        WertRef b = auswerten(*k.kind[0], false);
-        SPRUNG_PRUEFEN();
-        if (b->art != Wertart::Wahrheitswert)
-            fehlerAn(k, "error[E0308]: `assert!` verlangt `bool`, hier steht `" + typname(b.get()) + "`");
-        if (!b->wahr) fehlerAn(k, "panicked: der Lauf wurde abgebrochen");
-        return einheit();
-    }
+std::string Deuter::vorlageFuellen(Schritt& k) {
+    const Vorlage& v = *k.vorlage;
     // All values first, so references passed in keep their borrows until
     // the text is written.
-    const size_t n = k.kinder.size();
-    WertRef klein[8];
-    std::vector<WertRef> gross;
-    WertRef* werte = klein;
+    const size_t n = k.kinder.size() - v.erstesKind;
+    Wert klein[8];
+    std::vector<Wert> gross;
+    Wert* werte = klein;
     if (n > 8) {
         gross.resize(n);
         werte = gross.data();
     }
     for (size_t i = 0; i < n; ++i) {
-        werte[i] = auswerten(*k.kinder[i], false);
-        SPRUNG_PRUEFEN();
+        Schritt& argument = *k.kinder[v.erstesKind + i];
+        werte[i] = auswerten(argument, false);
+        if (sprung_ != Sprung::Keiner) return std::string();
+        // A reference to an element that has gone panics as reading it would.
+        if (werte[i].art == Wertart::Verweis && werte[i].ziel()) zielPlatz(werte[i].ziel(), argument);
     }
-    const std::string& f = k.text;
+    // A width or precision taken from an argument is a `usize`.
+    auto zahlAus = [&](int32_t argument) {
+        const Wert& w = zielwert(werte[argument], k);
+        if (w.art != Wertart::Ganzzahl || w.zahl_ < 0)
+            fehlerAn(k, "error[E0308]: Breite und Stellenzahl aus einem Argument sind `usize`, hier steht `" +
+                            typname(w) + "`");
+        if (w.zahl_ > 65535) fehlerAn(k, "panicked: Formatting argument out of range");
+        return w.zahl_;
+    };
     std::string aus;
-    size_t benutzt = 0;
-    for (size_t i = 0; i < f.size();) {
-        const char c = f[i];
-        if (c == '{') {
-            if (i + 1 < f.size() && f[i + 1] == '{') {
-                aus += '{';
-                i += 2;
-                continue;
-            }
-            const size_t zu = f.find('}', i);
-            if (zu == std::string::npos) {
-                aus += '{';
-                ++i;
-                continue;
-            }
-            if (benutzt >= n) fehlerAn(k, "error: in der Vorlage stehen mehr `{}` als Werte dahinter");
-            const size_t doppelpunkt = f.find(':', i + 1);
-            if (doppelpunkt != std::string::npos && doppelpunkt < zu)
-                formatieren(aus, werte[benutzt].get(), f.substr(doppelpunkt + 1, zu - doppelpunkt - 1), k);
-            else
-                formatieren(aus, werte[benutzt].get(), kKeineFormatangabe, k);
-            ++benutzt;
-            i = zu + 1;
-            continue;
+    aus.reserve(64);
+    aus += v.texte[0];
+    for (size_t i = 0; i < v.platzhalter.size(); ++i) {
+        const Platzhalter& p = v.platzhalter[i];
+        // A value that cannot be formatted so is reported where it stands.
+        const Schritt& argument = *k.kinder[v.erstesKind + p.argument];
+        if (p.breiteAus < 0 && p.genauigkeitAus < 0) {
+            formatieren(aus, &werte[p.argument], p.angabe, argument);
+        } else {
+            Formatangabe f = p.angabe;
+            if (p.breiteAus >= 0) f.breite = zahlAus(p.breiteAus);
+            if (p.genauigkeitAus >= 0) f.genauigkeit = zahlAus(p.genauigkeitAus);
+            formatieren(aus, &werte[p.argument], f, argument);
         }
-        if (c == '}' && i + 1 < f.size() && f[i + 1] == '}') {
-            aus += '}';
-            i += 2;
-            continue;
-        }
-        aus += c;
-        ++i;
+        aus += v.texte[i + 1];
     }
-    if (benutzt < n) fehlerAn(k, "error: es stehen mehr Werte da, als die Vorlage `{}` hat");
-    const size_t null = aus.find('\0');
-    if (null != std::string::npos) aus.resize(null);
-    if (!k.zeilenende && aus.empty()) return einheit();
+    return aus;
+}
+
+Wert Deuter::makro(Schritt& k) {
+    switch (k.makro) {
+    case Makroart::Panik:
+    case Makroart::Todo:
+    case Makroart::Nichtimplementiert:
+    case Makroart::Unerreichbar: {
+        const char* grund = k.makro == Makroart::Todo                 ? "not yet implemented"
+                            : k.makro == Makroart::Nichtimplementiert ? "not implemented"
+                            : k.makro == Makroart::Unerreichbar       ? "internal error: entered unreachable code"
+                                                                       : nullptr;
+        std::string meldung = k.vorlage ? vorlageFuellen(k) : std::string();
+        SPRUNG_PRUEFEN();
+        if (grund) meldung = k.vorlage ? grund + (": " + meldung) : grund;
+        fehlerAn(k, "panicked: " + (k.vorlage || grund ? meldung : "explicit panic"));
+    }
+    case Makroart::Assert: {
+        Wert b = auswerten(*k.kind[0], false);
+        SPRUNG_PRUEFEN();
+        const Wert& bedingung = zielwert(b, k);
+        if (bedingung.art != Wertart::Wahrheitswert)
+            fehlerAn(k, "error[E0308]: `assert!` verlangt `bool`, hier steht `" + typname(bedingung) + "`");
+        if (bedingung.wahr) return einheit();
+        std::string meldung = k.vorlage ? vorlageFuellen(k) : "assertion failed: " + k.text;
+        SPRUNG_PRUEFEN();
+        fehlerAn(k, "panicked: " + meldung);
+    }
+    case Makroart::AssertGleich:
+    case Makroart::AssertUngleich: {
+        Wert links = auswerten(*k.kind[0], false);
+        SPRUNG_PRUEFEN();
+        Wert rechts = auswerten(*k.kind[1], false);
+        SPRUNG_PRUEFEN();
+        const bool gleich = k.makro == Makroart::AssertGleich;
+        Wert ergebnis = verknuepfen(gleich ? Operator::Gleich : Operator::Ungleich, links, rechts, k, false);
+        SPRUNG_PRUEFEN();
+        if (ergebnis.wahr) return einheit();
+        std::string meldung = std::string("assertion `left ") + (gleich ? "==" : "!=") + " right` failed";
+        if (k.vorlage) {
+            meldung += ": " + vorlageFuellen(k);
+            SPRUNG_PRUEFEN();
+        }
+        Formatangabe debug;
+        debug.art = Formatart::Debug;
+        meldung += "\n  left: ";
+        formatieren(meldung, &links, debug, *k.kind[0]);
+        meldung += "\n right: ";
+        formatieren(meldung, &rechts, debug, *k.kind[1]);
+        fehlerAn(k, "panicked: " + meldung);
+    }
+    case Makroart::Format: {
+        std::string s = vorlageFuellen(k);
+        SPRUNG_PRUEFEN();
+        return text(std::move(s));
+    }
+    case Makroart::Ausgabe:
+    case Makroart::Fehlerausgabe: break;
+    }
+    std::string aus = vorlageFuellen(k);
+    SPRUNG_PRUEFEN();
     if (k.zeilenende) aus += '\n';
+    if (aus.empty()) return einheit();
+    if (k.makro == Makroart::Fehlerausgabe) {
+        // Standard error is unbuffered in Rust; what stands in the output
+        // buffer goes first, so the two streams keep their order.
+        if (!ausgabe::abgeben()) fehlerAn(k, ausgabe::fehlermeldung());
+        std::fwrite(aus.data(), 1, aus.size(), stderr);
+        std::fflush(stderr);
+        return einheit();
+    }
     if (!ausgabe::anhaengen(aus.data(), aus.size())) fehlerAn(k, ausgabe::fehlermeldung());
     return einheit();
 }

@@ -5,76 +5,77 @@
 #include "eval/deuter.h"
 
 #include "eval/diagnose.h"
+#include "eval/feldsuche.h"
 #include "eval/grenzen.h"
-#include "eval/schnellpfad.h"
 
-WertRef Deuter::blockAusfuehren(Schritt& block) {
-    WertRef ergebnis = einheit();
+Wert Deuter::blockAusfuehren(Schritt& block) {
+#ifdef OXLET_SCHRITTGRENZE
+    // A block counts too: an empty loop body is a step of its own.
+    if (++schritte_ > kMaxSchritte) fehlerAn(block, "error: zu viele Schritte");
+#endif
+    Wert ergebnis;
     for (auto& kind : block.kinder) {
         anweisung_ = kind;
 #ifdef OXLET_SCHRITTGRENZE
         if (++schritte_ > kMaxSchritte) fehlerAn(*kind, "error: zu viele Schritte");
 #endif
         // The previous statement's result lives until this one has finished.
-        WertRef neu = ausfuehren(*kind);
+        Wert neu = ausfuehren(*kind);
         if (sprung_ != Sprung::Keiner) {
-            ergebnis = nullptr;
+            ergebnis = Wert();
             break;
         }
         ergebnis = std::move(neu);
     }
-    for (int32_t i = block.platz; i < block.platzEnde; ++i) stapel_[basis_ + size_t(i)] = nullptr;
+    for (int32_t i = block.platz; i < block.platzEnde; ++i) freimachen(basis_ + size_t(i));
     return ergebnis;
 }
 
-__attribute__((always_inline)) inline WertRef Deuter::ausfuehren(Schritt& k) {
+__attribute__((always_inline)) inline Wert Deuter::ausfuehren(Schritt& k) {
     switch (k.art) {
     case Knotenart::Let: return letAusfuehren(k);
     case Knotenart::Zuweisung: return zuweisen(k);
     case Knotenart::Ausdrucksanweisung: {
         Schritt& ausdruck = *k.kind[0];
-        WertRef w = ausdruck.art == Knotenart::If ? ifAuswerten(ausdruck, false) : auswerten(ausdruck, false);
-        if (k.wahr) return w;
-        SPRUNG_PRUEFEN();
-        if (w.get() == vorgefertigt::einheit) return w;  // the common `if` without `else`
-        return einheit();
+        Wert w = ausdruck.art == Knotenart::If ? ifAuswerten(ausdruck) : auswerten(ausdruck, false);
+        if (k.ohneSemikolon) return w;
+        return Wert();
     }
-    case Knotenart::While:
-    case Knotenart::Loop:
-    case Knotenart::For:
-        if (k.kernSchleife && kernGesperrt_ == 0) return schleifeMitKern(k);
-        return schleifeAusfuehren(k);
-    case Knotenart::Break: sprung_ = Sprung::Abbruch; return WertRef();
-    case Knotenart::Continue: sprung_ = Sprung::Naechster; return WertRef();
+    case Knotenart::While: return whileAusfuehren(k);
+    case Knotenart::Loop: return loopAusfuehren(k);
+    case Knotenart::For: return forAusfuehren(k);
+    case Knotenart::Break: sprung_ = Sprung::Abbruch; return Wert();
+    case Knotenart::Continue: sprung_ = Sprung::Naechster; return Wert();
     case Knotenart::Return: return zurueckkehren(k);
     default: return auswerten(k, false);
     }
 }
 
-WertRef Deuter::textLiteral(Schritt& k) {
-    WertRef t = text(k.text);
-    t->ausLiteral = true;
+Wert Deuter::textLiteral(Schritt& k) {
+    Wert t = text(k.text);
+    t.ausLiteral = true;
+    t.zeichen = k.zeichen;
     return t;
 }
 
-WertRef Deuter::dereferenzieren(Schritt& k) {
-    WertRef w = auswerten(*k.kind[0], false);
+Wert Deuter::dereferenzieren(Schritt& k) {
+    Wert w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
-    if (w->art != Wertart::Verweis || !w->ziel())
+    if (w.art != Wertart::Verweis || !w.ziel())
         fehlerAn(k, "error[E0614]: nur ein Verweis lässt sich mit `*` auflösen");
-    return *zielPlatz(w->ziel(), k);
+    return *zielPlatz(w.ziel(), k);
 }
 
 [[noreturn]] void Deuter::bereichFehler(Schritt& k) {
     fehlerAn(k, "error: ein Bereich `a..b` steht hier nur in einem `for`");
 }
 
-WertRef Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
+Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
     switch (k.art) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
     case Knotenart::Wahrheitswert:
-        return WertRef(const_cast<Wert*>(k.literal));
+        return k.literal;
     case Knotenart::Zeichenkette: return textLiteral(k);
     case Knotenart::Name: return nameLesen(k, verschiebend);
     case Knotenart::Aufruf:
@@ -88,9 +89,9 @@ WertRef Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
     case Knotenart::Ausleihe: return ausleihen(k);
     case Knotenart::Aufloesung: return dereferenzieren(k);
     case Knotenart::Block:
-        if (k.wildcard) return einheit();
+        if (k.wildcard) return Wert();
         return blockAusfuehren(k);
-    case Knotenart::If: return ifAuswerten(k, verschiebend);
+    case Knotenart::If: return ifAuswerten(k);
     case Knotenart::Match: return matchAuswerten(k);
     case Knotenart::Umwandlung: return umwandeln(k);
     case Knotenart::VecMakro: return vecMakro(k);
@@ -107,54 +108,59 @@ WertRef Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
     case Knotenart::Continue:
     case Knotenart::Return: return ausfuehren(k);
     }
-    return einheit();
+    return Wert();
 }
 
-WertRef Deuter::indexLesen(Schritt& k) {
-    if (k.rein)
-        if (const Wert* w = schnell(k)) return WertRef(const_cast<Wert*>(w));
-    WertRef b = auswerten(*k.kind[0], false);
+Wert Deuter::indexLesen(Schritt& k) {
+    Wert b = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
-    if (b->art == Wertart::Verweis && b->ziel()) b = *zielPlatz(b->ziel(), k);
-    if (b->art != Wertart::Vec)
+    if (b.art == Wertart::Verweis && b.ziel()) {
+        Wert ziel = *zielPlatz(b.ziel(), k);
+        b = std::move(ziel);
+    }
+    if (b.art != Wertart::Vec)
         fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
-    WertRef i = auswerten(*k.kind[1], false);
+    Wert i = auswerten(*k.kind[1], false);
     SPRUNG_PRUEFEN();
-    if (i->art != Wertart::Ganzzahl)
-        fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i.get()) +
+    if (i.art != Wertart::Ganzzahl)
+        fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i) +
                         "` -- mit `as usize` umwandeln");
-    auto& elemente = b->inhalt->elemente;
-    if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i->zahl_);
-    return elemente[size_t(i->zahl_)];
+    auto& elemente = b.inhalt->elemente;
+    if (i.zahl_ < 0 || uint64_t(i.zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i.zahl_);
+    return elemente[size_t(i.zahl_)];
 }
 
-WertRef Deuter::feldLesen(Schritt& k) {
-    if (k.rein)
-        if (const Wert* w = schnell(k)) return WertRef(const_cast<Wert*>(w));
-    WertRef o = auswerten(*k.kind[0], false);
+Wert Deuter::feldLesen(Schritt& k) {
+    Wert o = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
-    if (o->art == Wertart::Verweis && o->ziel()) o = *zielPlatz(o->ziel(), k);
-    if (o->art != Wertart::Strukturwert) fehlerAn(k, "error[E0609]: `." + k.text + "` gibt es nur an einer Struktur");
-    const int32_t j = feldSuchen(o->inhalt->feldwerte, k);
-    if (j >= 0) return o->inhalt->feldwerte[size_t(j)].wert;
-    fehlerAn(k, "error[E0609]: die Struktur `" + typname(o.get()) + "` hat kein Feld `" + k.text + "`");
+    if (o.art == Wertart::Verweis && o.ziel()) {
+        Wert ziel = *zielPlatz(o.ziel(), k);
+        o = std::move(ziel);
+    }
+    if (o.art != Wertart::Strukturwert) fehlerAn(k, "error[E0609]: `." + k.text + "` gibt es nur an einer Struktur");
+    const int32_t j = feldSuchen(o.inhalt->feldwerte, k);
+    if (j >= 0) return o.inhalt->feldwerte[size_t(j)].wert;
+    fehlerAn(k, "error[E0609]: die Struktur `" + typname(o) + "` hat kein Feld `" + k.text + "`");
 }
 
-WertRef Deuter::ifAuswerten(Schritt& k, bool verschiebend) {
-    int wahr = schnelleBedingung(*k.kind[0]);
-    if (wahr < 0) {
-        WertRef b = auswerten(*k.kind[0], false);
-        SPRUNG_PRUEFEN();
-        if (b->art != Wertart::Wahrheitswert) bedingungsFehler(k, b.get());
-        wahr = b->wahr;
-    }
-    if (wahr) {
-        Schritt& zweig = *k.kind[1];
-        if (zweig.nurRueckkehr && schnelleRueckkehr(zweig)) return WertRef();
-        return blockAusfuehren(zweig);
-    }
-    if (k.kinder.size() < 3) return einheit();
+// The condition of `if` or `while`; false when a jump is pending.
+bool Deuter::bedingung(Schritt& k, Schritt& b, bool& wahr) {
+    if (vergleichWahr(b, wahr)) return true;
+    if (b.art == Knotenart::Zweistellig && (b.op == Operator::Und || b.op == Operator::Oder))
+        return logischWahr(b, wahr);
+    Wert w = auswerten(b, false);
+    if (sprung_ != Sprung::Keiner) return false;
+    if (w.art != Wertart::Wahrheitswert) bedingungsFehler(k, w);
+    wahr = w.wahr;
+    return true;
+}
+
+Wert Deuter::ifAuswerten(Schritt& k) {
+    bool wahr;
+    if (!bedingung(k, *k.kind[0], wahr)) return Wert();
+    if (wahr) return blockAusfuehren(*k.kind[1]);
+    if (k.kinder.size() < 3) return Wert();
     Schritt& sonst = *k.kind[2];
-    if (sonst.art == Knotenart::If) return ifAuswerten(sonst, verschiebend);
+    if (sonst.art == Knotenart::If) return ifAuswerten(sonst);
     return blockAusfuehren(sonst);
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "eval/namen.h"
-#include "eval/rechenkern.h"
+#include "check/typpruefung.h"
 #include "eval/schritt.h"
 #include "eval/sprung.h"
 #include "eval/wert.h"
@@ -19,7 +19,9 @@
 
 class Deuter {
 public:
-    explicit Deuter(Programm programm);
+    // `typen` is the type check's result for `programm`; it must outlive
+    // the Deuter.
+    Deuter(Programm programm, const Typen& typen);
     ~Deuter();
 
     // Runs `main`. Throws Fehler (also when there is no `main`), Abbruch or
@@ -32,13 +34,14 @@ public:
     void mainAusfuehren(size_t stapelBytes);
 
 private:
+    using Zahl = zahlen::Zahl;
 
     // A resolved place that is written to or mutated.
     struct Ort {
-        ZelleRef zelle;           // the variable's cell, or the target of a followed `&mut`
-        WertRef* platz = nullptr;  // the slot holding the value
-        WertRef halter;           // keeps the Vec or struct holding the slot alive
-        int32_t stelle = -1;      // element or field index within `halter`
+        ZelleRef zelle;         // the variable's cell, or the target of a followed `&mut`
+        Wert* platz = nullptr;  // the slot holding the value
+        Wert halter;            // keeps the Vec or struct holding the slot alive
+        int32_t stelle = -1;    // element or field index within `halter`
         bool feld = false;
         bool durchVerweis = false;
     };
@@ -48,103 +51,135 @@ private:
     void vorbereiten();
     Schritt* uebersetzen(const Knoten& knoten, Sicht& sicht);
 
-    // auswerten.cpp: the evaluator. Literals are answered here; everything
-    // else goes to auswertenVoll.
-    WertRef auswerten(Schritt& k, bool verschiebend) {
-        if (k.art == Knotenart::Ganzzahl || k.art == Knotenart::Kommazahl || k.art == Knotenart::Wahrheitswert)
-            return WertRef(const_cast<Wert*>(k.literal));
+    // auswerten.cpp: the evaluator. A node whose number is at hand (its
+    // zahlweg) is answered here; everything else goes to auswertenVoll. A
+    // rule that meets a pending jump returns unit at once; its caller looks
+    // at sprung_.
+    Wert auswerten(Schritt& k, bool verschiebend) {
+        Zahl z;
+        if (zahlLesen(k, z)) return zahlwert(z);
+        if (k.art == Knotenart::Wahrheitswert) return k.literal;
         return auswertenVoll(k, verschiebend);
     }
-    WertRef auswertenVoll(Schritt& k, bool verschiebend);
-    WertRef ausfuehren(Schritt& k);
-    WertRef blockAusfuehren(Schritt& block);
-    WertRef ifAuswerten(Schritt& k, bool verschiebend);
-    WertRef textLiteral(Schritt& k);
-    WertRef dereferenzieren(Schritt& k);
+    Wert auswertenVoll(Schritt& k, bool verschiebend);
+    Wert ausfuehren(Schritt& k);
+    Wert blockAusfuehren(Schritt& block);
+    Wert ifAuswerten(Schritt& k);
+    bool bedingung(Schritt& k, Schritt& bedingung, bool& wahr);
+    Wert textLiteral(Schritt& k);
+    Wert dereferenzieren(Schritt& k);
     [[noreturn]] void bereichFehler(Schritt& k);
-    WertRef indexLesen(Schritt& k);
-    WertRef feldLesen(Schritt& k);
+    Wert indexLesen(Schritt& k);
+    Wert feldLesen(Schritt& k);
 
     // anweisungen.cpp
-    WertRef letAusfuehren(Schritt& k);
-    WertRef zuweisen(Schritt& k);
-    WertRef zurueckkehren(Schritt& k);
+    Wert letAusfuehren(Schritt& k);
+    Wert zuweisen(Schritt& k);
+    void zuweisenAn(Schritt& k, Wert& platz, Wert&& w, const Zahl* zahl);
+    Wert ortZuweisen(Schritt& k, Wert w, const Zahl* zahl);
+    Wert zurueckkehren(Schritt& k);
 
     // schleifen.cpp
-    WertRef schleifeAusfuehren(Schritt& k);
-    WertRef whileAusfuehren(Schritt& k);
-    WertRef loopAusfuehren(Schritt& k);
-    WertRef forAusfuehren(Schritt& k);
-    WertRef schleifenEnde();
-    void binden(size_t platz, Schritt& k, WertRef wert);
-    void zaehlerBinden(size_t platz, Schritt& k, int64_t i);
+    Wert whileAusfuehren(Schritt& k);
+    Wert loopAusfuehren(Schritt& k);
+    Wert forAusfuehren(Schritt& k);
+    void elementVerweisBinden(size_t platz, Schritt& k, const Wert& v, int32_t i, bool veraenderlich);
+    // Binds a slot of the stack to a new variable. A cell nothing else
+    // holds is reused: nobody can tell it from a fresh one.
+    void binden(size_t platz, const std::string* name, Wert wert, bool veraenderlich) {
+        Zelle* z = stapel_[platz].get();
+        if (z && z->refs == 1) {
+            z->name = name;
+            z->wert = std::move(wert);
+            z->veraenderlich = veraenderlich;
+            z->verschoben = false;
+            return;
+        }
+        stapel_[platz] = neueZelle(name, std::move(wert), veraenderlich);
+    }
+    // Ends the variable of a slot: its value goes now, the cell may serve
+    // the slot's next variable.
+    void freimachen(size_t platz) {
+        Zelle* z = stapel_[platz].get();
+        if (z && z->refs == 1)
+            z->wert = Wert();
+        else
+            stapel_[platz] = nullptr;
+    }
 
     // muster.cpp
-    WertRef matchAuswerten(Schritt& k);
-    bool passt(Schritt& muster, const Wert* w);
+    Wert matchAuswerten(Schritt& k);
+    bool passt(Schritt& muster, const Wert& w);
 
     // operatoren.cpp
-    WertRef verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
-    WertRef einstellig(Schritt& k);
-    WertRef zweistellig(Schritt& k);
-    WertRef logisch(Schritt& k);
-    WertRef umwandeln(Schritt& k);
+    Wert rechnen(Operator op, const Wert& l, const Wert& r, Schritt& k, bool zusammengesetzt);
+    Wert verknuepfen(Operator op, const Wert& l, const Wert& r, Schritt& k, bool zusammengesetzt);
+    Wert einstellig(Schritt& k);
+    Wert zweistellig(Schritt& k);
+    Wert logisch(Schritt& k);
+    bool logischWahr(Schritt& k, bool& wahr);
+    bool operandWahr(Schritt& k, Schritt& operand, bool& wahr);
+    // A comparison of two numbers at hand, or `&&`/`||` of such, decided
+    // without making values; false where the general rule must decide.
+    bool vergleichWahr(Schritt& k, bool& wahr) {
+        if (k.art != Knotenart::Zweistellig) return false;
+        if (zahlen::istVergleich(k.op)) {
+            Zahl x, y;
+            if (!zahlLesen(*k.kind[0], x) || !zahlLesen(*k.kind[1], y) || x.ganz != y.ganz) return false;
+            wahr = x.ganz ? zahlen::vergleichen(k.op, x.g, y.g) : zahlen::vergleichen(k.op, x.k, y.k);
+            return true;
+        }
+        return (k.op == Operator::Und || k.op == Operator::Oder) && logikVergleichWahr(k, wahr);
+    }
+    bool logikVergleichWahr(Schritt& k, bool& wahr);
+    Wert umwandeln(Schritt& k);
 
     // besitz_und_ausleihe.cpp
-    WertRef nameLesen(Schritt& k, bool verschiebend);
-    WertRef ausleihen(Schritt& k);
+    Wert nameLesen(Schritt& k, bool verschiebend);
+    Wert ausleihen(Schritt& k);
     void schreibPruefung(Schritt& k, Zelle* z);
 
     // orte.cpp
-    Zelle* zelleVon(Schritt& name);
+    Zelle* zelleVon(Schritt& name) {
+        return name.platz < 0 ? nullptr : stapel_[basis_ + size_t(name.platz)].get();
+    }
     Ort ortAufloesen(Schritt& k);
-    WertRef* zielPlatz(Zelle* z, Schritt& k);
-    const Wert* zielwert(const Wert* w, Schritt& k);
+    Wert* zielPlatz(Zelle* z, Schritt& k);
+    const Wert& zielwert(const Wert& w, Schritt& k);
 
     // aufrufe.cpp
-    WertRef aufruf(Schritt& k);
-    WertRef funktionAufrufen(Schritt& k, const Funktionsplan& f);
-    WertRef rahmenAusfuehren(const Funktionsplan& f, size_t neueBasis);
-    WertRef tauschen(Schritt& k);
-    WertRef vecMakro(Schritt& k);
-    WertRef strukturliteral(Schritt& k);
+    Wert aufruf(Schritt& k);
+    Wert funktionAufrufen(Schritt& k, const Funktionsplan& f);
+    Wert tauschen(Schritt& k);
+    Wert vecMakro(Schritt& k);
+    Wert strukturliteral(Schritt& k);
 
     // methoden.cpp
-    WertRef methode(Schritt& k);
-    WertRef veraendernd(Schritt& k);
-    WertRef lesend(Schritt& k);
-    WertRef zahlMethode(Schritt& k, const Wert* w);
-    const std::string* textLesen(Schritt& argument, Schritt& k, std::string& puffer, WertRef& halt);
+    Wert methode(Schritt& k);
+    Wert veraendernd(Schritt& k);
+    Wert lesend(Schritt& k);
+    Wert zahlMethode(Schritt& k, const Wert& w);
+    const std::string* textLesen(Schritt& argument, Schritt& k, std::string& puffer, Wert& halt);
+
+    // eingabe.cpp
+    Wert eingabeMethode(Schritt& k);
+    Wert parseUnwrap(Schritt& k);
 
     // ausgabe.cpp
-    WertRef makro(Schritt& k);
+    Wert makro(Schritt& k);
+    // The text of a macro's template with its arguments; empty while a
+    // jump is pending.
+    std::string vorlageFuellen(Schritt& k);
     void ausgabeAbgeben();
 
-    // schnellpfad.h, schnellpfad.cpp: shortcuts for pure reads.
-    using Zahl = zahlen::Zahl;
-    WertRef rechnen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt);
-    const Wert* schnell(Schritt& k);
-    const Wert* schnellZugriff(Schritt& k);
-    const Wert* elementFeldLesen(Schritt& k);
-    const Wert* elementIndex(const Schritt& index);
-    const Wert* schnellElement(Schritt& k);
-    const Wert* schnellesElementVon(const Wert* b, Schritt& index);
-    bool schnellerIndex(Schritt& index, int64_t& i);
-    int schnelleBedingung(Schritt& k);
-    int schnelleLogik(Schritt& k);
-    bool schnelleRueckkehr(Schritt& block);
-    WertRef* schnellPlatz(Schritt& k, Zelle*& wurzel, bool& durchVerweis);
-    bool imPlatzRechnen(Operator op, Wert* alt, const Wert* r);
-    bool imPlatzRechnen(Operator op, Wert* alt, const Zahl& r);
-    bool imPlatzSetzen(Wert* alt, const Zahl& z);
-
-    // zahlwege.cpp: numbers computed straight from the values.
+    // zahlwege.cpp: numbers computed straight from the values, without
+    // side effects; false where the general rule of the node must decide.
     // The two commonest leaves, a variable and a literal, are read here
     // without the indirect call.
     bool zahlLesen(Schritt& k, Zahl& z) {
         if (k.zahlweg == zahlName) {
             const Zelle* c = stapel_[basis_ + size_t(k.platz)].get();
-            return c && !c->verschoben && alsZahl(c->wert.get(), z);
+            return c && !c->verschoben && alsZahl(c->wert, z);
         }
         if (k.zahlweg == zahlLiteral) {
             z = k.konstante;
@@ -152,43 +187,57 @@ private:
         }
         return k.zahlweg && k.zahlweg(*this, k, z);
     }
+    // The value a pure read stands for, looked at where it is stored; null
+    // where the general rule must decide. Valid until the next change.
+    const Wert* reinLesen(Schritt& k);
+    // Where a slot sits: the Vec or struct holding it (null for a variable)
+    // and the index of the element or field.
+    struct Stelle {
+        Wert* behaelter = nullptr;
+        int32_t index = -1;
+        bool feld = false;
+    };
+    // The slot a pure place (a variable, `[..]`, `.feld`, `*` on such) stands
+    // for, with the cell that owns it and, when asked, where it sits; null
+    // where the general rule must decide. `schreibend` gives up on `&`
+    // references on the way.
+    Wert* reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle = nullptr);
+    const Wert* variable(const Schritt& name);
+    const Wert* element(const Wert* w, Schritt& index);
     static Zahlweg zahlwegWaehlen(Schritt& k);
     static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlName(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElement(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlElementElement(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlFeld(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElementFeld(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
-    template <Operator op>
+    Zahlart zahlartVon(const Knoten& knoten) const;
+    template <Operator op, Zahlart art>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
+    template <Operator op>
+    static Zahlweg zahlRechnenFuer(Zahlart art);
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);
-
-    // kernbruecke.cpp: the numeric fast path.
-    WertRef kernVersuchen(const Funktionsplan& f, size_t neueBasis);
-    WertRef schleifeMitKern(Schritt& k);
-    KernGrenzen kernGrenzen();
-    bool kernSchleifeVersuchen(Schritt& k, WertRef& ergebnis);
+    static bool zahlLaenge(Deuter& d, Schritt& k, Zahl& z);
 
     Programm programm_;
+    const Typen& typen_;
     Namen namen_;
     std::map<std::string, Funktionsplan> plaene_;
     std::deque<Schritt> uebersetzt_;  // the compiled form of every function body
     std::deque<Literalplan> literalplaene_;
-    std::vector<WertRef> literale_;  // cached values of number and bool literals
 
     std::vector<ZelleRef> stapel_;  // the slots of every active call, innermost last
     size_t basis_ = 0;              // first slot of the current call
     size_t oben_ = 0;               // one past the current call's last slot
     Sprung sprung_ = Sprung::Keiner;
-    WertRef rueckgabe_;  // the value a pending `return` carries
+    Wert rueckgabe_;  // the value a pending `return` carries
     int32_t tiefe_ = 0;
     const Schritt* anweisung_ = nullptr;  // the statement running now, for memory exhaustion
     const char* stapelGrenze_ = nullptr;
-    Rechenkern kern_;
-    // Above zero while a call the fast path gave up on runs again through
-    // the general evaluator: everything it calls runs there too.
-    int32_t kernGesperrt_ = 0;
 #ifdef OXLET_SCHRITTGRENZE
     uint64_t schritte_ = 0;
 #endif

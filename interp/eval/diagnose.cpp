@@ -16,7 +16,7 @@ void indexPanik(const Schritt& k, size_t laenge, int64_t index) {
     fehlerAn(k, puffer);
 }
 
-void bedingungsFehler(const Schritt& k, const Wert* b) {
+void bedingungsFehler(const Schritt& k, const Wert& b) {
     if (k.art == Knotenart::While)
         fehlerAn(k, "error[E0308]: die Bedingung von `while` muss `bool` sein, hier steht `" + typname(b) +
                         "` -- Rust hat keine Wahrheit aus Zahlen");

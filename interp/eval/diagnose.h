@@ -14,4 +14,4 @@
 // An index outside a Vec: Rust panics.
 [[noreturn]] void indexPanik(const Schritt& k, size_t laenge, int64_t index);
 // The condition of `if` or `while` is no bool (E0308).
-[[noreturn]] void bedingungsFehler(const Schritt& k, const Wert* b);
+[[noreturn]] void bedingungsFehler(const Schritt& k, const Wert& b);

@@ -36,13 +36,12 @@ void* auftragAusfuehren(void* p) {
 
 }  // namespace
 
-Deuter::Deuter(Programm programm) : programm_(std::move(programm)) {}
+Deuter::Deuter(Programm programm, const Typen& typen) : programm_(std::move(programm)), typen_(typen) {}
 
 Deuter::~Deuter() {
     // Release every value before the interned names they point to.
     stapel_.clear();
-    rueckgabe_ = nullptr;
-    literale_.clear();
+    rueckgabe_ = Wert();
 }
 
 void Deuter::starten() {

@@ -7,19 +7,19 @@
 #include <cmath>
 
 #include "eval/deuter.h"
+#include "eval/leerraum.h"
 #include "eval/diagnose.h"
 #include "eval/formatieren.h"
 #include "eval/methodencodes.h"
 #include "eval/zahlenregeln.h"
 
-WertRef Deuter::methode(Schritt& k) {
-    Zahl z;
-    if (k.zahlweg && zahlLesen(k, z)) return zahlwert(z);
+Wert Deuter::methode(Schritt& k) {
     if (istVeraendernd(k.methode)) return veraendernd(k);
+    if (istEingabemethode(k.methode)) return eingabeMethode(k);
     return lesend(k);
 }
 
-WertRef Deuter::veraendernd(Schritt& k) {
+Wert Deuter::veraendernd(Schritt& k) {
     // A variable, the common receiver, is its own place; anything else is
     // resolved as one.
     Schritt& empfaenger = *k.kind[0];
@@ -30,12 +30,12 @@ WertRef Deuter::veraendernd(Schritt& k) {
         SPRUNG_PRUEFEN();
         zelle = ort.zelle.get();
     }
-    WertRef w = zelle == ort.zelle.get() ? *ort.platz : zelle->wert;
-    if (w->art == Wertart::Verweis && w->ziel()) {
-        if (!w->veraenderlich)
+    Wert w = zelle == ort.zelle.get() ? *ort.platz : zelle->wert;
+    if (w.art == Wertart::Verweis && w.ziel()) {
+        if (!w.veraenderlich)
             fehlerAn(k, "error[E0596]: das ist eine gemeinsame Ausleihe `&` -- ändern darf nur, wer `&mut` bekommen "
                         "hat");
-        WertRef ziel = *zielPlatz(w->ziel(), k);
+        Wert ziel = *zielPlatz(w.ziel(), k);
         w = std::move(ziel);
     } else if (!zelle->veraenderlich) {
         fehlerAn(k, "error[E0596]: `" + *zelle->name + "` ist nicht veränderlich -- `" + k.text +
@@ -43,61 +43,103 @@ WertRef Deuter::veraendernd(Schritt& k) {
     }
     switch (k.methode) {
     case Methode::Push: {
-        if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
+        if (w.art != Wertart::Vec && w.art != Wertart::Text) fehlerAn(k, "error[E0599]: `push` gibt es an `Vec`");
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push` braucht einen Wert");
-        WertRef a = auswerten(*k.kind[1], true);
+        Wert a = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();
-        w->inhalt->elemente.push_back(std::move(a));
-        return einheit();
+        // `String::push` appends a char, which is a text of its own here.
+        if (w.art == Wertart::Text) {
+            if (a.art == Wertart::Text) w.inhalt->text += a.text();
+            return Wert();
+        }
+        w.inhalt->elemente.push_back(std::move(a));
+        return Wert();
     }
     case Methode::Pop: {
-        if (w->art != Wertart::Vec || w->inhalt->elemente.empty()) return einheit();
-        WertRef letztes = std::move(w->inhalt->elemente.back());
-        w->inhalt->elemente.pop_back();
+        if (w.art != Wertart::Vec || w.inhalt->elemente.empty()) return Wert();
+        Wert letztes = std::move(w.inhalt->elemente.back());
+        w.inhalt->elemente.pop_back();
         return letztes;
     }
     case Methode::Clear:
-        if (w->inhalt) {
-            w->inhalt->elemente.clear();
-            w->inhalt->text.clear();
+        if (w.hatInhalt()) {
+            w.inhalt->elemente.clear();
+            w.inhalt->text.clear();
         }
-        return einheit();
+        return Wert();
     case Methode::PushStr: {
         if (k.kinder.size() < 2) fehlerAn(k, "error: `push_str` braucht einen Wert");
         std::string puffer;
-        WertRef halt;
+        Wert halt;
         const std::string* t = textLesen(*k.kind[1], k, puffer, halt);
         SPRUNG_PRUEFEN();
         // Only a String receiver has text that anything shows.
-        if (w->art == Wertart::Text && t) {
-            if (t == &w->inhalt->text) {
+        if (w.art == Wertart::Text && t) {
+            if (t == &w.inhalt->text) {
                 std::string kopie = *t;
-                w->inhalt->text += kopie;
+                w.inhalt->text += kopie;
             } else {
-                w->inhalt->text += *t;
+                w.inhalt->text += *t;
             }
         }
-        return einheit();
+        return Wert();
     }
     case Methode::Swap: {
         if (k.kinder.size() < 3) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
-        WertRef a = auswerten(*k.kind[1], false);
+        Wert a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        WertRef b = auswerten(*k.kind[2], false);
+        Wert b = auswerten(*k.kind[2], false);
         SPRUNG_PRUEFEN();
-        if (a->art != Wertart::Ganzzahl || b->art != Wertart::Ganzzahl) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
-        size_t n = w->art == Wertart::Vec ? w->inhalt->elemente.size() : 0;
-        if (a->zahl_ < 0 || uint64_t(a->zahl_) >= n || b->zahl_ < 0 || uint64_t(b->zahl_) >= n)
+        if (a.art != Wertart::Ganzzahl || b.art != Wertart::Ganzzahl) fehlerAn(k, "error: `swap` nimmt zwei Indizes");
+        size_t n = w.art == Wertart::Vec ? w.inhalt->elemente.size() : 0;
+        if (a.zahl_ < 0 || uint64_t(a.zahl_) >= n || b.zahl_ < 0 || uint64_t(b.zahl_) >= n)
             fehlerAn(k, "panicked: index out of bounds");
-        std::swap(w->inhalt->elemente[size_t(a->zahl_)], w->inhalt->elemente[size_t(b->zahl_)]);
-        return einheit();
+        std::swap(w.inhalt->elemente[size_t(a.zahl_)], w.inhalt->elemente[size_t(b.zahl_)]);
+        return Wert();
     }
-    default:  // sort, insert: not known on the reading path either
+    case Methode::Sort: {
+        // The type check admits only elements with an order (Ord): integers,
+        // bools, texts, and Vecs of such, compared element by element.
+        if (w.art != Wertart::Vec) return Wert();
+        struct Ordnung {
+            static const Wert& gefolgt(const Wert& w) {
+                const Wert* z = w.art == Wertart::Verweis && w.ziel() ? w.ziel()->platz() : nullptr;
+                return z ? *z : w;
+            }
+            static bool kleiner(const Wert& p, const Wert& q) {
+                const Wert& a = gefolgt(p);
+                const Wert& b = gefolgt(q);
+                if (a.art != b.art) return a.art < b.art;
+                switch (a.art) {
+                case Wertart::Ganzzahl: return a.zahl_ < b.zahl_;
+                case Wertart::Wahrheitswert: return a.wahr < b.wahr;
+                case Wertart::Text: return a.text() < b.text();
+                case Wertart::Vec: {
+                    const std::vector<Wert>& x = a.elemente();
+                    const std::vector<Wert>& y = b.elemente();
+                    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), kleiner);
+                }
+                default: return false;
+                }
+            }
+        };
+        std::vector<Wert>& e = w.inhalt->elemente;
+        std::stable_sort(e.begin(), e.end(), Ordnung::kleiner);
+        return Wert();
+    }
+    default:  // insert: not known on the reading path either
         return lesend(k);
     }
 }
 
 namespace {
+
+// `to_string` needs Display, which vectors, structs and `()` lack.
+void anzeigbarPruefen(const Wert& w, const Schritt& k) {
+    if (w.art == Wertart::Vec || w.art == Wertart::Strukturwert || w.art == Wertart::Einheit)
+        fehlerAn(k, "error[E0599]: `to_string` gibt es an `" + typname(w) +
+                        "` nicht -- es hat keine Anzeige mit `{}`; `format!(\"{:?}\", x)` gibt die Debug-Form");
+}
 
 // A value that exists only for the expression it stands in: borrowing it
 // with `&` checks nothing and can be seen by no one else.
@@ -112,76 +154,94 @@ bool istTemporaer(const Schritt& k) {
 // where none is needed: a string literal, `&` of a temporary, `x.to_string()`
 // written into `puffer`. Null when it is no text or a jump is pending;
 // `halt` keeps a value read alive, `k` is the call for diagnostics.
-const std::string* Deuter::textLesen(Schritt& argument, Schritt& k, std::string& puffer, WertRef& halt) {
+const std::string* Deuter::textLesen(Schritt& argument, Schritt& k, std::string& puffer, Wert& halt) {
     Schritt* a = &argument;
     while (a->art == Knotenart::Ausleihe && !a->mut && istTemporaer(*a->kind[0])) a = a->kind[0];
     if (a->art == Knotenart::Zeichenkette) return &a->text;
     if (a->art == Knotenart::Methodenaufruf && a->methode == Methode::ToString) {
-        WertRef w = auswerten(*a->kind[0], false);
+        Wert w = auswerten(*a->kind[0], false);
         if (sprung_ != Sprung::Keiner) return nullptr;
-        formatieren(puffer, zielwert(w.get(), *a), kKeineFormatangabe, *a);
+        anzeigbarPruefen(zielwert(w, *a), *a);
+        formatieren(puffer, &zielwert(w, *a), kKeineFormatangabe, *a);
         return &puffer;
     }
     halt = auswerten(*a, false);
     if (sprung_ != Sprung::Keiner) return nullptr;
-    const Wert* t = zielwert(halt.get(), k);
-    return t->art == Wertart::Text ? &t->text() : nullptr;
+    const Wert& t = zielwert(halt, k);
+    return t.art == Wertart::Text ? &t.text() : nullptr;
 }
 
-WertRef Deuter::lesend(Schritt& k) {
-    WertRef w = auswerten(*k.kind[0], false);
+Wert Deuter::lesend(Schritt& k) {
+    Wert w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
-    if (w->art == Wertart::Verweis && w->ziel()) {
-        WertRef ziel = *zielPlatz(w->ziel(), k);
+    if (w.art == Wertart::Verweis && w.ziel()) {
+        Wert ziel = *zielPlatz(w.ziel(), k);
         w = std::move(ziel);
     }
     switch (k.methode) {
-    case Methode::Clone: return klonen(w.get());
+    case Methode::Clone: return klonen(w);
     case Methode::Len:
-        if (w->art == Wertart::Vec) return ganzzahl(int64_t(w->inhalt->elemente.size()));
-        if (w->art == Wertart::Text) return ganzzahl(int64_t(w->inhalt->text.size()));
+        if (w.art == Wertart::Vec) return ganzzahl(int64_t(w.inhalt->elemente.size()));
+        if (w.art == Wertart::Text) return ganzzahl(int64_t(w.inhalt->text.size()));
         fehlerAn(k, "error[E0599]: `len` gibt es an `Vec` und `String`");
     case Methode::IsEmpty:
-        if (w->art == Wertart::Vec) return wahrheitswert(w->inhalt->elemente.empty());
-        return wahrheitswert(w->text().empty());
+        if (w.art == Wertart::Vec) return wahrheitswert(w.inhalt->elemente.empty());
+        return wahrheitswert(w.text().empty());
     case Methode::Selbst: return w;
+    case Methode::Trim: {
+        if (w.art != Wertart::Text) fehlerAn(k, "error[E0599]: `trim` gibt es an Zeichenketten");
+        Wert t = text(std::string(textOhneRand(w.text())));
+        t.ausLiteral = true;  // a `&str` into the string
+        return t;
+    }
     case Methode::Sum: {
-        if (w->art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
-        const auto& e = w->inhalt->elemente;
+        if (w.art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
+        // Over references to numbers too, as `Sum<&i64>` does.
+        const auto& e = w.inhalt->elemente;
         if (e.empty()) return kommazahl(0.0);
-        if (e[0]->art == Wertart::Ganzzahl) {
+        if (zielwert(e[0], k).art == Wertart::Ganzzahl) {
             uint64_t s = 0;
-            for (const WertRef& x : e) s += uint64_t(x->zahl());
+            for (const Wert& x : e) s += uint64_t(zielwert(x, k).zahl());
             return ganzzahl(int64_t(s));
         }
         double s = 0.0;
-        for (const WertRef& x : e) s += x->kommazahl();
+        for (const Wert& x : e) s += zielwert(x, k).kommazahl();
         return kommazahl(s);
     }
     case Methode::ToString: {
         std::string s;
-        formatieren(s, w.get(), kKeineFormatangabe, k);
+        anzeigbarPruefen(w, k);
+        formatieren(s, &w, kKeineFormatangabe, k);
         return text(std::move(s));
     }
     default:
-        if (w->art != Wertart::Ganzzahl && w->art != Wertart::Kommazahl)
+        if (w.art != Wertart::Ganzzahl && w.art != Wertart::Kommazahl)
             fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
-        return zahlMethode(k, w.get());
+        return zahlMethode(k, w);
     }
 }
 
-WertRef Deuter::zahlMethode(Schritt& k, const Wert* w) {
+Wert Deuter::zahlMethode(Schritt& k, const Wert& w) {
     Zahl zahl;
     alsZahl(w, zahl);
-    double h = 0.0;
+    Zahl h;
     if (k.kinder.size() >= 2) {
-        WertRef a = auswerten(*k.kind[1], false);
+        Wert a = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
-        const Wert* b = zielwert(a.get(), k);
-        h = b->art == Wertart::Kommazahl ? b->kommazahl_ : double(b->zahl());
+        alsZahl(zielwert(a, k), h);
     }
-    Zahl e;
-    if (zahlen::methode(k.methode, zahl, h, e)) return zahlwert(e);
     if (k.methode == Methode::IsNan) return wahrheitswert(!zahl.ganz && zahl.k != zahl.k);
-    fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+    if (!zahlen::istZahlMethode(k.methode))
+        fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+    Zahl e;
+    const zahlen::Ganzbefund b = zahlen::methode(k.methode, k.zahlart, zahl, h, e);
+    if (b == zahlen::Ganzbefund::Gut) return zahlwert(e);
+    // The panics of a debug build: `abs` negates, `pow` multiplies.
+    const char* was = k.methode == Methode::Abs        ? "negate"
+                      : k.methode == Methode::RemEuclid ? "calculate the remainder"
+                                                        : "multiply";
+    if (b == zahlen::Ganzbefund::DurchNull)
+        fehlerAn(k, "panicked: attempt to calculate the remainder with a divisor of zero");
+    fehlerAn(k, std::string("panicked: attempt to ") + was + " with overflow -- das Ergebnis passt nicht in `" +
+                    zahlartName(k.zahlart) + "`");
 }

@@ -5,31 +5,35 @@
 #include "eval/deuter.h"
 
 #include "eval/diagnose.h"
-#include "eval/schnellpfad.h"
 
 namespace {
 
 // A pattern value matches when it has the scrutinee's kind and equals it.
-bool gleichImMuster(const Wert* m, const Wert* w) {
-    if (m->art != w->art) return false;
-    switch (w->art) {
-    case Wertart::Ganzzahl: return m->zahl_ == w->zahl_;
-    case Wertart::Kommazahl: return m->kommazahl_ == w->kommazahl_;
-    case Wertart::Wahrheitswert: return m->wahr == w->wahr;
-    case Wertart::Text: return m->text() == w->text();
+bool gleichImMuster(const Wert& m, const Wert& w) {
+    if (m.art != w.art) return false;
+    switch (w.art) {
+    case Wertart::Ganzzahl: return m.zahl_ == w.zahl_;
+    case Wertart::Kommazahl: return m.kommazahl_ == w.kommazahl_;
+    case Wertart::Wahrheitswert: return m.wahr == w.wahr;
+    case Wertart::Text: return m.text() == w.text();
     default: return false;
     }
 }
 
 }  // namespace
 
-WertRef Deuter::matchAuswerten(Schritt& k) {
-    WertRef s = auswerten(*k.kind[0], false);
+Wert Deuter::matchAuswerten(Schritt& k) {
+    Wert s = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     // A reference is compared by what it points to, as `==` does.
-    if (s->art == Wertart::Verweis && s->ziel()) s = *zielPlatz(s->ziel(), k);
+    if (s.art == Wertart::Verweis && s.ziel()) {
+        Wert ziel = *zielPlatz(s.ziel(), k);
+        s = std::move(ziel);
+    }
     for (size_t i = 1; i + 1 < k.kinder.size(); i += 2) {
-        bool getroffen = passt(*k.kinder[i], s.get());
+        Schritt& muster = *k.kinder[i];
+        if (muster.bindet) binden(basis_ + size_t(muster.platz), &muster.text, s, false);
+        bool getroffen = muster.bindet || passt(muster, s);
         SPRUNG_PRUEFEN();
         if (!getroffen) continue;
         Schritt& arm = *k.kinder[i + 1];
@@ -40,24 +44,17 @@ WertRef Deuter::matchAuswerten(Schritt& k) {
                 "sein, notfalls mit `_`");
 }
 
-bool Deuter::passt(Schritt& muster, const Wert* w) {
+bool Deuter::passt(Schritt& muster, const Wert& w) {
     if (muster.wildcard) return true;
-    if (muster.rein) {
-        // A literal or a variable: compared in place.
-        if (const Wert* m = schnell(muster)) {
-            if (m->art == Wertart::Verweis && m->ziel()) m = zielPlatz(m->ziel(), muster)->get();
-            return gleichImMuster(m, w);
-        }
-    }
+    if (muster.art == Knotenart::Ganzzahl || muster.art == Knotenart::Kommazahl ||
+        muster.art == Knotenart::Wahrheitswert)
+        return gleichImMuster(muster.literal, w);
     if (muster.art == Knotenart::Zweistellig && muster.op == Operator::Alternative) {
         if (passt(*muster.kind[0], w)) return true;
         if (sprung_ != Sprung::Keiner) return false;
         return passt(*muster.kind[1], w);
     }
-    WertRef m = auswerten(muster, false);
+    Wert m = auswerten(muster, false);
     if (sprung_ != Sprung::Keiner) return false;
-    if (m->art == Wertart::Verweis && m->ziel()) m = *zielPlatz(m->ziel(), muster);
-    return gleichImMuster(m.get(), w);
+    return gleichImMuster(zielwert(m, muster), w);
 }
-
-// Calls and constructors

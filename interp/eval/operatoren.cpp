@@ -10,8 +10,8 @@
 #include <string>
 
 #include "eval/diagnose.h"
-#include "eval/schnellpfad.h"
 #include "eval/zahlenregeln.h"
+#include "front/utf8.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
 }
 
 [[noreturn]] __attribute__((noinline, cold)) void operatorFehler(const Schritt& k, bool zusammengesetzt,
-                                                                const Wert* l) {
+                                                                const Wert& l) {
     fehlerAn(k, "error[E0369]: `" + operatorText(k, zusammengesetzt) + "` geht nicht auf `" + typname(l) + "`");
 }
 
@@ -33,7 +33,7 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
 // A number with something that is no number: Rust rejects it, and so do we
 // rather than compute with a zero.
 [[noreturn]] __attribute__((noinline, cold)) void artFehler(const Schritt& k, bool zusammengesetzt, Operator op,
-                                                           const Wert* l, const Wert* r) {
+                                                           const Wert& l, const Wert& r) {
     const std::string text = operatorText(k, zusammengesetzt);
     if (op >= Operator::Gleich && op <= Operator::GroesserGleich)
         fehlerAn(k, "error[E0308]: `" + text + "` vergleicht nur Werte derselben Art, hier `" + typname(l) +
@@ -41,10 +41,23 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
     fehlerAn(k, "error[E0277]: `" + text + "` geht nicht zwischen `" + typname(l) + "` und `" + typname(r) + "`");
 }
 
-// Division and remainder by zero: Rust panics.
-[[noreturn]] __attribute__((noinline, cold)) void divisionDurchNull(const Schritt& k) {
-    fehlerAn(k, "panicked: attempt to divide by zero -- in Rust ist die Division durch null kein "
-                "Zufallswert, sondern ein Abbruch");
+// An integer step that failed: Rust panics with these texts (a debug build).
+[[noreturn]] __attribute__((noinline, cold)) void ganzFehler(const Schritt& k, Operator op, zahlen::Ganzbefund b) {
+    if (b == zahlen::Ganzbefund::DurchNull) {
+        if (op == Operator::Rest)
+            fehlerAn(k, "panicked: attempt to calculate the remainder with a divisor of zero -- in Rust ist der "
+                        "Rest einer Division durch null kein Zufallswert, sondern ein Abbruch");
+        fehlerAn(k, "panicked: attempt to divide by zero -- in Rust ist die Division durch null kein "
+                    "Zufallswert, sondern ein Abbruch");
+    }
+    const char* was = op == Operator::Plus    ? "add"
+                      : op == Operator::Minus ? "subtract"
+                      : op == Operator::Mal   ? "multiply"
+                      : op == Operator::Durch ? "divide"
+                      : op == Operator::Rest  ? "calculate the remainder"
+                                              : "negate";
+    fehlerAn(k, std::string("panicked: attempt to ") + was + " with overflow -- das Ergebnis passt nicht in `" +
+                    zahlartName(k.zahlart == Zahlart::Keine ? Zahlart::I64 : k.zahlart) + "`");
 }
 
 [[noreturn]] __attribute__((noinline, cold)) void unbekannterOperator(const Schritt& k, bool zusammengesetzt) {
@@ -53,117 +66,161 @@ std::string operatorText(const Schritt& k, bool zusammengesetzt) {
 
 }  // namespace
 
-WertRef Deuter::zweistellig(Schritt& k) {
-    // Nested pure arithmetic makes no values for its inner results.
-    if (k.rechenrein) {
-        Zahl z;
-        if (zahlLesen(k, z)) return zahlwert(z);
-    }
+Wert Deuter::zweistellig(Schritt& k) {
     if (k.op == Operator::Und || k.op == Operator::Oder) return logisch(k);
-    // A name or literal on the right cannot change the left operand, so
-    // both may then be looked at without taking references.
-    Schritt& links = *k.kind[0];
-    Schritt& rechts = *k.kind[1];
-    WertRef lHalt, rHalt;
-    const Wert* l = rechts.rein ? schnell(links) : nullptr;
-    if (!l) {
-        lHalt = auswerten(links, false);
-        SPRUNG_PRUEFEN();
-        l = lHalt.get();
-    }
-    const Wert* r = schnell(rechts);
-    if (!r) {
-        rHalt = auswerten(rechts, false);
-        SPRUNG_PRUEFEN();
-        r = rHalt.get();
-    }
+    bool wahr;
+    if (vergleichWahr(k, wahr)) return wahrheitswert(wahr);
+    Wert l = auswerten(*k.kind[0], false);
+    SPRUNG_PRUEFEN();
+    Wert r = auswerten(*k.kind[1], false);
+    SPRUNG_PRUEFEN();
     return rechnen(k.op, l, r, k, false);
 }
 
-WertRef Deuter::verknuepfen(Operator op, const Wert* l, const Wert* r, Schritt& k, bool zusammengesetzt) {
-    if (l->art == Wertart::Verweis) l = zielwert(l, k);
-    if (r->art == Wertart::Verweis) r = zielwert(r, k);
-    auto unpassend = [&]() -> WertRef { operatorFehler(k, zusammengesetzt, l); };
-    auto mischung = [&]() -> WertRef { mischFehler(k); };
-    switch (l->art) {
+// Two integers or two floats, the common case, straight to the number
+// rules; everything else, with its diagnostics, in verknuepfen.
+Wert Deuter::rechnen(Operator op, const Wert& l, const Wert& r, Schritt& k, bool zusammengesetzt) {
+    if (l.art == Wertart::Ganzzahl && r.art == Wertart::Ganzzahl) {
+        int64_t e;
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l.zahl_, r.zahl_));
+        if (zahlen::ganz(op, l.zahl_, r.zahl_, k.zahlart, e) == zahlen::Ganzbefund::Gut) return ganzzahl(e);
+    } else if (l.art == Wertart::Kommazahl && r.art == Wertart::Kommazahl) {
+        if (zahlen::istRechnung(op)) return kommazahl(zahlen::komma(op, l.kommazahl_, r.kommazahl_));
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l.kommazahl_, r.kommazahl_));
+    }
+    return verknuepfen(op, l, r, k, zusammengesetzt);
+}
+
+Wert Deuter::verknuepfen(Operator op, const Wert& lw, const Wert& rw, Schritt& k, bool zusammengesetzt) {
+    const Wert& l = zielwert(lw, k);
+    const Wert& r = zielwert(rw, k);
+    auto unpassend = [&]() -> Wert { operatorFehler(k, zusammengesetzt, l); };
+    auto mischung = [&]() -> Wert { mischFehler(k); };
+    switch (l.art) {
     case Wertart::Ganzzahl: {
-        if (r->art == Wertart::Kommazahl) return mischung();
-        if (r->art != Wertart::Ganzzahl) artFehler(k, zusammengesetzt, op, l, r);
-        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l->zahl_, r->zahl_));
+        if (r.art == Wertart::Kommazahl) return mischung();
+        if (r.art != Wertart::Ganzzahl) artFehler(k, zusammengesetzt, op, l, r);
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l.zahl_, r.zahl_));
         if (!zahlen::istRechnung(op)) unbekannterOperator(k, zusammengesetzt);
         int64_t e;
-        if (!zahlen::ganz(op, l->zahl_, r->zahl_, e)) divisionDurchNull(k);
+        const zahlen::Ganzbefund b = zahlen::ganz(op, l.zahl_, r.zahl_, k.zahlart, e);
+        if (b != zahlen::Ganzbefund::Gut) ganzFehler(k, op, b);
         return ganzzahl(e);
     }
     case Wertart::Kommazahl: {
-        if (r->art == Wertart::Ganzzahl) return mischung();
-        if (r->art != Wertart::Kommazahl) artFehler(k, zusammengesetzt, op, l, r);
-        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l->kommazahl_, r->kommazahl_));
+        if (r.art == Wertart::Ganzzahl) return mischung();
+        if (r.art != Wertart::Kommazahl) artFehler(k, zusammengesetzt, op, l, r);
+        if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l.kommazahl_, r.kommazahl_));
         if (!zahlen::istRechnung(op)) unbekannterOperator(k, zusammengesetzt);
-        return kommazahl(zahlen::komma(op, l->kommazahl_, r->kommazahl_));
+        return kommazahl(zahlen::komma(op, l.kommazahl_, r.kommazahl_));
     }
     case Wertart::Text:
-        if (r->art == Wertart::Text) {
+        if (r.art == Wertart::Text) {
             if (op == Operator::Plus) {
                 std::string t;
-                t.reserve(l->text().size() + r->text().size());
-                t += l->text();
-                t += r->text();
+                t.reserve(l.text().size() + r.text().size());
+                t += l.text();
+                t += r.text();
                 return text(std::move(t));
             }
-            if (op == Operator::Gleich) return wahrheitswert(l->text() == r->text());
-            if (op == Operator::Ungleich) return wahrheitswert(l->text() != r->text());
+            // Texts compare by their bytes, which for UTF-8 is by code points.
+            if (zahlen::istVergleich(op)) return wahrheitswert(zahlen::vergleichen(op, l.text(), r.text()));
         }
         return unpassend();
     case Wertart::Wahrheitswert:
-        if (r->art == Wertart::Wahrheitswert) {
-            if (op == Operator::Gleich) return wahrheitswert(l->wahr == r->wahr);
-            if (op == Operator::Ungleich) return wahrheitswert(l->wahr != r->wahr);
+        if (r.art == Wertart::Wahrheitswert) {
+            if (op == Operator::Gleich) return wahrheitswert(l.wahr == r.wahr);
+            if (op == Operator::Ungleich) return wahrheitswert(l.wahr != r.wahr);
+        }
+        return unpassend();
+    case Wertart::Vec:
+        // Vecs are equal when their elements are, pairwise.
+        if (r.art == Wertart::Vec && (op == Operator::Gleich || op == Operator::Ungleich)) {
+            const std::vector<Wert>& a = l.elemente();
+            const std::vector<Wert>& b = r.elemente();
+            bool gleich = a.size() == b.size();
+            for (size_t i = 0; gleich && i < a.size(); ++i)
+                gleich = verknuepfen(Operator::Gleich, a[i], b[i], k, zusammengesetzt).wahr;
+            return wahrheitswert(op == Operator::Gleich ? gleich : !gleich);
         }
         return unpassend();
     default: return unpassend();
     }
 }
 
-WertRef Deuter::logisch(Schritt& k) {
-    const bool und = k.op == Operator::Und;
-    WertRef l = auswerten(*k.kind[0], false);
-    SPRUNG_PRUEFEN();
-    if (l->art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
-    if (und ? !l->wahr : l->wahr) return l;
-    WertRef r = auswerten(*k.kind[1], false);
-    SPRUNG_PRUEFEN();
-    if (r->art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
-    return wahrheitswert(r->wahr);
+Wert Deuter::logisch(Schritt& k) {
+    bool wahr;
+    if (!logischWahr(k, wahr)) return Wert();
+    return wahrheitswert(wahr);
 }
 
-WertRef Deuter::einstellig(Schritt& k) {
-    // Computed straight from the numbers where they are at hand.
-    Zahl zahl;
-    if (k.zahlweg && zahlLesen(k, zahl)) return zahlwert(zahl);
-    WertRef w = auswerten(*k.kind[0], false);
+// `&&` and `||`, short-circuiting; false when a jump is pending.
+bool Deuter::logischWahr(Schritt& k, bool& wahr) {
+    const bool und = k.op == Operator::Und;
+    if (!operandWahr(k, *k.kind[0], wahr)) return false;
+    if (und ? !wahr : wahr) return true;
+    return operandWahr(k, *k.kind[1], wahr);
+}
+
+bool Deuter::operandWahr(Schritt& k, Schritt& operand, bool& wahr) {
+    if (vergleichWahr(operand, wahr)) return true;
+    Wert w = auswerten(operand, false);
+    if (sprung_ != Sprung::Keiner) return false;
+    if (w.art != Wertart::Wahrheitswert) fehlerAn(k, "error[E0308]: `" + k.text + "` verlangt `bool`");
+    wahr = w.wahr;
+    return true;
+}
+
+// `&&` or `||` of comparisons of numbers at hand. Both sides are free of
+// side effects: giving up halfway leaves nothing done.
+bool Deuter::logikVergleichWahr(Schritt& k, bool& wahr) {
+    bool links;
+    if (!vergleichWahr(*k.kind[0], links)) return false;
+    if (k.op == Operator::Und ? !links : links) {
+        wahr = links;
+        return true;
+    }
+    return vergleichWahr(*k.kind[1], wahr);
+}
+
+Wert Deuter::einstellig(Schritt& k) {
+    Wert w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (k.op == Operator::Minus) {
-        if (w->art == Wertart::Ganzzahl) return ganzzahl(zahlen::negiert(w->zahl_));
-        if (w->art == Wertart::Kommazahl) return kommazahl(-w->kommazahl_);
+        if (w.art == Wertart::Ganzzahl) {
+            int64_t e;
+            if (!zahlen::negiert(w.zahl_, k.zahlart, e)) ganzFehler(k, Operator::Keiner, zahlen::Ganzbefund::Ueberlauf);
+            return ganzzahl(e);
+        }
+        if (w.art == Wertart::Kommazahl) return kommazahl(-w.kommazahl_);
         fehlerAn(k, "error[E0600]: `-` geht nur auf Zahlen");
     }
-    if (w->art == Wertart::Wahrheitswert) return wahrheitswert(!w->wahr);
+    if (w.art == Wertart::Wahrheitswert) return wahrheitswert(!w.wahr);
+    // `!` of an integer flips its bits within its type.
+    if (w.art == Wertart::Ganzzahl) return ganzzahl(zahlen::abgeschnitten(~w.zahl_, k.zahlart));
     fehlerAn(k, "error[E0600]: `!` geht auf `bool`");
 }
 
-WertRef Deuter::umwandeln(Schritt& k) {
-    // Computed straight from the numbers where they are at hand.
-    Zahl zahl;
-    if (k.zahlweg && zahlLesen(k, zahl)) return zahlwert(zahl);
-    WertRef w = auswerten(*k.kind[0], false);
+Wert Deuter::umwandeln(Schritt& k) {
+    Wert w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     Zahl z;
-    if (alsZahl(w.get(), z) && zahlen::umwandeln(k.umwandlungsziel, z)) {
-        if (z.ganz == (w->art == Wertart::Ganzzahl)) return w;
-        return zahlwert(z);
+    if (alsZahl(w, z) && zahlen::umwandeln(k.umwandlungsziel, k.zahlart, z)) return zahlwert(z);
+    // The casts that are no step between numbers: `bool` and `char` (its
+    // code point, cut to the integer type's width) to an integer, `u8` to
+    // `char`.
+    if (k.umwandlungsziel == Umwandlungsziel::Ganz && w.art == Wertart::Wahrheitswert) return ganzzahl(w.wahr);
+    if (k.umwandlungsziel == Umwandlungsziel::Ganz && w.istZeichen()) {
+        size_t i = 0;
+        const int64_t c = w.text().empty() ? 0 : int64_t(utf8::lesen(w.text(), i));
+        return ganzzahl(zahlen::abgeschnitten(c, k.zahlart));
+    }
+    if (k.umwandlungsziel == Umwandlungsziel::Zeichen && w.art == Wertart::Ganzzahl) {
+        std::string t;
+        utf8::anhaengen(t, char32_t(uint32_t(w.zahl_) & 0xFF));
+        Wert zeichen = text(std::move(t));
+        zeichen.zeichen = true;
+        return zeichen;
     }
     fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");
 }
-
-// Control flow as expressions

@@ -6,24 +6,18 @@
 #include "eval/deuter.h"
 
 #include "eval/diagnose.h"
-#include "eval/schnellpfad.h"
+#include "eval/feldsuche.h"
 
-Zelle* Deuter::zelleVon(Schritt& name) {
-    if (name.platz < 0) return nullptr;
-    return stapel_[basis_ + size_t(name.platz)].get();
-}
-
-WertRef* Deuter::zielPlatz(Zelle* z, Schritt& k) {
-    if (WertRef* p = z->platz()) return p;
+Wert* Deuter::zielPlatz(Zelle* z, Schritt& k) {
+    if (Wert* p = z->platz()) return p;
     // The element a `&mut v[i]` points to has gone (the Vec shrank since).
-    Inhalt* i = z->behaelter->inhalt;
-    size_t laenge = i ? (z->feld ? i->feldwerte.size() : i->elemente.size()) : 0;
-    indexPanik(k, laenge, z->stelle);
+    Inhalt* i = z->behaelter.inhalt;
+    indexPanik(k, z->feld ? i->feldwerte.size() : i->elemente.size(), z->stelle);
 }
 
-const Wert* Deuter::zielwert(const Wert* w, Schritt& k) {
-    if (w->art != Wertart::Verweis || !w->ziel()) return w;
-    return zielPlatz(w->ziel(), k)->get();
+const Wert& Deuter::zielwert(const Wert& w, Schritt& k) {
+    if (w.art != Wertart::Verweis || !w.ziel()) return w;
+    return *zielPlatz(w.ziel(), k);
 }
 
 Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
@@ -40,36 +34,36 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
     case Knotenart::Feldzugriff: {
         ort = ortAufloesen(*k.kind[0]);
         if (sprung_ != Sprung::Keiner) return Ort();
-        WertRef w = *ort.platz;
-        if (w->art == Wertart::Verweis && w->ziel()) {
-            if (!w->veraenderlich)
+        Wert w = *ort.platz;
+        if (w.art == Wertart::Verweis && w.ziel()) {
+            if (!w.veraenderlich)
                 fehlerAn(k, "error[E0594]: das ist eine gemeinsame Ausleihe `&` -- schreiben darf nur, wer `&mut` "
                             "bekommen hat");
-            ort.zelle = ZelleRef(w->ziel());
-            WertRef ziel = *zielPlatz(w->ziel(), k);
+            ort.zelle = ZelleRef(w.ziel());
+            Wert ziel = *zielPlatz(w.ziel(), k);
             w = std::move(ziel);
             ort.durchVerweis = true;
         }
         if (k.art == Knotenart::Index) {
-            if (w->art != Wertart::Vec)
+            if (w.art != Wertart::Vec)
                 fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
-            WertRef i = auswerten(*k.kind[1], false);
+            Wert i = auswerten(*k.kind[1], false);
             if (sprung_ != Sprung::Keiner) return Ort();
-            if (i->art != Wertart::Ganzzahl)
-                fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i.get()) + "`");
-            auto& elemente = w->inhalt->elemente;
-            if (i->zahl_ < 0 || uint64_t(i->zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i->zahl_);
-            ort.platz = &elemente[size_t(i->zahl_)];
-            ort.stelle = int32_t(i->zahl_);
+            if (i.art != Wertart::Ganzzahl)
+                fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i) + "`");
+            auto& elemente = w.inhalt->elemente;
+            if (i.zahl_ < 0 || uint64_t(i.zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i.zahl_);
+            ort.platz = &elemente[size_t(i.zahl_)];
+            ort.stelle = int32_t(i.zahl_);
             ort.feld = false;
         } else {
-            if (w->art != Wertart::Strukturwert)
+            if (w.art != Wertart::Strukturwert)
                 fehlerAn(k, "error[E0609]: `" + k.text + "` gibt es nur an einer Struktur");
-            auto& felder = w->inhalt->feldwerte;
+            auto& felder = w.inhalt->feldwerte;
             const int32_t gefunden = feldSuchen(felder, k);
             const size_t j = gefunden < 0 ? felder.size() : size_t(gefunden);
             if (j == felder.size())
-                fehlerAn(k, "error[E0609]: die Struktur `" + typname(w.get()) + "` hat kein Feld `" + k.text + "`");
+                fehlerAn(k, "error[E0609]: die Struktur `" + typname(w) + "` hat kein Feld `" + k.text + "`");
             ort.platz = &felder[j].wert;
             ort.stelle = int32_t(j);
             ort.feld = true;
@@ -78,16 +72,16 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
         return ort;
     }
     case Knotenart::Aufloesung: {
-        WertRef r = auswerten(*k.kind[0], false);
+        Wert r = auswerten(*k.kind[0], false);
         if (sprung_ != Sprung::Keiner) return Ort();
-        if (r->art != Wertart::Verweis || !r->ziel())
+        if (r.art != Wertart::Verweis || !r.ziel())
             fehlerAn(k, "error[E0614]: nur ein Verweis lässt sich mit `*` auflösen");
-        if (!r->veraenderlich)
+        if (!r.veraenderlich)
             fehlerAn(k, "error[E0594]: das ist eine gemeinsame Ausleihe `&` -- schreiben darf nur `&mut`");
-        Zelle* z = r->ziel();
+        Zelle* z = r.ziel();
         ort.zelle = ZelleRef(z);
         ort.platz = zielPlatz(z, k);
-        ort.halter = z->stelle >= 0 ? z->behaelter : WertRef();
+        if (z->stelle >= 0) ort.halter = z->behaelter;
         ort.stelle = z->stelle;
         ort.feld = z->feld;
         ort.durchVerweis = true;

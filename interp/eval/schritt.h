@@ -3,7 +3,7 @@
 // The compiled form the evaluator runs: one Schritt per syntax node, made
 // once before `main` starts. It carries what the node says (kind, position,
 // texts) together with what resolving and compiling found out (frame slots,
-// the callee, the literal's value, interned names, which shortcuts apply),
+// the callee, the literal's value, interned names, the operation chosen),
 // so that the syntax tree stays as the parser made it.
 #pragma once
 
@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "eval/methodencodes.h"
+#include "eval/wert.h"
 #include "eval/zahlenregeln.h"
 #include "front/knoten.h"
 
 class Deuter;
-struct Wert;
 struct Schritt;
-struct KernPlan;
-struct KernSchleife;
 
 // A node's number computed straight from the values (zahlwege.cpp); false
 // when the general rule of the node must decide.
@@ -36,17 +34,18 @@ struct Literalplan {
 struct Funktionsplan {
     const Funktion* quelle = nullptr;
     Schritt* rumpf = nullptr;
-    int32_t plaetze = 0;             // slots of a call frame: parameters and every local
-    const KernPlan* kern = nullptr;  // the numeric fast path's form, when it can run the function
+    int32_t plaetze = 0;  // slots of a call frame: parameters and every local
 };
 
 // What a call of a path that names no function of the program does.
-enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene };
+enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, Standardeingabe, Standardausgabe };
 
 struct Schritt {
     explicit Schritt(const Knoten& k)
-        : art(k.art), op(k.op), makro(k.makro), wildcard(k.wildcard), wahr(k.wahr), mut(k.mut),
-          zeilenende(k.zeilenende), zeile(k.zeile), spalte(k.spalte), text(k.text), zusatz(k.zusatz) {}
+        : art(k.art), op(k.op), makro(k.makro), wildcard(k.wildcard), ohneSemikolon(k.ohneSemikolon),
+          einschliesslich(k.einschliesslich), mitAnzahl(k.mitAnzahl), mut(k.mut), zeilenende(k.zeilenende),
+          zeichen(k.literaltyp == "char"), zeile(k.zeile), spalte(k.spalte), text(k.text), zusatz(k.zusatz),
+          vorlage(k.vorlage.get()) {}
     Schritt(const Schritt&) = delete;
     Schritt& operator=(const Schritt&) = delete;
 
@@ -55,13 +54,17 @@ struct Schritt {
     const Operator op;
     const Makroart makro;
     const bool wildcard;
-    const bool wahr;
+    const bool ohneSemikolon;
+    const bool einschliesslich;
+    const bool mitAnzahl;
     const bool mut;
     const bool zeilenende;
+    const bool zeichen;  // Zeichenkette: a char literal
     const int32_t zeile;
     const int32_t spalte;
     const std::string& text;
     const std::string& zusatz;
+    const Vorlage* vorlage;  // Makro
     std::vector<Schritt*> kinder;
     Schritt* kind[3] = {};  // the first three of kinder
 
@@ -74,19 +77,34 @@ struct Schritt {
     const Literalplan* strukturplan = nullptr;   // Strukturliteral
 
     // Prepared constants and chosen operations.
-    const Wert* literal = nullptr;  // Ganzzahl, Kommazahl, Wahrheitswert: the value
+    // Ganzzahl, Kommazahl, Wahrheitswert: the value; Name: the value of a
+    // number type's constant (`i32::MAX`), unit for a variable.
+    Wert literal;
     Methode methode = Methode::Unbekannt;                     // Methodenaufruf
     Umwandlungsziel umwandlungsziel = Umwandlungsziel::Keins;  // Umwandlung
+    // The number type a step computes in: arithmetic and `-` (their result),
+    // compound assignment (its target), `as` (its target), a method on a
+    // number (its receiver), `parse` (its target). Keine where the step
+    // computes no number.
+    Zahlart zahlart = Zahlart::Keine;
     uint8_t annotation = 0;  // Let: the classes of its type annotation (kKommaArtig ...)
-    bool rein = false;  // a read without side effects: name, literal, or `[..]` and `.feld` on such
-    bool rechenrein = false;    // `+ - * / %` of operands that have a zahlweg
+    // A value that is formatted (a format argument, a side of
+    // `assert_eq!`): the type of the integers it holds, also inside a Vec.
+    Zahlart zahlenart = Zahlart::Keine;
+    // Methodenaufruf `unwrap`/`expect`: the receiver is an Option, whose
+    // None (a unit value here) panics.
+    bool ausOption = false;
+    bool rein = false;  // a read without side effects: name, literal, or `[..]`, `.feld`, `*` on such
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
-    bool nurRueckkehr = false;  // Block: only `return` of a name or literal, and no declarations
-    bool elementFeld = false;   // Feldzugriff: `v[i].feld` with v a variable, i a variable or integer literal
-    const KernSchleife* kernSchleife = nullptr;  // While, Loop, For: the numeric fast path's loop
+    bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
 
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.
     int32_t feldHinweis = 0;
 };
+
+// A name that stands for a number type's constant, not a variable.
+inline bool istKonstante(const Schritt& k) {
+    return k.art == Knotenart::Name && k.literal.art != Wertart::Einheit;
+}

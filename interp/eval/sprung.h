@@ -25,5 +25,5 @@ inline bool schleifenSprung(Sprung& s) {
 // Inside the evaluator: leave the current rule when a jump is pending.
 #define SPRUNG_PRUEFEN()                                                      \
     do {                                                                      \
-        if (__builtin_expect(sprung_ != Sprung::Keiner, 0)) return WertRef(); \
+        if (__builtin_expect(sprung_ != Sprung::Keiner, 0)) return Wert();    \
     } while (0)

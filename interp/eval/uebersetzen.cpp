@@ -4,11 +4,12 @@
 // its compiled form. Names become slots of the call frame (every block, `for`
 // pass and call makes its declarations in source order, so the visible
 // declaration of a name is known before the run), calls find their callee,
-// literals their value, and each node the operation and shortcuts it takes.
+// literals their value, and each node the operation it takes.
 #include "eval/deuter.h"
 
 #include <algorithm>
 
+#include "eval/diagnose.h"
 #include "eval/letpruefung.h"
 #include "eval/methodencodes.h"
 
@@ -26,6 +27,22 @@ struct Deuter::Sicht {
     }
 };
 
+// The number type a step computes in, from the type check (see Schritt).
+Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
+    const Knoten* typisiert = &knoten;
+    if (knoten.art == Knotenart::Methodenaufruf && methodenCode(knoten.text) == Methode::Parse) {
+        // `parse` computes in its target: the T of its Result<T, _>.
+        const Typ& ergebnis = typen_.tabelle[typen_.von(knoten)];
+        return ergebnis.argumente.empty() ? Zahlart::Keine : typen_.tabelle[ergebnis.argumente[0]].zahl;
+    }
+    if (knoten.art == Knotenart::Zuweisung || knoten.art == Knotenart::Methodenaufruf)
+        typisiert = knoten.kinder.empty() ? nullptr : knoten.kinder[0].get();
+    if (!typisiert) return Zahlart::Keine;
+    TypId t = typen_.von(*typisiert);
+    while (typen_.tabelle[t].art == Typart::Verweis) t = typen_.tabelle[t].argumente[0];
+    return typen_.tabelle[t].zahl;
+}
+
 void Deuter::vorbereiten() {
     // Every function gets its plan first, so that calls resolve to it
     // wherever they stand.
@@ -42,12 +59,12 @@ void Deuter::vorbereiten() {
         plan.rumpf = uebersetzen(*f.rumpf, sicht);
         plan.plaetze = std::max<int32_t>(plan.rumpf->platzEnde, int32_t(f.parameter.size()));
     }
-    kern_.vorbereiten(plaene_);
 }
 
 Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     uebersetzt_.emplace_back(knoten);
     Schritt& k = uebersetzt_.back();
+    k.zahlart = zahlartVon(knoten);
     // Children are compiled in source order, except where a declaration
     // must become visible between them (Let, For) or a scope ends (Block).
     auto kinderUebersetzen = [&](size_t von) {
@@ -57,18 +74,24 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         for (size_t i = 0; i < k.kinder.size() && i < 3; ++i) k.kind[i] = k.kinder[i];
     };
     switch (k.art) {
-    case Knotenart::Name:
+    case Knotenart::Name: {
         k.platz = sicht.suchen(k.text);
         k.rein = true;
+        // A number type's constant (`i32::MAX`) is a literal of its type.
+        Zahlkonstante c;
+        if (k.platz < 0 && zahlkonstanteSuchen(k.text, c)) {
+            k.literal = istGanzart(c.art) ? ganzzahl(c.ganz) : kommazahl(c.komma);
+            k.rein = false;
+        }
         k.zahlweg = zahlwegWaehlen(k);
         return &k;
+    }
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
     case Knotenart::Wahrheitswert:
-        literale_.push_back(k.art == Knotenart::Ganzzahl     ? ganzzahl(knoten.zahl)
-                            : k.art == Knotenart::Kommazahl ? kommazahl(knoten.kommazahl)
-                                                            : wahrheitswert(knoten.wahr));
-        k.literal = literale_.back().get();
+        k.literal = k.art == Knotenart::Ganzzahl     ? ganzzahl(knoten.zahl)
+                    : k.art == Knotenart::Kommazahl ? kommazahl(knoten.kommazahl)
+                                                    : wahrheitswert(knoten.wahr);
         k.rein = true;
         k.zahlweg = zahlwegWaehlen(k);
         return &k;
@@ -87,14 +110,29 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         kinderFertig();
         k.platzEnde = sicht.naechster;
         sicht.namen.resize(marke);
-        if (k.kinder.size() == 1 && k.platz == k.platzEnde) {
-            const Schritt& r = *k.kind[0];
-            if (r.art == Knotenart::Return && r.kinder.size() == 1) {
-                const Knotenart a = r.kind[0]->art;
-                k.nurRueckkehr = a == Knotenart::Name || a == Knotenart::Ganzzahl || a == Knotenart::Kommazahl ||
-                                 a == Knotenart::Wahrheitswert;
+        return &k;
+    }
+    case Knotenart::Match: {
+        // A plain name as a pattern binds the scrutinee for its arm, as in
+        // Rust; it matches anything.
+        k.kinder.push_back(uebersetzen(*knoten.kinder[0], sicht));
+        for (size_t i = 1; i + 1 < knoten.kinder.size(); i += 2) {
+            const Knoten& muster = *knoten.kinder[i];
+            const size_t marke = sicht.namen.size();
+            if (muster.art == Knotenart::Name && muster.text.find("::") == std::string::npos) {
+                uebersetzt_.emplace_back(muster);
+                Schritt& bindung = uebersetzt_.back();
+                bindung.platz = sicht.deklarieren(bindung.text);
+                bindung.bindet = true;
+                k.kinder.push_back(&bindung);
+            } else {
+                k.kinder.push_back(uebersetzen(muster, sicht));
             }
+            k.kinder.push_back(uebersetzen(*knoten.kinder[i + 1], sicht));
+            sicht.namen.resize(marke);
         }
+        kinderFertig();
+        k.zahlweg = zahlwegWaehlen(k);
         return &k;
     }
     case Knotenart::For: {
@@ -106,16 +144,18 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         sicht.namen.resize(marke);
         return &k;
     }
-    case Knotenart::Umwandlung: {
-        const std::string& t = k.text;
-        if (t == "f64" || t == "f32")
-            k.umwandlungsziel = Umwandlungsziel::Komma;
-        else if (t == "i64" || t == "i32" || t == "usize" || t == "u64" || t == "u32")
-            k.umwandlungsziel = Umwandlungsziel::Ganz;
+    case Knotenart::Umwandlung:
+        if (k.zahlart != Zahlart::Keine)
+            k.umwandlungsziel = istGanzart(k.zahlart) ? Umwandlungsziel::Ganz : Umwandlungsziel::Komma;
+        else if (typen_.tabelle[typen_.von(knoten)].art == Typart::Char)
+            k.umwandlungsziel = Umwandlungsziel::Zeichen;
         break;
-    }
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
-    case Knotenart::Methodenaufruf: k.methode = methodenCode(k.text); break;
+    case Knotenart::Methodenaufruf:
+        k.methode = methodenCode(k.text);
+        if ((k.methode == Methode::Unwrap || k.methode == Methode::Expect) && !knoten.kinder.empty())
+            k.ausOption = typen_.tabelle[typen_.von(*knoten.kinder[0])].art == Typart::Option;
+        break;
     case Knotenart::Aufruf: {
         const std::string& t = k.text;
         if (t == "String::from" || t == "String::new")
@@ -124,6 +164,11 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.aufrufart = Aufrufart::VecNeu;
         else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
             k.aufrufart = Aufrufart::Tausch;
+        else if (t == "std::io::stdin" || t == "io::stdin" || t == "std::io::stdout" || t == "io::stdout" ||
+                 t == "stdin" || t == "stdout") {
+            k.aufrufart = t.compare(t.size() - 5, 5, "stdin") == 0 ? Aufrufart::Standardeingabe
+                                                                   : Aufrufart::Standardausgabe;
+        }
         else {
             auto it = plaene_.find(t);
             if (it != plaene_.end() && it->second.quelle->rumpf) {
@@ -147,22 +192,17 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     }
     kinderUebersetzen(0);
     kinderFertig();
-    if (k.art == Knotenart::Aufloesung)
-        k.rein = !k.kinder.empty() && k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0;
-    // `v[i - 1]` or `v[i as usize]` is as free of side effects as `v[i]`.
-    if (k.art == Knotenart::Index) k.rein = k.kind[0]->rein && k.kind[1]->zahlweg;
-    if (k.art == Knotenart::Zweistellig && zahlen::istRechnung(k.op) && k.kinder.size() == 2)
-        k.rechenrein = k.kind[0]->zahlweg && k.kind[1]->zahlweg;
-    if (k.art == Knotenart::Feldzugriff) {
-        k.rein = k.kind[0]->rein;
-        const Schritt& element = *k.kind[0];
-        if (element.art == Knotenart::Index && element.kinder.size() == 2) {
-            const Schritt& v = *element.kind[0];
-            const Schritt& i = *element.kind[1];
-            k.elementFeld = v.art == Knotenart::Name && v.platz >= 0 &&
-                            ((i.art == Knotenart::Name && i.platz >= 0) || i.art == Knotenart::Ganzzahl);
+    // What a macro formats learns the type of its integers.
+    if (k.art == Knotenart::Makro)
+        for (size_t i = 0; i < k.kinder.size(); ++i) {
+            TypId t = typen_.von(*knoten.kinder[i]);
+            while (!typen_.tabelle[t].argumente.empty()) t = typen_.tabelle[t].argumente[0];
+            k.kinder[i]->zahlenart = typen_.tabelle[t].zahl;
         }
-    }
+    // `*r`, `p.x` and `v[i - 1]` on pure reads are as free of side effects.
+    if ((k.art == Knotenart::Aufloesung || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
+        k.rein = k.kind[0]->rein;
+    if (k.art == Knotenart::Index && k.kinder.size() == 2) k.rein = k.kind[0]->rein && k.kind[1]->zahlweg;
     k.zahlweg = zahlwegWaehlen(k);
     return &k;
 }

@@ -1,18 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Run-time values. Every value is a `Wert` held through a shared pointer;
-// reading a variable, element or field hands out the very object stored
-// there, and only `klonen` makes new contents.
+// Run-time values. A `Wert` is a small tagged value held by value: numbers,
+// bools and unit live in it and are never allocated. Strings, vectors and
+// structs keep their contents in a reference-counted `Inhalt`; copying such
+// a value shares the contents (the move of a Rust value), and only `klonen`
+// makes new contents. A reference holds a count on the cell it points to.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "eval/speicher.h"
 #include "eval/zahlenregeln.h"
 #include "eval/zeiger.h"
 
+// Kinds from Text on hold a count: Text to Strukturwert on an Inhalt,
+// Verweis on a Zelle.
 enum class Wertart : uint8_t {
     Einheit = 0,
     Ganzzahl = 1,
@@ -24,133 +30,168 @@ enum class Wertart : uint8_t {
     Verweis = 7,
 };
 
-struct Wert;
+struct Inhalt;
 struct Zelle;
-struct Leihschein;
-using WertRef = Ref<Wert>;
 using ZelleRef = Ref<Zelle>;
-using LeihscheinRef = Ref<Leihschein>;
 
-void freigeben(Wert* w);
 inline void freigeben(Zelle* z);
-void freigeben(Leihschein* l);
-
-struct Feldwert {
-    const std::string* name;  // interned: equal names share one pointer
-    WertRef wert;
-};
-
-// The parts only strings, vectors, structs and references use; scalars
-// carry none, which keeps them small.
-struct Inhalt {
-    std::string text;
-    std::vector<WertRef> elemente;
-    std::vector<Feldwert> feldwerte;
-    ZelleRef ziel;
-    LeihscheinRef leihschein;
-};
+void freigeben(Inhalt* i);
 
 struct Wert {
-    uint32_t refs = 0;
     Wertart art = Wertart::Einheit;
-    bool wahr = false;
     bool veraenderlich = false;  // Verweis: made by `&mut`
     bool ausLiteral = false;     // Text: made directly by a string or char literal
-    const std::string* strukturname = nullptr;
+    bool zeichen = false;        // Text: a `char`, which Debug quotes with '…'; read through istZeichen
     union {
         int64_t zahl_;
         double kommazahl_;
+        bool wahr;
+        Inhalt* inhalt;
+        Zelle* zielzelle;  // Verweis
     };
-    Inhalt* inhalt = nullptr;
 
     Wert() : zahl_(0) {}
-    Wert(const Wert&) = delete;
-    Wert& operator=(const Wert&) = delete;
+    Wert(const Wert& o) {
+        bitsVon(o);
+        if (hatInhalt()) festhalten();
+    }
+    Wert(Wert&& o) noexcept {
+        bitsVon(o);
+        o.art = Wertart::Einheit;
+    }
+    Wert& operator=(const Wert& o) {
+        Wert kopie(o);
+        return *this = std::move(kopie);
+    }
+    Wert& operator=(Wert&& o) noexcept {
+        if (this != &o) {
+            // The old contents go last: o may live inside them.
+            if (!hatInhalt()) {
+                bitsVon(o);
+                o.art = Wertart::Einheit;
+                return *this;
+            }
+            Wert alt;
+            alt.bitsVon(*this);
+            bitsVon(o);
+            o.art = Wertart::Einheit;
+        }
+        return *this;
+    }
+    ~Wert() {
+        if (hatInhalt()) loslassen();
+    }
 
+    bool hatInhalt() const { return art >= Wertart::Text; }
     // Fields a kind does not use read as zero or empty.
     int64_t zahl() const { return art == Wertart::Ganzzahl ? zahl_ : 0; }
     double kommazahl() const { return art == Wertart::Kommazahl ? kommazahl_ : 0.0; }
     const std::string& text() const;
-    const std::vector<WertRef>& elemente() const;
-    Inhalt& teile();  // creates the parts on first use
-    Zelle* ziel() const { return inhalt ? inhalt->ziel.get() : nullptr; }
+    const std::vector<Wert>& elemente() const;
+    const std::string* strukturname() const;
+    Zelle* ziel() const;
+    bool istZeichen() const { return art == Wertart::Text && zeichen; }
+
+private:
+    // The tag and the payload in two word moves.
+    void bitsVon(const Wert& o) { std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o), sizeof(Wert)); }
+    // Defined in zelle.h, which knows both kinds of counted contents.
+    void festhalten();
+    void loslassen();
+};
+
+// The flags sit in the tag's word, so a value stays two words.
+static_assert(sizeof(Wert) <= 16, "Wert is a tag word and a payload word");
+
+struct Feldwert {
+    const std::string* name;  // interned: equal names share one pointer
+    Wert wert;
+};
+
+// The heap part of a string, vector, struct or reference; each kind uses
+// its own fields.
+struct Inhalt {
+    uint32_t refs = 0;
+    const std::string* strukturname = nullptr;
+    std::string text;
+    std::vector<Wert> elemente;  // contiguous: a Vec<f64> is an array of tagged numbers
+    std::vector<Feldwert> feldwerte;
 
     static void* operator new(std::size_t);
     static void operator delete(void*);
 };
 
-extern Vorrat<sizeof(Wert)> wertVorrat;
-inline void* Wert::operator new(std::size_t) { return wertVorrat.holen(); }
-inline void Wert::operator delete(void* p) { wertVorrat.zurueck(p); }
+extern Vorrat<sizeof(Inhalt)> inhaltVorrat;
+inline void* Inhalt::operator new(std::size_t) { return inhaltVorrat.holen(); }
+inline void Inhalt::operator delete(void* p) { inhaltVorrat.zurueck(p); }
 
-// Releasing a scalar is the common case and needs no queue.
-void freigebenMitInhalt(Wert* w);
-extern bool zerstoertGerade;
-inline void freigeben(Wert* w) {
-    if (!w->inhalt && !zerstoertGerade) {
-        delete w;
-        return;
-    }
-    freigebenMitInhalt(w);
+inline const std::vector<Wert>& Wert::elemente() const {
+    static const std::vector<Wert> keine;
+    return art == Wertart::Vec ? inhalt->elemente : keine;
+}
+inline const std::string& Wert::text() const {
+    static const std::string leer;
+    return art == Wertart::Text ? inhalt->text : leer;
+}
+inline Zelle* Wert::ziel() const { return art == Wertart::Verweis ? zielzelle : nullptr; }
+inline const std::string* Wert::strukturname() const {
+    return art == Wertart::Strukturwert ? inhalt->strukturname : nullptr;
 }
 
-// Factories. Scalars are never changed in place, so small integers, the two
-// bools and unit are shared objects.
-namespace vorgefertigt {
-constexpr int64_t kKleinVon = -256;
-constexpr int64_t kKleinBis = 1024;
-extern Wert* einheit;
-extern Wert* wahr;
-extern Wert* falsch;
-extern Wert* klein[kKleinBis - kKleinVon + 1];
-}  // namespace vorgefertigt
-
-WertRef neueGanzzahl(int64_t z);
-inline WertRef einheit() { return WertRef(vorgefertigt::einheit); }
-inline WertRef ganzzahl(int64_t z) {
-    if (z >= vorgefertigt::kKleinVon && z <= vorgefertigt::kKleinBis)
-        return WertRef(vorgefertigt::klein[z - vorgefertigt::kKleinVon]);
-    return neueGanzzahl(z);
+// Factories.
+inline Wert einheit() { return Wert(); }
+inline Wert ganzzahl(int64_t z) {
+    Wert w;
+    w.art = Wertart::Ganzzahl;
+    w.zahl_ = z;
+    return w;
 }
-inline WertRef kommazahl(double d) {
-    Wert* w = new Wert;
-    w->art = Wertart::Kommazahl;
-    w->kommazahl_ = d;
-    return WertRef(w);
+inline Wert kommazahl(double d) {
+    Wert w;
+    w.art = Wertart::Kommazahl;
+    w.kommazahl_ = d;
+    return w;
 }
-inline WertRef wahrheitswert(bool b) { return WertRef(b ? vorgefertigt::wahr : vorgefertigt::falsch); }
-WertRef text(std::string t);
-WertRef leererVec();
-WertRef strukturwert(const std::string* name);
-WertRef verweis(ZelleRef ziel, bool veraenderlich, LeihscheinRef leihschein);
+inline Wert wahrheitswert(bool b) {
+    Wert w;
+    w.art = Wertart::Wahrheitswert;
+    w.wahr = b;
+    return w;
+}
+Wert text(std::string t);
+Wert leererVec();
+Wert strukturwert(const std::string* name);
+Wert verweis(ZelleRef ziel, bool veraenderlich);
 
-// The type name messages print for a value; an absent value prints "()".
-std::string typname(const Wert* w);
+// The type name messages print for a value.
+std::string typname(const Wert& w);
 // Deep copy.
-WertRef klonen(const Wert* w);
-WertRef klonen(const Wert* w, int tiefe);
+Wert klonen(const Wert& w);
 
 // Thrown by klonen and formatieren for values nested more than 10000
 // levels deep, which would otherwise exhaust the stack.
 struct ZuTiefVerschachtelt {};
 // The number a value holds; false for any other kind.
-inline bool alsZahl(const Wert* w, zahlen::Zahl& z) {
-    if (w->art == Wertart::Ganzzahl) {
+inline bool alsZahl(const Wert& w, zahlen::Zahl& z) {
+    if (w.art == Wertart::Ganzzahl) {
         z.ganz = true;
-        z.g = w->zahl_;
+        z.g = w.zahl_;
         return true;
     }
-    if (w->art == Wertart::Kommazahl) {
+    if (w.art == Wertart::Kommazahl) {
         z.ganz = false;
-        z.k = w->kommazahl_;
+        z.k = w.kommazahl_;
         return true;
     }
     return false;
 }
 
 // A number as a value.
-inline WertRef zahlwert(const zahlen::Zahl& z) { return z.ganz ? ganzzahl(z.g) : kommazahl(z.k); }
+inline Wert zahlwert(const zahlen::Zahl& z) { return z.ganz ? ganzzahl(z.g) : kommazahl(z.k); }
 
-inline bool istVerschiebeart(const Wert* w) {
-    return w->art == Wertart::Text || w->art == Wertart::Vec || w->art == Wertart::Strukturwert;
+inline bool istVerschiebeart(const Wert& w) {
+    return w.art == Wertart::Text || w.art == Wertart::Vec || w.art == Wertart::Strukturwert;
 }
+
+// Wert::festhalten and Wert::loslassen need the cell's definition.
+#include "eval/zelle.h"

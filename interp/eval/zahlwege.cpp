@@ -1,15 +1,95 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers computed straight from the values, one specialised operation per
-// node chosen when compiling: a literal's prepared number, a slot, `v[i]`
-// with `v` a variable, `v[i].feld`, `+ - * / %`, `-x` and `as`. Each works on
-// unboxed numbers without making values and gives up (false) wherever the
+// node chosen when compiling: a literal's prepared number, a slot, `v[i]`,
+// `g[i][j]`, `p.x`, `v[i].x` and `*r` with `v`, `g`, `p` and `r` variables,
+// any other pure read, `+ - * / %`, `-x`, `as`, the number methods and
+// `len`. Each works on unboxed numbers and gives up (false) wherever the
 // general rule of its node must decide: the caller then runs that rule on
-// the same node. Only nodes free of side effects get a way, so giving up
-// halfway leaves nothing done.
+// the same node, which also raises every diagnostic. Only nodes free of side
+// effects get a way, so giving up halfway leaves nothing done.
 #include "eval/deuter.h"
 
-#include "eval/schnellpfad.h"
+#include "eval/feldsuche.h"
+
+namespace {
+
+// What a value met on a pure read stands for: a reference's target, or the
+// value itself; null where the general rule must decide (the element a
+// `&mut v[i]` points to has gone).
+__attribute__((always_inline)) inline const Wert* gefolgt(const Wert* w) {
+    if (w->art != Wertart::Verweis) return w;
+    Zelle* z = w->ziel();
+    return z ? z->platz() : nullptr;
+}
+
+}  // namespace
+
+const Wert* Deuter::reinLesen(Schritt& k) {
+    Zelle* besitzer;
+    bool durchVerweis = false;
+    return reinerOrt(k, besitzer, durchVerweis, false);
+}
+
+Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle) {
+    // Walked from the variable outward without recursion; longer chains take
+    // the general path.
+    constexpr int kKette = 8;
+    Schritt* kette[kKette];
+    int n = 0;
+    Schritt* p = &k;
+    while (p->art == Knotenart::Index || p->art == Knotenart::Feldzugriff || p->art == Knotenart::Aufloesung) {
+        if (!p->rein || n == kKette) return nullptr;
+        kette[n++] = p;
+        p = p->kind[0];
+    }
+    Wert* w;
+    if (p->art == Knotenart::Name) {
+        Zelle* z = zelleVon(*p);
+        if (!z || (!schreibend && z->verschoben)) return nullptr;
+        besitzer = z;
+        w = &z->wert;
+    } else if (n == 0 && !schreibend &&
+               (p->art == Knotenart::Ganzzahl || p->art == Knotenart::Kommazahl ||
+                p->art == Knotenart::Wahrheitswert)) {
+        return &p->literal;
+    } else {
+        return nullptr;
+    }
+    while (n > 0) {
+        Schritt& schritt = *kette[--n];
+        // A reference met on the way: its target, whose cell then owns the
+        // place; writing goes only through `&mut`.
+        if (w->art == Wertart::Verweis) {
+            Zelle* z = w->ziel();
+            if (!z || (schreibend && !w->veraenderlich)) return nullptr;
+            besitzer = z;
+            durchVerweis = true;
+            w = z->platz();
+            if (!w) return nullptr;
+        } else if (schritt.art == Knotenart::Aufloesung) {
+            return nullptr;
+        }
+        if (schritt.art == Knotenart::Index) {
+            if (w->art != Wertart::Vec) return nullptr;
+            Zahl i;
+            if (!zahlLesen(*schritt.kind[1], i) || !i.ganz) return nullptr;
+            auto& elemente = w->inhalt->elemente;
+            if (uint64_t(i.g) >= elemente.size()) return nullptr;
+            if (stelle) *stelle = Stelle{w, int32_t(i.g), false};
+            w = &elemente[size_t(i.g)];
+        } else if (schritt.art == Knotenart::Feldzugriff) {
+            if (w->art != Wertart::Strukturwert) return nullptr;
+            const int32_t j = feldSuchen(w->inhalt->feldwerte, schritt);
+            if (j < 0) return nullptr;
+            if (stelle) *stelle = Stelle{w, j, true};
+            w = &w->inhalt->feldwerte[size_t(j)].wert;
+        } else if (stelle) {
+            *stelle = Stelle{};
+        }
+    }
+    return w;
+}
 
 bool Deuter::zahlLiteral(Deuter&, Schritt& k, Zahl& z) {
     z = k.konstante;
@@ -18,110 +98,175 @@ bool Deuter::zahlLiteral(Deuter&, Schritt& k, Zahl& z) {
 
 bool Deuter::zahlName(Deuter& d, Schritt& k, Zahl& z) {
     const Zelle* c = d.stapel_[d.basis_ + size_t(k.platz)].get();
-    return c && !c->verschoben && alsZahl(c->wert.get(), z);
+    return c && !c->verschoben && alsZahl(c->wert, z);
 }
 
-// `v[i]` with `v` a variable holding a Vec or a `&` to one.
-bool Deuter::zahlElement(Deuter& d, Schritt& k, Zahl& z) {
-    const Zelle* c = d.stapel_[d.basis_ + size_t(k.kind[0]->platz)].get();
-    if (!c || c->verschoben) return false;
-    const Wert* v = gelesen(c->wert.get());
-    if (!v || v->art != Wertart::Vec) return false;
-    Schritt& index = *k.kind[1];
+// Element `index` of the Vec w (or of the Vec a reference in w points to);
+// null where the general rule must decide.
+__attribute__((always_inline)) inline const Wert* Deuter::element(const Wert* w, Schritt& index) {
+    if (!w || !(w = gefolgt(w)) || w->art != Wertart::Vec) return nullptr;
     Zahl i;
-    if (!index.zahlweg(d, index, i) || !i.ganz) return false;
-    const auto& elemente = v->inhalt->elemente;
-    if (uint64_t(i.g) >= elemente.size()) return false;
-    return alsZahl(elemente[size_t(i.g)].get(), z);
+    if (!zahlLesen(index, i) || !i.ganz) return nullptr;
+    const auto& elemente = w->inhalt->elemente;
+    return uint64_t(i.g) < elemente.size() ? &elemente[size_t(i.g)] : nullptr;
 }
 
+// The value of variable `name` as a pure read sees it.
+__attribute__((always_inline)) inline const Wert* Deuter::variable(const Schritt& name) {
+    const Zelle* c = stapel_[basis_ + size_t(name.platz)].get();
+    return c && !c->verschoben ? &c->wert : nullptr;
+}
+
+// `v[i]` with `v` a variable holding a Vec or a reference to one.
+bool Deuter::zahlElement(Deuter& d, Schritt& k, Zahl& z) {
+    const Wert* e = d.element(d.variable(*k.kind[0]), *k.kind[1]);
+    return e && alsZahl(*e, z);
+}
+
+// `g[i][j]` with `g` a variable holding a Vec of Vecs or a reference to one.
+bool Deuter::zahlElementElement(Deuter& d, Schritt& k, Zahl& z) {
+    Schritt& zeile = *k.kind[0];
+    const Wert* e = d.element(d.element(d.variable(*zeile.kind[0]), *zeile.kind[1]), *k.kind[1]);
+    return e && alsZahl(*e, z);
+}
+
+// The number in field k of the struct w (or of the struct a reference in w
+// points to).
+__attribute__((always_inline)) inline bool feldZahl(const Wert* w, Schritt& k, zahlen::Zahl& z) {
+    if (!w || !(w = gefolgt(w)) || w->art != Wertart::Strukturwert) return false;
+    const int32_t j = feldSuchen(w->inhalt->feldwerte, k);
+    return j >= 0 && alsZahl(w->inhalt->feldwerte[size_t(j)].wert, z);
+}
+
+// `p.x` with `p` a variable holding a struct or a reference to one.
+bool Deuter::zahlFeld(Deuter& d, Schritt& k, Zahl& z) { return feldZahl(d.variable(*k.kind[0]), k, z); }
+
+// `v[i].x` with `v` a variable holding a Vec of structs or a reference to one.
 bool Deuter::zahlElementFeld(Deuter& d, Schritt& k, Zahl& z) {
-    const Wert* w = d.elementFeldLesen(k);
-    return w && alsZahl(w, z);
+    Schritt& e = *k.kind[0];
+    return feldZahl(d.element(d.variable(*e.kind[0]), *e.kind[1]), k, z);
 }
 
-// Any other pure read.
+// `*r` with `r` a variable holding a reference.
+bool Deuter::zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z) {
+    const Wert* w = d.variable(*k.kind[0]);
+    return w && w->art == Wertart::Verweis && (w = gefolgt(w)) && alsZahl(*w, z);
+}
+
+// Any other pure read: `g[i][j]`, `s.v[i]`, `*v[i]`.
 bool Deuter::zahlGelesen(Deuter& d, Schritt& k, Zahl& z) {
-    const Wert* w = d.schnell(k);
-    return w && alsZahl(w, z);
+    const Wert* w = d.reinLesen(k);
+    return w && (w = gefolgt(w)) && alsZahl(*w, z);
 }
 
 // One instance per operator, so that the rule's dispatch on the operator
-// happens when compiling.
-template <Operator op>
+// happens when compiling; for i64 and f64, the commonest types, also one
+// per type, so that the rule's dispatch on the type folds away too (art
+// Keine: the node's type, looked up at run time).
+template <Operator op, Zahlart art>
 bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& links = *k.kind[0];
     Schritt& rechts = *k.kind[1];
     Zahl b;
-    if (!links.zahlweg(d, links, z) || !rechts.zahlweg(d, rechts, b) || z.ganz != b.ganz) return false;
-    if (z.ganz) return zahlen::ganz(op, z.g, b.g, z.g);
-    z.k = zahlen::komma(op, z.k, b.k);
-    return true;
+    if (!d.zahlLesen(links, z) || !d.zahlLesen(rechts, b) || z.ganz != b.ganz) return false;
+    if (art == Zahlart::F64 ? !z.ganz : art == Zahlart::Keine && !z.ganz) {
+        z.k = zahlen::komma(op, z.k, b.k);
+        return true;
+    }
+    if (!z.ganz) return false;
+    const Zahlart typ = art == Zahlart::Keine ? k.zahlart : art;
+    return zahlen::ganz(op, z.g, b.g, typ, z.g) == zahlen::Ganzbefund::Gut;
+}
+
+template <Operator op>
+Zahlweg Deuter::zahlRechnenFuer(Zahlart art) {
+    if (art == Zahlart::I64) return zahlRechnen<op, Zahlart::I64>;
+    if (art == Zahlart::F64) return zahlRechnen<op, Zahlart::F64>;
+    return zahlRechnen<op, Zahlart::Keine>;
 }
 
 bool Deuter::zahlNegiert(Deuter& d, Schritt& k, Zahl& z) {
-    Schritt& x = *k.kind[0];
-    if (!x.zahlweg(d, x, z)) return false;
-    if (z.ganz)
-        z.g = zahlen::negiert(z.g);
-    else
-        z.k = -z.k;
+    if (!d.zahlLesen(*k.kind[0], z)) return false;
+    if (z.ganz) return zahlen::negiert(z.g, k.zahlart, z.g);
+    z.k = -z.k;
     return true;
 }
 
 bool Deuter::zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z) {
-    Schritt& x = *k.kind[0];
-    return x.zahlweg(d, x, z) && zahlen::umwandeln(k.umwandlungsziel, z);
+    return d.zahlLesen(*k.kind[0], z) && zahlen::umwandeln(k.umwandlungsziel, k.zahlart, z);
+}
+
+// `v.len()` of a Vec or String read without side effects.
+bool Deuter::zahlLaenge(Deuter& d, Schritt& k, Zahl& z) {
+    const Wert* w = d.reinLesen(*k.kind[0]);
+    if (!w || !(w = gefolgt(w))) return false;
+    z.ganz = true;
+    if (w->art == Wertart::Vec) {
+        z.g = int64_t(w->inhalt->elemente.size());
+        return true;
+    }
+    if (w->art == Wertart::Text) {
+        z.g = int64_t(w->inhalt->text.size());
+        return true;
+    }
+    return false;
 }
 
 // `x.sqrt()`, `x.abs()`, `x.powi(n)`, `a.max(b)` and their kin.
 bool Deuter::zahlAusMethode(Deuter& d, Schritt& k, Zahl& z) {
-    Schritt& empfaenger = *k.kind[0];
     Zahl w;
-    if (!empfaenger.zahlweg(d, empfaenger, w)) return false;
-    double h = 0.0;
+    if (!d.zahlLesen(*k.kind[0], w)) return false;
+    Zahl h;
     if (k.kinder.size() == 2) {
-        Schritt& argument = *k.kind[1];
-        Zahl a;
-        if (!argument.zahlweg(d, argument, a)) return false;
-        h = a.ganz ? double(a.g) : a.k;
+        if (!d.zahlLesen(*k.kind[1], h)) return false;
     }
-    return zahlen::methode(k.methode, w, h, z);
+    return zahlen::methode(k.methode, k.zahlart, w, h, z) == zahlen::Ganzbefund::Gut;
 }
 
 Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
     auto hatWeg = [&k](size_t i) { return k.kinder.size() > i && k.kinder[i]->zahlweg != nullptr; };
+    // The shape of `x[..]` or `x.feld`: on a variable, on an element of a
+    // variable, or anything else.
+    auto variable = [](const Schritt& s) { return s.art == Knotenart::Name && s.platz >= 0; };
+    auto waehle = [&](Zahlweg aufVariable, Zahlweg aufElement) -> Zahlweg {
+        if (!k.rein) return nullptr;
+        const Schritt& vorn = *k.kind[0];
+        if (variable(vorn)) return aufVariable;
+        if (vorn.art == Knotenart::Index && variable(*vorn.kind[0])) return aufElement;
+        return zahlGelesen;
+    };
     switch (k.art) {
     case Knotenart::Ganzzahl:
     case Knotenart::Kommazahl:
-        k.konstante.ganz = k.art == Knotenart::Ganzzahl;
         alsZahl(k.literal, k.konstante);
         return zahlLiteral;
-    case Knotenart::Name: return k.platz >= 0 ? zahlName : nullptr;
-    case Knotenart::Index:
+    case Knotenart::Name:
+        if (istKonstante(k)) {
+            alsZahl(k.literal, k.konstante);
+            return zahlLiteral;
+        }
+        return variable(k) ? zahlName : nullptr;
+    case Knotenart::Index: return waehle(zahlElement, zahlElementElement);
+    case Knotenart::Feldzugriff: return waehle(zahlFeld, zahlElementFeld);
+    case Knotenart::Aufloesung:
         if (!k.rein) return nullptr;
-        if (k.kind[0]->art == Knotenart::Name && k.kind[0]->platz >= 0 && hatWeg(1)) return zahlElement;
-        return zahlGelesen;
-    case Knotenart::Aufloesung: return k.rein ? zahlGelesen : nullptr;
-    case Knotenart::Feldzugriff:
-        if (!k.rein) return nullptr;
-        return k.elementFeld ? zahlElementFeld : zahlGelesen;
+        return variable(*k.kind[0]) ? zahlAufgeloest : zahlGelesen;
     case Knotenart::Zweistellig:
-        if (!k.rechenrein) return nullptr;
+        if (!zahlen::istRechnung(k.op) || !hatWeg(0) || !hatWeg(1)) return nullptr;
         switch (k.op) {
-        case Operator::Plus: return zahlRechnen<Operator::Plus>;
-        case Operator::Minus: return zahlRechnen<Operator::Minus>;
-        case Operator::Mal: return zahlRechnen<Operator::Mal>;
-        case Operator::Durch: return zahlRechnen<Operator::Durch>;
-        default: return zahlRechnen<Operator::Rest>;
+        case Operator::Plus: return zahlRechnenFuer<Operator::Plus>(k.zahlart);
+        case Operator::Minus: return zahlRechnenFuer<Operator::Minus>(k.zahlart);
+        case Operator::Mal: return zahlRechnenFuer<Operator::Mal>(k.zahlart);
+        case Operator::Durch: return zahlRechnenFuer<Operator::Durch>(k.zahlart);
+        default: return zahlRechnenFuer<Operator::Rest>(k.zahlart);
         }
     case Knotenart::Einstellig: return k.op == Operator::Minus && hatWeg(0) ? zahlNegiert : nullptr;
     case Knotenart::Umwandlung:
         return k.umwandlungsziel != Umwandlungsziel::Keins && hatWeg(0) ? zahlUmgewandelt : nullptr;
     case Knotenart::Methodenaufruf: {
+        if (k.methode == Methode::Len && k.kinder.size() == 1 && k.kind[0]->rein) return zahlLaenge;
         if (!hatWeg(0) || k.kinder.size() > 2 || (k.kinder.size() == 2 && !hatWeg(1))) return nullptr;
-        Zahl probe;
-        return zahlen::methode(k.methode, probe, 0.0, probe) ? zahlAusMethode : nullptr;
+        return zahlen::istZahlMethode(k.methode) ? zahlAusMethode : nullptr;
     }
     default: return nullptr;
     }

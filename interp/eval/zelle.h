@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Storage places of variables and the records that keep borrows alive.
+// Storage places of variables.
 #pragma once
 
 #include <cstdint>
@@ -18,23 +18,18 @@ struct Zelle {
     bool verschoben = false;
     bool feld = false;  // place cell: `stelle` indexes feldwerte, else elemente
     int32_t stelle = -1;  // >= 0 only for a place cell
-    int32_t gemeinsamAusgeliehen = 0;
-    int32_t veraenderlichAusgeliehen = 0;
     const std::string* name;
-    WertRef wert;
-    WertRef behaelter;  // place cell: the Vec or struct holding the slot
+    Wert wert;
+    Wert behaelter;  // place cell: the Vec or struct holding the slot
 
-    // A live `&` or `&mut` on this variable.
-    bool ausgeliehen() const { return gemeinsamAusgeliehen > 0 || veraenderlichAusgeliehen > 0; }
-    // A direct write must be checked (E0384, E0506) before it happens.
-    bool schreibenPruefen() const { return !veraenderlich || ausgeliehen(); }
+    // A direct write must be checked (E0384) before it happens.
+    bool schreibenPruefen() const { return !veraenderlich; }
 
     // The slot holding the current value; null when a place cell's element
     // no longer exists.
-    WertRef* platz() {
+    Wert* platz() {
         if (stelle < 0) return &wert;
-        Inhalt* i = behaelter->inhalt;
-        if (!i) return nullptr;
+        Inhalt* i = behaelter.inhalt;
         if (feld) return size_t(stelle) < i->feldwerte.size() ? &i->feldwerte[stelle].wert : nullptr;
         return size_t(stelle) < i->elemente.size() ? &i->elemente[stelle] : nullptr;
     }
@@ -48,7 +43,21 @@ inline void* Zelle::operator new(std::size_t) { return zellenVorrat.holen(); }
 inline void Zelle::operator delete(void* p) { zellenVorrat.zurueck(p); }
 inline void freigeben(Zelle* z) { delete z; }
 
-inline ZelleRef neueZelle(const std::string* name, WertRef wert, bool veraenderlich) {
+inline void Wert::festhalten() {
+    if (art == Wertart::Verweis)
+        ++zielzelle->refs;
+    else
+        ++inhalt->refs;
+}
+inline void Wert::loslassen() {
+    if (art == Wertart::Verweis) {
+        if (--zielzelle->refs == 0) freigeben(zielzelle);
+    } else if (--inhalt->refs == 0) {
+        freigeben(inhalt);
+    }
+}
+
+inline ZelleRef neueZelle(const std::string* name, Wert wert, bool veraenderlich) {
     Zelle* z = new Zelle;
     z->name = name;
     z->wert = std::move(wert);
@@ -56,12 +65,3 @@ inline ZelleRef neueZelle(const std::string* name, WertRef wert, bool veraenderl
     return ZelleRef(z);
 }
 const std::string& leererName();
-
-// Ends its borrow when the last reference value holding it goes.
-struct Leihschein {
-    uint32_t refs = 0;
-    bool veraenderlich = false;
-    ZelleRef zelle;
-};
-
-LeihscheinRef neuerLeihschein(ZelleRef zelle, bool veraenderlich);

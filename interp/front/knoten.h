@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "front/vorlage.h"
+
 enum class Knotenart : int32_t {
     Ganzzahl = 0,
     Kommazahl = 1,
@@ -66,8 +68,50 @@ enum class Operator : uint8_t {
     Alternative,
 };
 
-// What a Makro node does.
-enum class Makroart : uint8_t { Ausgabe, Panik, Assert };
+// What a Makro node does. Ausgabe writes to standard output (`print!`,
+// `println!`), Fehlerausgabe to standard error (`eprint!`, `eprintln!`);
+// Todo, Nichtimplementiert and Unerreichbar are the panics of `todo!`,
+// `unimplemented!` and `unreachable!`.
+enum class Makroart : uint8_t {
+    Ausgabe,
+    Panik,
+    Assert,
+    Fehlerausgabe,
+    Format,
+    AssertGleich,
+    AssertUngleich,
+    Todo,
+    Nichtimplementiert,
+    Unerreichbar,
+};
+
+// A type as written: a name with its arguments (`i64`, `Vec<String>`), `()`
+// (the name "()"), or a reference `&T` / `&mut T` whose target is
+// argumente[0] (the name is then empty).
+struct Typausdruck {
+    std::string name;
+    bool verweis = false;
+    bool veraenderlich = false;  // `&mut`
+    std::vector<Typausdruck> argumente;
+    int32_t zeile = 0;  // where it begins; 0: no type was written
+    int32_t spalte = 0;
+};
+
+// The type as Rust writes it, for messages: `&mut Vec<i64>`.
+inline std::string typText(const Typausdruck& t) {
+    if (t.verweis)
+        return (t.veraenderlich ? "&mut " : "&") + (t.argumente.empty() ? std::string() : typText(t.argumente[0]));
+    std::string s = t.name;
+    if (!t.argumente.empty()) {
+        s += '<';
+        for (size_t i = 0; i < t.argumente.size(); ++i) {
+            if (i) s += ", ";
+            s += typText(t.argumente[i]);
+        }
+        s += '>';
+    }
+    return s;
+}
 
 struct Knoten;
 using KnotenZeiger = std::shared_ptr<Knoten>;
@@ -78,16 +122,28 @@ struct Knoten {
     int32_t spalte = 1;
     int64_t zahl = 0;        // Ganzzahl
     double kommazahl = 0.0;  // Kommazahl
-    // The one yes/no a construct has: a bool literal's value, an expression
-    // statement without `;`, an inclusive range `..=`, `vec![x; n]`, `assert!`.
-    bool wahr = false;
+    bool wahr = false;            // Wahrheitswert: the literal's value
+    bool ohneSemikolon = false;   // Ausdrucksanweisung: no `;`, so it gives the block's value
+    bool einschliesslich = false;  // Bereich: `a..=b`
+    bool mitAnzahl = false;       // VecMakro: `vec![x; n]`
     // The text as written: name, path, method, field, operator, cast type,
     // string literal, output template.
     std::string text;
     // A `let`'s type annotation; a struct literal field value's field name.
     std::string zusatz;
+    // The type tree of a `let`'s annotation, of a cast's target or of the
+    // type a method call is given with `::<T>` (`parse::<i64>()`); null
+    // where none is written.
+    std::shared_ptr<const Typausdruck> typangabe;
     bool mut = false;
     bool zeilenende = true;  // only meaningful on Makro: println! vs print!
+    // Ganzzahl, Kommazahl, Zeichenkette: the type the literal itself fixes
+    // (`5u8`: "u8", `b'a'`: "u8", `'a'`: "char"); empty when it fixes none.
+    std::string literaltyp;
+    // Makro: the format template; null for `println!()`-like calls without
+    // one and for `assert!` without a message. On `assert!` `text` holds the
+    // condition as written.
+    std::shared_ptr<const Vorlage> vorlage;
     std::vector<KnotenZeiger> kinder;
 
     Operator op = Operator::Keiner;     // Zweistellig, Einstellig, Zuweisung
@@ -109,21 +165,30 @@ inline void kindAnhaengen(Knoten& eltern, KnotenZeiger kind) {
 struct Parameter {
     std::string name;
     bool mut = false;
-    bool istVerweis = false;                 // type text begins with "&"
-    bool istVeraenderlicherVerweis = false;  // type text begins with "&mut "
-    std::string typ;
+    bool istVerweis = false;                 // the type is `&T` or `&mut T`
+    bool istVeraenderlicherVerweis = false;  // the type is `&mut T`
+    Typausdruck typ;
 };
 
 struct Funktion {
     std::string name;
     std::vector<Parameter> parameter;
-    std::string rueckgabetyp;
+    Typausdruck rueckgabetyp;  // zeile 0: none written, `()`
+    int32_t zeile = 0;         // of `fn`
+    int32_t spalte = 0;
     KnotenZeiger rumpf;
+};
+
+struct Feld {
+    std::string name;
+    Typausdruck typ;
 };
 
 struct Struktur {
     std::string name;
-    std::vector<std::string> felder;  // in declaration order
+    std::vector<Feld> felder;  // in declaration order
+    int32_t zeile = 0;         // of `struct`
+    int32_t spalte = 0;
 };
 
 // The program's top-level items. A later definition with the same name
@@ -131,4 +196,7 @@ struct Struktur {
 struct Programm {
     std::map<std::string, Funktion> funktionen;
     std::map<std::string, Struktur> strukturen;
+    // Every path a `use` brings in, groups spelled out: `use std::io::{self,
+    // Write};` gives "std::io" and "std::io::Write".
+    std::vector<std::string> importe;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "front/token.h"
+#include "front/utf8.h"
 
 class Lexer {
 public:
@@ -32,18 +33,42 @@ private:
         return i < quelle_.size() ? static_cast<unsigned char>(quelle_[i]) : 0;
     }
     void vor();
+    // The code point at the position; 0 for a malformed UTF-8 sequence,
+    // which so belongs to no name.
+    char32_t codepunkt() const {
+        size_t i = pos_;
+        const char32_t c = utf8::lesen(quelle_, i);
+        return c >= 0x80 && i == pos_ + 1 ? 0 : c;
+    }
+    // Raises a lexical error; the lexer returns Dateiende from then on.
+    [[noreturn]] void lexfehler(int32_t zeile, int32_t spalte, std::string meldung);
     void leerraumUeberspringen();
     void nameLesen(Token& t);
     void zahlLesen(Token& t);
+    // The digits and underscores from the position on (the underscores
+    // dropped) into `ziffern`; `basis` picks which bytes count as digits.
+    void ziffernLesen(std::string& ziffern, int basis);
+    // A suffix like `u8` or `f64` directly after a number, checked.
+    void endungLesen(Token& t, bool kommazahl);
     void zeichenketteLesen(Token& t);
+    void rohtextLesen(Token& t);
     void zeichenLesen(Token& t);
+    void byteLesen(Token& t);
     void symbolLesen(Token& t);
-    // Appends the byte after a backslash, resolved; the backslash is consumed.
-    void escapeAnhaengen(std::string& text);
+    // Resolves the escape at the backslash and appends it as UTF-8 (as one
+    // byte for a byte literal, where `\xFF` is allowed and `\u{..}` is not).
+    // Throws Fehler for an escape Rust does not know.
+    void escapeAnhaengen(std::string& text, bool imByte);
+    // Appends the UTF-8 character at the position and steps over it.
+    void zeichenUebernehmen(std::string& text);
 
     const std::string& quelle_;
     size_t pos_ = 0;
     int32_t zeile_ = 1;
     int32_t spalte_ = 1;
     bool fertig_ = false;  // Dateiende returned or a lexical error raised
+
+public:
+    // The whole source text, for parts a parser quotes as written.
+    const std::string& quelle() const { return quelle_; }
 };

@@ -28,6 +28,23 @@ Operator operatorVon(const std::string& s) {
     return Operator::Keiner;
 }
 
+// Source text on one line, every run of white space one blank, as rustc
+// quotes an expression.
+std::string leerraumFalten(const std::string& text) {
+    std::string r;
+    bool leer = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            leer = true;
+            continue;
+        }
+        if (leer && !r.empty()) r += ' ';
+        leer = false;
+        r += c;
+    }
+    return r;
+}
+
 }  // namespace
 
 Parser::Parser(Lexer& lexer) : lexer_(lexer), akt_(lexer.naechstes()) {}
@@ -35,7 +52,9 @@ Parser::Parser(Lexer& lexer) : lexer_(lexer), akt_(lexer.naechstes()) {}
 // ---- token operations -------------------------------------------------------
 
 void Parser::weiter() {
-    if (akt_.art != TokenArt::Dateiende) akt_ = lexer_.naechstes();
+    if (akt_.art == TokenArt::Dateiende) return;
+    vorigesEnde_ = akt_.ende;
+    akt_ = lexer_.naechstes();
 }
 
 bool Parser::istSymbol(const char* s) const {
@@ -91,7 +110,11 @@ void Parser::programmLesen(Programm& programm) {
                 Struktur s = strukturLesen();
                 std::string name = s.name;
                 programm.strukturen[name] = std::move(s);
-            } else if (istWort("use") || istWort("mod")) {
+            } else if (istWort("use")) {
+                weiter();
+                importLesen(std::string(), programm.importe);
+                erwarte(";");
+            } else if (istWort("mod")) {
                 while (!istSymbol(";") && akt_.art != TokenArt::Dateiende) weiter();
                 erwarte(";");
             } else if (istWort("impl")) {
@@ -109,8 +132,39 @@ void Parser::programmLesen(Programm& programm) {
     }
 }
 
+void Parser::importLesen(const std::string& praefix, std::vector<std::string>& importe) {
+    if (nimm("{")) {
+        while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+            importLesen(praefix, importe);
+            if (!nimm(",")) break;
+        }
+        erwarte("}");
+        return;
+    }
+    if (nimm("*")) {
+        importe.push_back(praefix + "*");
+        return;
+    }
+    std::string name = erwarteName();
+    if (name == "self" && praefix.size() > 2) {
+        importe.push_back(praefix.substr(0, praefix.size() - 2));
+        return;
+    }
+    if (nimm("::")) {
+        importLesen(praefix + name + "::", importe);
+        return;
+    }
+    if (istWort("as")) {  // `use std::io as eingabe;` names it anew: kept as written
+        weiter();
+        erwarteName();
+    }
+    importe.push_back(praefix + name);
+}
+
 Funktion Parser::funktionLesen() {
     Funktion f;
+    f.zeile = akt_.zeile;
+    f.spalte = akt_.spalte;
     weiter();
     f.name = erwarteName();
     erwarte("(");
@@ -126,8 +180,8 @@ Funktion Parser::funktionLesen() {
         weiter();
         erwarte(":");
         p.typ = typLesen();
-        p.istVerweis = !p.typ.empty() && p.typ[0] == '&';
-        p.istVeraenderlicherVerweis = p.typ.compare(0, 5, "&mut ") == 0;
+        p.istVerweis = p.typ.verweis;
+        p.istVeraenderlicherVerweis = p.typ.verweis && p.typ.veraenderlich;
         f.parameter.push_back(std::move(p));
         if (!nimm(",")) break;
     }
@@ -139,6 +193,8 @@ Funktion Parser::funktionLesen() {
 
 Struktur Parser::strukturLesen() {
     Struktur s;
+    s.zeile = akt_.zeile;
+    s.spalte = akt_.spalte;
     weiter();
     s.name = erwarteName();
     erwarte("{");
@@ -147,43 +203,43 @@ Struktur Parser::strukturLesen() {
         std::string feld = std::move(akt_.text);
         weiter();
         erwarte(":");
-        typLesen();
-        s.felder.push_back(std::move(feld));
+        s.felder.push_back(Feld{std::move(feld), typLesen()});
         if (!nimm(",")) break;
     }
     erwarte("}");
     return s;
 }
 
-std::string Parser::typLesen() {
+Typausdruck Parser::typLesen() {
     Tiefenmarke marke(*this);
     tiefer();
-    std::string typ;
+    Typausdruck typ;
+    typ.zeile = akt_.zeile;
+    typ.spalte = akt_.spalte;
     if (nimm("&")) {
-        typ += '&';
+        typ.verweis = true;
         if (istWort("mut")) {
             weiter();
-            typ += "mut ";
+            typ.veraenderlich = true;
         }
+        typ.argumente.push_back(typLesen());
+        return typ;
     }
     if (nimm("(")) {
         erwarte(")");
-        return typ + "()";
+        typ.name = "()";
+        return typ;
     }
-    typ += erwarteName();
+    typ.name = erwarteName();
+    // A path names its last part's type: `std::string::String`.
+    while (nimm("::")) {
+        typ.name += "::";
+        typ.name += erwarteName();
+    }
     if (nimm("<")) {
-        typ += '<';
-        typ += typLesen();
-        while (nimm(",")) {
-            typ += ',';
-            typ += typLesen();
-        }
+        typ.argumente.push_back(typLesen());
+        while (nimm(",")) typ.argumente.push_back(typLesen());
         erwarte(">");
-        typ += '>';
-    }
-    if (nimm("::")) {
-        typ += "::";
-        typ += typLesen();
     }
     return typ;
 }
@@ -212,7 +268,11 @@ KnotenZeiger Parser::anweisungLesen() {
             k->mut = true;
         }
         k->text = erwarteName();
-        if (nimm(":")) k->zusatz = typLesen();
+        if (nimm(":")) {
+            auto typ = std::make_shared<Typausdruck>(typLesen());
+            k->zusatz = typText(*typ);
+            k->typangabe = std::move(typ);
+        }
         erwarte("=");
         kindAnhaengen(*k, ausdruckLesen(false));
         erwarte(";");
@@ -290,7 +350,7 @@ KnotenZeiger Parser::anweisungLesen() {
     }
     KnotenZeiger k = neuerKnoten(Knotenart::Ausdrucksanweisung, zeile, spalte);
     kindAnhaengen(*k, std::move(e));
-    k->wahr = !nimm(";");
+    k->ohneSemikolon = !nimm(";");
     return k;
 }
 
@@ -398,7 +458,7 @@ KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
         KnotenZeiger k;
         if (b == kBereich) {
             k = neuerKnoten(Knotenart::Bereich, links->zeile, links->spalte);
-            k->wahr = akt_.text == "..=";
+            k->einschliesslich = akt_.text == "..=";
         } else {
             k = neuerKnoten(Knotenart::Zweistellig, links->zeile, links->spalte);
             k->text = akt_.text;
@@ -419,7 +479,9 @@ KnotenZeiger Parser::umwandlungLesen(bool ohneStruktur) {
         tiefer();
         weiter();
         KnotenZeiger k = neuerKnoten(Knotenart::Umwandlung, operand->zeile, operand->spalte);
-        k->text = typLesen();
+        auto typ = std::make_shared<Typausdruck>(typLesen());
+        k->text = typText(*typ);
+        k->typangabe = std::move(typ);
         kindAnhaengen(*k, std::move(operand));
         operand = std::move(k);
     }
@@ -460,10 +522,20 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             const int32_t spalte = akt_.spalte;
             weiter();
             std::string name = erwarteName();
+            // `parse::<i64>()`: the type the call is told.
+            std::shared_ptr<const Typausdruck> turbofisch;
+            if (istSymbol("::")) {
+                weiter();
+                erwarte("<");
+                turbofisch = std::make_shared<Typausdruck>(typLesen());
+                erwarte(">");
+                if (!istSymbol("(")) erwarte("(");
+            }
             KnotenZeiger neu;
             if (nimm("(")) {
                 neu = neuerKnoten(Knotenart::Methodenaufruf, zeile, spalte);
                 neu->text = std::move(name);
+                neu->typangabe = std::move(turbofisch);
                 kindAnhaengen(*neu, std::move(k));
                 argumenteLesen(*neu);
             } else {
@@ -508,12 +580,14 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
     case TokenArt::Ganzzahl: {
         KnotenZeiger k = neuerKnoten(Knotenart::Ganzzahl, zeile, spalte);
         k->zahl = akt_.ganz;
+        k->literaltyp = std::move(akt_.literaltyp);
         weiter();
         return k;
     }
     case TokenArt::Kommazahl: {
         KnotenZeiger k = neuerKnoten(Knotenart::Kommazahl, zeile, spalte);
         k->kommazahl = akt_.komma;
+        k->literaltyp = std::move(akt_.literaltyp);
         weiter();
         return k;
     }
@@ -521,6 +595,7 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
     case TokenArt::Zeichen: {
         KnotenZeiger k = neuerKnoten(Knotenart::Zeichenkette, zeile, spalte);
         k->text = std::move(akt_.text);
+        k->literaltyp = std::move(akt_.literaltyp);
         weiter();
         return k;
     }
@@ -543,9 +618,8 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
         weiter();
         return k;
     }
-    if (istWort("println!") || istWort("print!")) return ausgabeMakroLesen();
     if (istWort("vec!")) return vecMakroLesen();
-    if (istWort("panic!") || istWort("assert!")) return panikMakroLesen();
+    if (akt_.art == TokenArt::Name && akt_.text.back() == '!') return makroLesen();
     if (akt_.art == TokenArt::Name) return nameLesen(ohneStruktur);
     fehlerHier("error: hier wird ein Wert erwartet, gefunden: `" + tokenText() + "`");
 }
@@ -579,27 +653,6 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
     return k;
 }
 
-KnotenZeiger Parser::ausgabeMakroLesen() {
-    KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
-    k->zeilenende = istWort("println!");
-    weiter();
-    erwarte("(");
-    if (!istSymbol(")")) {
-        if (akt_.art != TokenArt::Zeichenkette)
-            fehlerHier(
-                "error: das erste Argument von println! ist eine Zeichenkette in "
-                "Anführungszeichen");
-        k->text = std::move(akt_.text);
-        weiter();
-        while (nimm(",")) {
-            if (istSymbol(")")) break;
-            kindAnhaengen(*k, ausdruckLesen(false));
-        }
-    }
-    erwarte(")");
-    return k;
-}
-
 KnotenZeiger Parser::vecMakroLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::VecMakro, akt_.zeile, akt_.spalte);
     weiter();
@@ -613,7 +666,7 @@ KnotenZeiger Parser::vecMakroLesen() {
     if (!istSymbol(zu)) {
         kindAnhaengen(*k, ausdruckLesen(false));
         if (nimm(";")) {
-            k->wahr = true;
+            k->mitAnzahl = true;
             kindAnhaengen(*k, ausdruckLesen(false));
         } else {
             while (nimm(",")) {
@@ -626,19 +679,111 @@ KnotenZeiger Parser::vecMakroLesen() {
     return k;
 }
 
-KnotenZeiger Parser::panikMakroLesen() {
+KnotenZeiger Parser::makroLesen() {
+    static const struct {
+        const char* name;
+        Makroart art;
+        bool zeilenende;
+    } makros[] = {
+        {"println!", Makroart::Ausgabe, true},          {"print!", Makroart::Ausgabe, false},
+        {"eprintln!", Makroart::Fehlerausgabe, true},   {"eprint!", Makroart::Fehlerausgabe, false},
+        {"format!", Makroart::Format, true},            {"panic!", Makroart::Panik, true},
+        {"assert!", Makroart::Assert, true},            {"assert_eq!", Makroart::AssertGleich, true},
+        {"assert_ne!", Makroart::AssertUngleich, true}, {"todo!", Makroart::Todo, true},
+        {"unimplemented!", Makroart::Nichtimplementiert, true}, {"unreachable!", Makroart::Unerreichbar, true},
+    };
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
-    k->wahr = istWort("assert!");
-    k->makro = k->wahr ? Makroart::Assert : Makroart::Panik;
+    const std::string name = akt_.text;
+    for (const auto& m : makros) {
+        if (name == m.name) {
+            k->makro = m.art;
+            k->zeilenende = m.zeilenende;
+        }
+    }
     weiter();
     erwarte("(");
-    do {
-        if (istSymbol(")") || akt_.art == TokenArt::Dateiende) break;
-        if (akt_.art == TokenArt::Zeichenkette)
-            weiter();
-        else
-            kindAnhaengen(*k, ausdruckLesen(false));
-    } while (nimm(","));
+    // The operands before the template: the condition of `assert!`, whose
+    // text the failure message quotes, and the two sides of `assert_eq!`.
+    const size_t operanden = k->makro == Makroart::Assert ? 1
+                             : k->makro == Makroart::AssertGleich || k->makro == Makroart::AssertUngleich ? 2
+                                                                                                            : 0;
+    for (size_t i = 0; i < operanden; ++i) {
+        if (istSymbol(")") || akt_.art == TokenArt::Dateiende)
+            fehlerHier("error: `" + name + "` braucht " +
+                       (operanden == 1 ? std::string("eine Bedingung") : std::string("zwei Werte zum Vergleichen")));
+        const size_t anfang = akt_.anfang;
+        kindAnhaengen(*k, ausdruckLesen(false));
+        if (k->makro == Makroart::Assert) k->text = leerraumFalten(lexer_.quelle().substr(anfang, vorigesEnde_ - anfang));
+        if (i + 1 < operanden) erwarte(",");
+    }
+    const bool ohneVorlage = operanden > 0 ? !(nimm(",") && !istSymbol(")")) : istSymbol(")");
+    if (!ohneVorlage) {
+        vorlageLesen(*k, name);
+    } else if (k->makro == Makroart::Format ||
+               ((k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) && !k->zeilenende)) {
+        fehlerHier("error: `" + name + "` braucht eine Vorlage, etwa `" + name + "(\"{}\", x)`");
+    } else if (k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) {
+        k->vorlage = std::make_shared<Vorlage>(Vorlage{{std::string()}, {}, 0});
+    }
     erwarte(")");
     return k;
+}
+
+bool Parser::istBenanntesArgument() const {
+    if (akt_.art != TokenArt::Name || akt_.text.back() == '!') return false;
+    // One token ahead, read from the source: `=` alone, not `==` or `=>`.
+    const std::string& q = lexer_.quelle();
+    size_t i = akt_.ende;
+    while (i < q.size() && (q[i] == ' ' || q[i] == '\t' || q[i] == '\n' || q[i] == '\r')) ++i;
+    return i + 1 < q.size() && q[i] == '=' && q[i + 1] != '=' && q[i + 1] != '>';
+}
+
+void Parser::vorlageLesen(Knoten& makro, const std::string& makroname) {
+    if (akt_.art != TokenArt::Zeichenkette)
+        fehlerHier("error: das erste Argument von " + makroname +
+                   " ist eine Zeichenkette in Anführungszeichen");
+    Vorlagenaufruf aufruf;
+    aufruf.zeile = akt_.zeile;
+    // The text begins after the quote, or after `r#..."` of a raw string.
+    aufruf.spalte = akt_.spalte + 1 + int32_t(lexer_.quelle().find('"', akt_.anfang) - akt_.anfang);
+    const std::string text = std::move(akt_.text);
+    weiter();
+    const size_t erstesKind = makro.kinder.size();
+    std::vector<KnotenZeiger> benannte;
+    while (nimm(",")) {
+        if (istSymbol(")")) break;
+        if (istBenanntesArgument()) {
+            aufruf.benannte.push_back(std::move(akt_.text));
+            weiter();
+            weiter();  // the `=`
+            benannte.push_back(ausdruckLesen(false));
+            continue;
+        }
+        if (!benannte.empty())
+            fehlerHier("error: nach benannten Argumenten (`name = wert`) stehen keine Werte ohne Namen mehr");
+        kindAnhaengen(makro, ausdruckLesen(false));
+        ++aufruf.positionelle;
+    }
+    // A syntax error in the call comes before the template's own.
+    if (!istSymbol(")")) erwarte(")");
+    Vorlage v = ::vorlageLesen(text, aufruf);
+    v.erstesKind = erstesKind;
+    for (size_t i = 0; i < aufruf.benutzt.size(); ++i) {
+        if (aufruf.benutzt[i]) continue;
+        const Knoten& unbenutzt = i < aufruf.positionelle ? *makro.kinder[erstesKind + i]
+                                                          : *benannte[i - aufruf.positionelle];
+        fehler(unbenutzt.zeile, unbenutzt.spalte,
+               i < aufruf.positionelle
+                   ? "error: dieser Wert wird in der Vorlage nie benutzt -- jeder Wert braucht einen Platzhalter `{}`"
+                   : "error: das benannte Argument `" + aufruf.benannte[i - aufruf.positionelle] +
+                         "` wird in der Vorlage nie benutzt");
+    }
+    for (KnotenZeiger& b : benannte) kindAnhaengen(makro, std::move(b));
+    v.erstesErfasstes = makro.kinder.size();
+    for (const Erfassung& e : aufruf.erfasst) {
+        KnotenZeiger n = neuerKnoten(Knotenart::Name, e.zeile, e.spalte);
+        n->text = e.name;
+        kindAnhaengen(makro, std::move(n));
+    }
+    makro.vorlage = std::make_shared<Vorlage>(std::move(v));
 }

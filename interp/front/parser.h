@@ -25,8 +25,10 @@ public:
     void programmLesen(Programm& programm);
 
     Funktion funktionLesen();
+    // The rest of a `use` after `praefix` (which ends in `::` or is empty).
+    void importLesen(const std::string& praefix, std::vector<std::string>& importe);
     Struktur strukturLesen();
-    std::string typLesen();
+    Typausdruck typLesen();
     KnotenZeiger blockLesen();
     KnotenZeiger anweisungLesen();
     KnotenZeiger ifLesen();
@@ -68,13 +70,20 @@ private:
     KnotenZeiger postfixLesen(bool ohneStruktur);
     KnotenZeiger primaerLesen(bool ohneStruktur);
     KnotenZeiger nameLesen(bool ohneStruktur);
-    KnotenZeiger ausgabeMakroLesen();
+    // The formatting macros: print!, println!, eprint!, eprintln!, format!,
+    // panic!, assert!, assert_eq!, assert_ne!, todo!, unimplemented!, unreachable!.
+    KnotenZeiger makroLesen();
+    // A template and its arguments up to (not including) the closing `)`,
+    // appended to the macro node.
+    void vorlageLesen(Knoten& makro, const std::string& makroname);
+    // At `name = ...` inside a macro's arguments.
+    bool istBenanntesArgument() const;
     KnotenZeiger vecMakroLesen();
-    KnotenZeiger panikMakroLesen();
     // Arguments after "(" up to and including ")".
     void argumenteLesen(Knoten& ziel);
 
     Lexer& lexer_;
     Token akt_;
+    size_t vorigesEnde_ = 0;  // where the token before akt_ ends in the source
     int tiefe_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "check/besitzpruefung.h"
+#include "check/typpruefung.h"
 #include "eval/deuter.h"
 #include "front/fehler.h"
 #include "front/lexer.h"
@@ -45,7 +47,15 @@ int lauf(const std::string& quelltext) {
             Parser parser(lexer);
             parser.programmLesen(programm);
         }
-        Deuter deuter(std::move(programm));
+        // Every check runs before `main` starts, so that a rejected program
+        // prints nothing: lifetimes in signatures, types, then ownership and
+        // borrowing; the lints come last, as with rustc.
+        lebensdauerAngabenPruefen(programm);
+        Typen typen;
+        typenPruefen(programm, typen);
+        besitzPruefen(programm, typen);
+        if (!typen.lints.empty()) throw typen.lints.front();
+        Deuter deuter(std::move(programm), typen);
         deuter.starten();
     } catch (const Fehler& f) {
         diagnoseSchreiben(f.zeile, f.spalte, f.meldung);

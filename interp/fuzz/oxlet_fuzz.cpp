@@ -12,6 +12,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!std::freopen("/dev/null", "w", stdout)) return 0;
+    // Programs that read input get an empty one instead of waiting for a terminal.
+    if (!std::freopen("/dev/null", "r", stdin)) return 0;
     return 0;
 }
 

@@ -7,7 +7,8 @@
     golden.py OXLET --befehlszeile    command line (status 2) and stream order
 
 A case is NAME.rs, or NAME.gen.py whose standard output is the program
-(for inputs too large to keep in the repository). NAME.out and NAME.err
+(for inputs too large to keep in the repository). NAME.ein, if there is one,
+is the program's standard input (empty otherwise). NAME.out and NAME.err
 hold the expected standard output and standard error byte for byte; a
 missing file stands for empty. The expected status is 1 when NAME.err is
 non-empty, else 0.
@@ -41,9 +42,9 @@ def unterschied(name, erwartet, erhalten):
     return text
 
 
-def ausfuehren(befehl, cwd=None):
+def ausfuehren(befehl, cwd=None, eingabe=b""):
     try:
-        p = subprocess.run(befehl, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        p = subprocess.run(befehl, input=eingabe, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                            timeout=ZEITLIMIT, cwd=cwd)
     except subprocess.TimeoutExpired:
         return None
@@ -93,7 +94,8 @@ def bereich(oxlet, ordner):
             out = lesen(basis + ".out")
             err = lesen(basis + ".err")
             status = 1 if err else 0
-            ergebnisse.append(vergleichen(name, ausfuehren([oxlet, quelle]), out, err, status))
+            ergebnisse.append(vergleichen(name, ausfuehren([oxlet, quelle], eingabe=lesen(basis + ".ein")),
+                                          out, err, status))
     return ergebnisse
 
 
@@ -104,7 +106,8 @@ def befehlszeile(oxlet):
         # before the diagnostic.
         programm = os.path.join(tmp, "reihenfolge.rs")
         with open(programm, "wb") as f:
-            f.write(b'fn main() {\n    println!("eins");\n    print!("zwei ");\n    let x = 1 % 0;\n}\n')
+            f.write(b'fn main() {\n    println!("eins");\n    print!("zwei ");\n'
+                    b'    let v: Vec<i64> = Vec::new();\n    let x = v[0];\n}\n')
         try:
             p = subprocess.run([oxlet, programm], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                timeout=ZEITLIMIT)
@@ -142,8 +145,8 @@ def befehlszeile(oxlet):
             vergleichen("Verzeichnis statt Datei", ausfuehren([oxlet, tmp], cwd=tmp),
                         b"", ("oxlet: %s lässt sich nicht öffnen\n" % tmp).encode(), 2),
             vergleichen("Ausgabe vor Diagnose", gemischt,
-                        b"eins\nzwei oxlet:4:13 panicked: attempt to divide by zero -- in Rust ist "
-                        b"die Division durch null kein Zufallswert, sondern ein Abbruch\n", b"", 1),
+                        "eins\nzwei oxlet:5:14 panicked: index out of bounds: die Länge ist 0, der Index 0\n"
+                        .encode(), b"", 1),
             vergleichen("ohne Argument", ausfuehren([oxlet], cwd=tmp),
                         b"", b"Aufruf: oxlet datei.rs\n", 2),
             vergleichen("fehlende Datei", ausfuehren([oxlet, pfad], cwd=tmp),

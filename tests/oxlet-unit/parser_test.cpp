@@ -69,10 +69,18 @@ std::string baum(const KnotenZeiger& k, bool positionen = false) {
             r = "(" + k->text;
         } else {
             r = std::string("(") + artName(k->art);
-            if (k->art == Knotenart::Makro && k->makro != Makroart::Ausgabe)
-                r += k->makro == Makroart::Assert ? " assert" : " panic";
+            if (k->art == Knotenart::Makro && k->makro != Makroart::Ausgabe) {
+                static const char* const namen[] = {"", " panic", " assert", " eprint", " format", " assert_eq", " assert_ne", " todo", " unimplemented", " unreachable"};
+                r += namen[int(k->makro)];
+            }
             if (!k->text.empty()) r += " '" + k->text + "'";
-            if (k->wahr) r += " wahr";
+            if (k->vorlage) {
+                // The template with its placeholders as `{}`.
+                std::string v;
+                for (size_t i = 0; i < k->vorlage->texte.size(); ++i) v += (i ? "{}" : "") + k->vorlage->texte[i];
+                r += " <" + v + ">";
+            }
+            if (k->ohneSemikolon || k->einschliesslich || k->mitAnzahl) r += " wahr";
         }
         if (k->mut) r += " mut";
         if (!k->zeilenende) r += " ohneZeilenende";
@@ -80,6 +88,7 @@ std::string baum(const KnotenZeiger& k, bool positionen = false) {
         r += ")";
     }
     if (!k->zusatz.empty()) r += "=" + k->zusatz;
+    if (k->art == Knotenart::Methodenaufruf && k->typangabe) r += "=" + typText(*k->typangabe);
     if (positionen) r += "@" + std::to_string(k->zeile) + ":" + std::to_string(k->spalte);
     return r;
 }
@@ -148,6 +157,7 @@ TEST(ausdruecke) {
         {"&x", "(Ausleihe x)"},
         {"**r", "(Aufloesung (Aufloesung r))"},
         {"s.len()", "(Methode 'len' s)"},
+        {"s.trim().parse::<i64>().unwrap()", "(Methode 'unwrap' (Methode 'parse' (Methode 'trim' s))=i64)"},
         {"v.push(1, 2,)", "(Methode 'push' v 1 2)"},
         {"p.x.y", "(Feld 'y' (Feld 'x' p))"},
         {"a.b().c[1]", "(Index (Feld 'c' (Methode 'b' a)) 1)"},
@@ -156,17 +166,23 @@ TEST(ausdruecke) {
         {"f()", "(Aufruf 'f')"},
         {"Punkt { x: 1, y: 2 }", "(Struktur 'Punkt' 1=x 2=y)"},
         {"P { x: P { x: 1, }, }", "(Struktur 'P' (Struktur 'P' 1=x)=x)"},
-        {"println!(\"{} {}\", a, b,)", "(Makro '{} {}' a b)"},
-        {"print!(\"x\")", "(Makro 'x' ohneZeilenende)"},
-        {"println!()", "(Makro)"},
+        {"println!(\"{} {}\", a, b,)", "(Makro <{} {}> a b)"},
+        {"print!(\"x\")", "(Makro <x> ohneZeilenende)"},
+        {"println!()", "(Makro <>)"},
+        {"println!(\"{b:>w$} {{{0}}}\", a, w = 3)", "(Makro <{} {{}}> a 3 b)"},
+        {"eprint!(\"{}\", format!(\"{:?}\", v))", "(Makro eprint <{}> ohneZeilenende (Makro format <{}> v))"},
+        {"assert_eq!(f(1), 2, \"f({})\", 1)", "(Makro assert_eq <f({})> (Aufruf 'f' 1) 2 1)"},
         {"vec![0; 10]", "(vec wahr 0 10)"},
         {"vec![1, 2, 3,]", "(vec 1 2 3)"},
         {"vec![]", "(vec)"},
         {"vec!(1)", "(vec 1)"},
-        {"panic!(\"{}\", x)", "(Makro panic x)"},
-        {"panic!(\"nur Text\")", "(Makro panic)"},
-        {"assert!(a == b, \"Meldung\")", "(Makro assert wahr (== a b))"},
-        {"assert!('c')", "(Makro assert wahr \"c\")"},
+        {"panic!(\"{}\", x)", "(Makro panic <{}> x)"},
+        {"panic!(\"nur Text\")", "(Makro panic <nur Text>)"},
+        {"panic!()", "(Makro panic)"},
+        {"todo!()", "(Makro todo)"},
+        {"unreachable!(\"{}\", x)", "(Makro unreachable <{}> x)"},
+        {"assert!(a  ==\n b, \"Meldung\")", "(Makro assert 'a == b' <Meldung> (== a b))"},
+        {"assert!('c')", "(Makro assert ''c'' \"c\")"},
         {"()", "(Block)"},
         {"(1 + 2) * 3", "(* (+ 1 2) 3)"},
         {"'a'", "\"a\""},
@@ -199,7 +215,7 @@ TEST(anweisungsformen) {
         {"let mut v: Vec<i64> = Vec::new();", "(Let 'v' mut (Aufruf 'Vec::new'))=Vec<i64>"},
         {"let r: & mut Vec < Vec<i64> > = &mut v;", "(Let 'r' (Ausleihe mut v))=&mut Vec<Vec<i64>>"},
         {"let u: () = ();", "(Let 'u' (Block))=()"},
-        {"let m: HashMap<String,i64> = x;", "(Let 'm' x)=HashMap<String,i64>"},
+        {"let m: HashMap<String,i64> = x;", "(Let 'm' x)=HashMap<String, i64>"},
         {"let e: io::Result<()> = x;", "(Let 'e' x)=io::Result<()>"},
         {"x = 5;", "(Zuweisung '=' x 5)"},
         {"i += 1; i -= 1; i *= 2; i /= 2; i %= 3;",
@@ -254,7 +270,7 @@ TEST(knotenpositionen) {
         {"match n { _ => 1, 2 | 3 => 4 }",
          "(Anw wahr (Match n@1:18 (Block '_')@1:24 1@1:27 (| 2@1:30 3@1:34)@1:30 4@1:39)@1:12)@1:12"},
         {"P { x: 1 };", "(Anw (Struktur 'P' 1=x@1:19)@1:12)@1:12"},
-        {"vec![x]; println!(\"\");", "(Anw (vec x@1:17)@1:12)@1:12 (Anw (Makro)@1:21)@1:21"},
+        {"vec![x]; println!(\"\");", "(Anw (vec x@1:17)@1:12)@1:12 (Anw (Makro <>)@1:21)@1:21"},
         {"\n  let x = 1;", "(Let 'x' 1@2:11)@2:3"},
         {"\n  x[0] = 1;", "(Zuweisung '=' (Index x@2:3 0@2:5)@2:4 1@2:10)@2:3"},
         {"if a {} else if b {}", "(Anw wahr (If a@1:15 (Block)@1:17 (If b@1:28 (Block)@1:30)@1:25)@1:12)@1:12"},
@@ -274,12 +290,15 @@ TEST(funktionenUndStrukturen) {
     const Funktion& f = p.funktionen.at("f");
     std::string r;
     for (const Parameter& q : f.parameter)
-        r += q.name + ":" + q.typ + (q.mut ? " mut" : "") + (q.istVerweis ? " verweis" : "") +
+        r += q.name + ":" + typText(q.typ) + (q.mut ? " mut" : "") + (q.istVerweis ? " verweis" : "") +
              (q.istVeraenderlicherVerweis ? " veraenderlich" : "") + "|";
     PRUEFE_GLEICH("Parameter", "a:i64 mut|b:&mut Vec<i64> verweis veraenderlich|c:&str verweis|d:&mutter verweis|", r);
-    PRUEFE_GLEICH("Rueckgabetyp", "i64", f.rueckgabetyp);
+    PRUEFE_GLEICH("Rueckgabetyp", "i64", typText(f.rueckgabetyp));
     PRUEFE_GLEICH("Rumpf", "(Block (Anw wahr a))", baum(f.rumpf));
-    PRUEFE_GLEICH("Felder", "x,y", p.strukturen.at("P").felder.at(0) + "," + p.strukturen.at("P").felder.at(1));
+    const Struktur& s = p.strukturen.at("P");
+    PRUEFE_GLEICH("Felder mit Typen", "x:f64,y:Vec<i64>",
+                  s.felder.at(0).name + ":" + typText(s.felder.at(0).typ) + "," + s.felder.at(1).name + ":" +
+                      typText(s.felder.at(1).typ));
     PRUEFE("leere Struktur", p.strukturen.at("Leer").felder.empty());
     PRUEFE_GLEICH("die zweite gleichnamige Funktion gilt", "(Block (Anw wahr 2))", baum(p.funktionen.at("g").rumpf));
     PRUEFE("nur f, g, main", p.funktionen.size() == 3 && p.strukturen.size() == 2);
@@ -304,8 +323,17 @@ TEST(syntaxfehler) {
         {"fn main() { Vec::<i64>::new() }", "1:18 error: hier wird ein Name erwartet"},
         {"fn main() { P { x, y } }", "1:18 error: hier fehlt `:`, gefunden: `,`"},
         {"fn main() { println!(x); }", "1:22 error: das erste Argument von println! ist eine Zeichenkette in Anführungszeichen"},
-        {"fn main() { print!('x'); }", "1:20 error: das erste Argument von println! ist eine Zeichenkette in Anführungszeichen"},
+        {"fn main() { print!('x'); }", "1:20 error: das erste Argument von print! ist eine Zeichenkette in Anführungszeichen"},
         {"fn main() { println!(\"a\" x); }", "1:26 error: hier fehlt `)`, gefunden: `x`"},
+        {"fn main() { print!(); }", "1:20 error: `print!` braucht eine Vorlage, etwa `print!(\"{}\", x)`"},
+        {"fn main() { eprint!(); }", "1:21 error: `eprint!` braucht eine Vorlage, etwa `eprint!(\"{}\", x)`"},
+        {"fn main() { let s = format!(); }", "1:29 error: `format!` braucht eine Vorlage, etwa `format!(\"{}\", x)`"},
+        {"fn main() { println!(\"{}\", x = 1, 2); }", "1:35 error: nach benannten Argumenten (`name = wert`) stehen keine Werte ohne Namen mehr"},
+        {"fn main() { assert_eq!(1); }", "1:25 error: hier fehlt `,`, gefunden: `)`"},
+        {"fn main() { assert!(); }", "1:21 error: `assert!` braucht eine Bedingung"},
+        {"fn main() { println!(\"{:.}\", 1); }", "1:26 error: nach `.` steht im Platzhalter die Zahl der Stellen, etwa `{:.2}`"},
+        {"fn main() { println!(\"{:x?\", 1); }", "1:27 error: die Vorlage endet mitten im Platzhalter -- es fehlt `}` (ein `{` als Text schreibt man `{{`)"},
+        {"fn main() { println!(\"{:?}\", 1, x = 2); }", "1:37 error: das benannte Argument `x` wird in der Vorlage nie benutzt"},
         {"fn main() { vec!{1} }", "1:17 error: hier fehlt `(`, gefunden: `{`"},
         {"fn main() { panic!(\"a\".len()) }", "1:23 error: hier fehlt `)`, gefunden: `.`"},
         {"fn main() { let x = f(1)(2); }", "1:25 error: hier fehlt `;`, gefunden: `(`"},
@@ -348,9 +376,9 @@ TEST(syntaxfehler) {
 }
 
 TEST(lexfehlerGehtDemSyntaxfehlerVor) {
-    PRUEFE_GLEICH("offene Zeichenkette weiter hinten", "3:10 error: nicht beendete Zeichenkette",
+    PRUEFE_GLEICH("offene Zeichenkette weiter hinten", "3:10 error[E0765]: nicht beendete Zeichenkette",
                   fehlerVon("fn main() { let x = ; }\n\nfn f() { \"offen"));
-    PRUEFE_GLEICH("auch nach zu tiefer Verschachtelung", "1:1021 error: nicht beendete Zeichenkette",
+    PRUEFE_GLEICH("auch nach zu tiefer Verschachtelung", "1:1021 error[E0765]: nicht beendete Zeichenkette",
                   fehlerVon("fn main() " + std::string(1010, '{') + "\"offen"));
 }
 
@@ -381,7 +409,6 @@ TEST(verschachtelungsgrenze) {
         {"Musterkette", "fn main() { match a { 1" + verschachtelt(" | 1", "", "", 100000) + " => 1 } }"},
         {"else if", "fn main() { if a {}" + verschachtelt(" else if a {}", "", "", 100000) + " }"},
         {"Typ", "fn main() { let x: " + verschachtelt("Vec<", "i64", ">", 100000) + " = 1; }"},
-        {"Pfadtyp", "fn f() -> a" + verschachtelt("::a", "", "", 100000) + " {}"},
         {"Aufrufe", "fn main() { " + verschachtelt("f(", "", ")", 100000) + "; }"},
         {"vec", "fn main() { " + verschachtelt("vec![", "", "]", 100000) + "; }"},
         {"Struktur", "fn main() { " + verschachtelt("P { x: ", "1", " }", 100000) + "; }"},
@@ -391,6 +418,8 @@ TEST(verschachtelungsgrenze) {
         std::string f = fehlerVon(t.quelle);
         PRUEFE_GLEICH(t.name, grenze, f.substr(f.find(' ') + 1));
     }
+    // A long path in a type is read in a loop, not nested.
+    PRUEFE_GLEICH("Pfadtyp", "kein Fehler", fehlerVon("fn f() -> a" + verschachtelt("::a", "", "", 100000) + " {}"));
     // Nesting of ordinary depth stays well within the limit.
     PRUEFE_GLEICH("200 Klammern", "kein Fehler",
                   fehlerVon("fn main() { let x = " + verschachtelt("(", "1", ")", 200) + "; }"));
@@ -401,5 +430,6 @@ TEST(verschachtelungsgrenze) {
     PRUEFE_GLEICH("100000 Anweisungen", "kein Fehler",
                   fehlerVon("fn main() {" + verschachtelt("x += 1;", "", "", 100000) + "}"));
     PRUEFE_GLEICH("10000 Argumente", "kein Fehler",
-                  fehlerVon("fn main() { println!(\"\"" + verschachtelt(", x", "", "", 10000) + "); }"));
+                  fehlerVon("fn main() { println!(\"" + verschachtelt("{}", "", "", 10000) + "\"" +
+                            verschachtelt(", x", "", "", 10000) + "); }"));
 }

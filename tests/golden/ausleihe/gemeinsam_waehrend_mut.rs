@@ -3,4 +3,5 @@ fn main() {
     let r1 = &mut x;
     *r1 += 1;
     let r2 = &x;
+    *r1 += 1;
 }

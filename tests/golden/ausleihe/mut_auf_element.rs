@@ -14,6 +14,6 @@ fn main() {
     let mut w = W { p: P { x: 0, y: 0 }, v: vec![P { x: 5, y: 6 }] };
     erhoehe(&mut w.v[0].y);
     erhoehe(&mut w.p.x);
-    std::mem::swap(&mut v[0], &mut v[1]);
+    v.swap(0, 1);
     println!("{:?} {:?}", w, v);
 }

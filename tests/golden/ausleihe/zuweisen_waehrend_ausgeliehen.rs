@@ -2,4 +2,5 @@ fn main() {
     let mut a = 1;
     let r = &a;
     a = 2;
+    println!("{}", r);
 }

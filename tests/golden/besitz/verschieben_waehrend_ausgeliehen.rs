@@ -2,4 +2,5 @@ fn main() {
     let v = vec![1];
     let r = &v;
     let w = v;
+    println!("{}", r.len());
 }

@@ -5,7 +5,7 @@ fn main() {
     let l = L { name: String::from("Linie"), punkte: vec![P { x: 0, y: 0 }, p] };
     let r = &l;
     let rr = &r;
-    println!("{}", l);
+    println!("{:?}", l);
     println!("{:?}", rr);
     let v = vec![&1, &2];
     println!("{:?} {}", v, ());

@@ -19,8 +19,8 @@ fn main() {
     };
     let r = &l;
     println!("{:?}", r);
-    println!("{:.1}", vec![1.25, 2.0]);
-    println!("{}", Leer {});
+    println!("{:.1?}", vec![1.25, 2.0]);
+    println!("{:?}", Leer {});
     let v: Vec<i64> = Vec::new();
     println!("{:?} {:?}", v, ());
 }

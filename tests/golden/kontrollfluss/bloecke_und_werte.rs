@@ -3,14 +3,7 @@ fn main() {
     let b = { 3; };
     let c = if a > 5 { "gross" } else { "klein" };
     let d = if false { 1 } else if a == 6 { 2 } else { 3 };
-    let e = if false { 1 };
+    let e = if false { 1; };
     let f = ();
     println!("{} {:?} {} {} {:?} {:?}", a, b, c, d, e, f);
-    let x = 1;
-    let x = x + 1;
-    {
-        let x = 10;
-        println!("{}", x);
-    }
-    println!("{}", x);
 }

@@ -8,7 +8,7 @@ fn name(n: i64) -> String {
 fn main() {
     println!("{} {} {} {}", name(1), name(2), name(5), name(7));
     let s = String::from("b");
-    let w = match s { "a" => 1, "b" => 2, _ => 0 };
+    let w = match s.as_str() { "a" => 1, "b" => 2, _ => 0 };
     let f = match 2.5 { 2.5 => true, _ => false };
     let b = match true { false => "f", true => "t" };
     let grenze = 4;

@@ -28,6 +28,8 @@ fn main() {
     for i in 0..konten.len() {
         einzahlen(&mut konten[i], 1);
     }
-    std::mem::swap(&mut konten[0].stand, &mut konten[1].stand);
+    let stand = konten[0].stand;
+    konten[0].stand = konten[1].stand;
+    konten[1].stand = stand;
     println!("{:?}", konten);
 }

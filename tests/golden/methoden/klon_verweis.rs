@@ -4,6 +4,6 @@ fn main() {
     let mut k = r.clone();
     k.push(2);
     println!("{:?} {:?}", v, k);
-    let t = 5.to_string() + &2.5.to_string() + &true.to_string() + &vec![1, 2].to_string();
+    let t = 5.to_string() + &2.5.to_string() + &true.to_string() + &format!("{:?}", vec![1, 2]);
     println!("{}", t);
 }

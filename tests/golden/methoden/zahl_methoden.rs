@@ -1,18 +1,23 @@
 fn main() {
-    let n = 9;
-    let x = -2.5;
-    let y = 2.5;
+    let n: f64 = 9.0;
+    let x: f64 = -2.5;
+    let y: f64 = 2.5;
     println!("{} {} {}", n.sqrt(), x.round(), y.round());
-    let b = 2;
-    println!("{} {} {} {}", b.powi(10), b.powi(-1), b.max(7), b.min(7));
-    let nan = 0.0 / 0.0;
+    let b: f64 = 2.0;
+    println!("{} {} {} {}", b.powi(10), b.powi(-1), b.max(7.0), b.min(7.0));
+    let nan: f64 = 0.0 / 0.0;
     println!("{} {}", nan.max(1.0), nan.min(2.0));
-    let z = 2.0;
-    let e = 1.0;
-    let h = 100.0;
-    println!("{} {} {}", (-7).abs(), x.abs(), z.powf(0.5));
-    println!("{} {} {} {}", e.exp(), h.log10(), e.ln(), 2.7.floor());
-    println!("{} {} {}", 2.1.ceil(), 0.0.sin(), 0.0.cos());
+    let z: f64 = 2.0;
+    let e: f64 = 1.0;
+    let h: f64 = 100.0;
+    let m: i64 = -7;
+    println!("{} {} {}", m.abs(), x.abs(), z.powf(0.5));
+    let f: f64 = 2.7;
+    let c: f64 = 2.1;
+    let null: f64 = 0.0;
+    println!("{} {} {} {}", e.exp(), h.log10(), e.ln(), f.floor());
+    println!("{} {} {}", c.ceil(), null.sin(), null.cos());
     println!("{} {}", nan.is_nan(), n.is_nan());
-    println!("{} {} {}", y.powi(2), n.pow(2), 3.max(2.9));
+    let k: i64 = 9;
+    println!("{} {} {} {}", y.powi(2), k.pow(2), k.max(2), k.min(2));
 }

@@ -10,5 +10,5 @@ fn main() {
         w = &w[0];
         tiefe += 1;
     }
-    println!("{} {:?} {}", tiefe, w, v.to_string().len());
+    println!("{} {:?} {}", tiefe, w, format!("{:?}", v).len());
 }

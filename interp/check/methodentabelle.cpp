@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/methodentabelle.h"
+
+#include <cstring>
+
+namespace {
+
+using E = Empfaenger;
+using S = Sigtyp;
+using M = Methode;
+
+// Entries of one name stand together.
+const Methodeneintrag kMethoden[] = {
+    {"push", M::Push, E::Vec, true, 1, {S::Element}, S::Einheit},
+    {"push", M::Push, E::String, true, 1, {S::Char}, S::Einheit},
+    {"push_str", M::PushStr, E::String, true, 1, {S::StrVerweis}, S::Einheit},
+    {"clear", M::Clear, E::Vec, true, 0, {}, S::Einheit},
+    {"clear", M::Clear, E::String, true, 0, {}, S::Einheit},
+    {"pop", M::Pop, E::Vec, true, 0, {}, S::OptionElement},
+    {"swap", M::Swap, E::Vec, true, 2, {S::Usize, S::Usize}, S::Einheit},
+    {"sort", M::Sort, E::Vec, true, 0, {}, S::Einheit},
+    {"insert", M::Insert, E::Vec, true, 2, {S::Usize, S::Element}, S::Einheit},
+    {"clone", M::Clone, E::Klonbar, false, 0, {}, S::Selbst},
+    {"len", M::Len, E::Vec, false, 0, {}, S::Usize},
+    {"len", M::Len, E::Text, false, 0, {}, S::Usize},
+    {"is_empty", M::IsEmpty, E::Vec, false, 0, {}, S::Bool},
+    {"is_empty", M::IsEmpty, E::Text, false, 0, {}, S::Bool},
+    {"iter", M::Selbst, E::Vec, false, 0, {}, S::IterVerweis},
+    {"into_iter", M::Selbst, E::Vec, false, 0, {}, S::IterElement},
+    {"as_str", M::Selbst, E::String, false, 0, {}, S::StrVerweis},
+    // A copy of the elements, not the same Vec.
+    {"to_vec", M::Clone, E::Vec, false, 0, {}, S::Selbst},
+    {"sum", M::Sum, E::Iterator, false, 0, {}, S::Summe},
+    {"to_string", M::ToString, E::Anzeigbar, false, 0, {}, S::String},
+    {"sqrt", M::Sqrt, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"sin", M::Sin, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"cos", M::Cos, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"tan", M::Tan, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"exp", M::Exp, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"ln", M::Ln, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"log10", M::Log10, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"floor", M::Floor, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"ceil", M::Ceil, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"round", M::Round, E::Kommazahl, false, 0, {}, S::Selbst},
+    {"abs", M::Abs, E::Vorzeichen, false, 0, {}, S::Selbst},
+    {"powi", M::Powi, E::Kommazahl, false, 1, {S::I32}, S::Selbst},
+    {"pow", M::Powi, E::Ganzzahl, false, 1, {S::U32}, S::Selbst},
+    {"powf", M::Powf, E::Kommazahl, false, 1, {S::Selbst}, S::Selbst},
+    {"max", M::Max, E::Zahl, false, 1, {S::Selbst}, S::Selbst},
+    {"min", M::Min, E::Zahl, false, 1, {S::Selbst}, S::Selbst},
+    {"is_nan", M::IsNan, E::Kommazahl, false, 0, {}, S::Bool},
+    {"wrapping_add", M::WrappingAdd, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"wrapping_sub", M::WrappingSub, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"wrapping_mul", M::WrappingMul, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"saturating_add", M::SaturatingAdd, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"saturating_sub", M::SaturatingSub, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"saturating_mul", M::SaturatingMul, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"rem_euclid", M::RemEuclid, E::Ganzzahl, false, 1, {S::Selbst}, S::Selbst},
+    {"trim", M::Trim, E::Text, false, 0, {}, S::StrVerweis},
+    {"read_line", M::ReadLine, E::Eingabestrom, false, 1, {S::StringVerweisMut}, S::ErgebnisUsize},
+    {"lines", M::Lines, E::Eingabestrom, false, 0, {}, S::IterZeilen},
+    {"flush", M::Flush, E::Ausgabestrom, false, 0, {}, S::ErgebnisEinheit},
+    {"unwrap", M::Unwrap, E::Ergebnis, false, 0, {}, S::Element},
+    {"expect", M::Expect, E::Ergebnis, false, 1, {S::StrVerweis}, S::Element},
+    {"parse", M::Parse, E::Text, false, 0, {}, S::ErgebnisZiel},
+};
+
+}  // namespace
+
+const Methodeneintrag* methodenSuchen(const std::string& name, size_t& anzahl) {
+    anzahl = 0;
+    const Methodeneintrag* erster = nullptr;
+    for (const Methodeneintrag& e : kMethoden) {
+        if (name != e.name) {
+            if (erster) break;
+            continue;
+        }
+        if (!erster) erster = &e;
+        ++anzahl;
+    }
+    return erster;
+}

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Name resolution: each name, called function, struct literal and written
+// type must stand for something declared (E0425, E0422, E0412). It runs
+// over all items in source order before any type is inferred, so that an
+// unknown name is reported first wherever it stands, as rustc does.
+#include "check/pruefer.h"
+#include "check/typfehler.h"
+
+void Pruefer::namenAufloesen(const std::vector<const Struktur*>& strukturen,
+                             const std::vector<const Funktion*>& funktionen) {
+    size_t s = 0;
+    for (const Funktion* f : funktionen) {
+        for (; s < strukturen.size() && strukturen[s]->zeile < f->zeile; ++s)
+            for (const Feld& feld : strukturen[s]->felder) typAus(feld.typ);
+        std::vector<const std::string*> sicht;
+        for (const Parameter& p : f->parameter) {
+            typAus(p.typ);
+            sicht.push_back(&p.name);
+        }
+        if (f->rueckgabetyp.zeile != 0) typAus(f->rueckgabetyp);
+        if (f->rumpf) namenIn(*f->rumpf, sicht);
+    }
+    for (; s < strukturen.size(); ++s)
+        for (const Feld& feld : strukturen[s]->felder) typAus(feld.typ);
+}
+
+void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
+    const size_t marke = sicht.size();
+    auto kinder = [&](size_t von) {
+        for (size_t i = von; i < k.kinder.size(); ++i) namenIn(*k.kinder[i], sicht);
+    };
+    switch (k.art) {
+    case Knotenart::Name: {
+        for (const std::string* n : sicht)
+            if (*n == k.text) return;
+        if (konstante(k.text) >= 0) return;
+        typfehler::melden(k, "E0425", "`" + k.text + "` gibt es hier nicht -- kein `let` davor erklärt diesen Namen");
+    }
+    case Knotenart::Aufruf: {
+        // A variable of that name hides the function; calling it is a type
+        // error (E0618), found by the type check.
+        bool variable = false;
+        for (const std::string* n : sicht) variable = variable || *n == k.text;
+        bool eingabe = false;
+        const bool strom = !variable && istStrompfad(k.text, eingabe);
+        if (strom && k.text.compare(0, 4, "io::") == 0 && !importiert("std::io"))
+            typfehler::melden(k, "E0433", "`io` ist hier unbekannt -- es fehlt `use std::io;` am Anfang der Datei");
+        if (strom && k.text.find("::") == std::string::npos && !importiert("std::io::" + k.text))
+            typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht -- es fehlt `use std::io::" +
+                                              k.text + ";`");
+        if (!variable && !strom && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text))
+            typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht");
+        kinder(0);
+        return;
+    }
+    case Knotenart::Strukturliteral:
+        if (!programm_.strukturen.count(k.text))
+            typfehler::melden(k, "E0422", "die Struktur `" + k.text + "` ist nicht erklärt");
+        kinder(0);
+        return;
+    case Knotenart::Umwandlung:
+        kinder(0);
+        typAus(*k.typangabe);
+        return;
+    case Knotenart::Let:
+        kinder(0);
+        if (k.typangabe) typAus(*k.typangabe);
+        sicht.push_back(&k.text);
+        return;
+    case Knotenart::For:
+        namenIn(*k.kinder[0], sicht);
+        sicht.push_back(&k.text);
+        kinder(1);
+        break;
+    case Knotenart::Match:
+        namenIn(*k.kinder[0], sicht);
+        for (size_t i = 1; i + 1 < k.kinder.size(); i += 2) {
+            const Knoten& muster = *k.kinder[i];
+            // A plain name in a pattern binds it for its arm.
+            if (muster.art == Knotenart::Name && muster.text.find("::") == std::string::npos)
+                sicht.push_back(&muster.text);
+            else
+                namenIn(muster, sicht);
+            namenIn(*k.kinder[i + 1], sicht);
+            sicht.resize(marke);
+        }
+        return;
+    default: kinder(0); break;
+    }
+    // Blocks and loop bodies end the scope of what they declared.
+    sicht.resize(marke);
+}

@@ -1,0 +1,6 @@
+use std::io;
+
+fn main() {
+    print!("Zahl: ");
+    io::stdout().flush().unwrap();
+}

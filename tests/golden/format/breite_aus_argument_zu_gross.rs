@@ -1,0 +1,4 @@
+fn main() {
+    let w = 70000;
+    println!("{:w$}|", 1);
+}

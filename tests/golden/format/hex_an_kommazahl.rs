@@ -1,0 +1,4 @@
+fn main() {
+    println!("{:x}", 255);
+    println!("{:x}", 2.5);
+}

@@ -1,0 +1,5 @@
+fn main() {
+    let v = vec![1, 2];
+    println!("{} {:?}", v.len(), v);
+    println!("{}", v);
+}

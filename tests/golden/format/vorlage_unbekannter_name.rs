@@ -1,0 +1,4 @@
+fn main() {
+    let y = 7;
+    println!("{x}");
+}

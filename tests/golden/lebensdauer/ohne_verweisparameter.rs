@@ -1,0 +1,8 @@
+fn gruss() -> &String {
+    let s = String::from("Hallo");
+    &s
+}
+
+fn main() {
+    println!("{}", gruss());
+}

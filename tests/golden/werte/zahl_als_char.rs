@@ -1,0 +1,5 @@
+fn main() {
+    let n = 300;
+    println!("{}", 65 as char);
+    println!("{}", n as char);
+}

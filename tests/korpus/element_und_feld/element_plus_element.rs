@@ -1,0 +1,5 @@
+fn main() {
+    let mut v = vec![1, 2];
+    v[0] += v[1];
+    println!("{:?}", v);
+}

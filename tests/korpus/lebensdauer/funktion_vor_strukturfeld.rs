@@ -1,0 +1,11 @@
+fn f() -> &i32 {
+    &1
+}
+
+struct Halter {
+    wert: &String,
+}
+
+fn main() {
+    println!("{}", f());
+}
