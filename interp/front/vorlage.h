@@ -66,6 +66,6 @@ struct Vorlagenaufruf {
 };
 
 // Reads the unescaped template text. Throws Fehler (with the position
-// inside the template) for what rustc refuses: an unmatched brace, a bad
-// specification, a reference to an argument that does not exist.
+// inside the template) for what rustc refuses: an unmatched brace, a malformed
+// placeholder, a reference to an argument that does not exist.
 Vorlage vorlageLesen(const std::string& text, Vorlagenaufruf& aufruf);
