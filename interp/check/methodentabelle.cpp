@@ -21,6 +21,8 @@ const Methodeneintrag kMethoden[] = {
     {"swap", M::Swap, E::Vec, true, 2, {S::Usize, S::Usize}, S::Einheit},
     {"sort", M::Sort, E::Vec, true, 0, {}, S::Einheit},
     {"insert", M::Insert, E::Vec, true, 2, {S::Usize, S::Element}, S::Einheit},
+    {"remove", M::Remove, E::Vec, true, 1, {S::Usize}, S::Element},
+    {"truncate", M::Truncate, E::Vec, true, 1, {S::Usize}, S::Einheit},
     {"clone", M::Clone, E::Klonbar, false, 0, {}, S::Selbst},
     {"len", M::Len, E::Vec, false, 0, {}, S::Usize},
     {"len", M::Len, E::Text, false, 0, {}, S::Usize},

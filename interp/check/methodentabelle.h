@@ -18,6 +18,8 @@ enum class Methode : uint8_t {
     Pop,
     Swap,
     Sort,
+    Remove,
+    Truncate,
     Insert,
     // The reading group.
     Clone,

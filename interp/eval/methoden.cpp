@@ -127,7 +127,37 @@ Wert Deuter::veraendernd(Schritt& k) {
         std::stable_sort(e.begin(), e.end(), Ordnung::kleiner);
         return Wert();
     }
-    default:  // insert: not known on the reading path either
+    case Methode::Insert:
+    case Methode::Remove:
+    case Methode::Truncate: {
+        // The type check admits these on a Vec only, with usize positions.
+        Wert i = auswerten(*k.kind[1], false);
+        SPRUNG_PRUEFEN();
+        const Wert& stelle = zielwert(i, k);
+        std::vector<Wert>& e = w.inhalt->elemente;
+        const uint64_t n = e.size();
+        const uint64_t pos = uint64_t(stelle.zahl());
+        if (k.methode == Methode::Truncate) {
+            if (pos < n) e.resize(size_t(pos));
+            return Wert();
+        }
+        if (k.methode == Methode::Remove) {
+            if (pos >= n)
+                fehlerAn(k, "panicked: removal index (is " + std::to_string(pos) + ") should be < len (is " +
+                                std::to_string(n) + ")");
+            Wert heraus = std::move(e[size_t(pos)]);
+            e.erase(e.begin() + ptrdiff_t(pos));
+            return heraus;
+        }
+        Wert neu = auswerten(*k.kind[2], true);
+        SPRUNG_PRUEFEN();
+        if (pos > n)
+            fehlerAn(k, "panicked: insertion index (is " + std::to_string(pos) + ") should be <= len (is " +
+                            std::to_string(n) + ")");
+        e.insert(e.begin() + ptrdiff_t(pos), std::move(neu));
+        return Wert();
+    }
+    default:
         return lesend(k);
     }
 }
