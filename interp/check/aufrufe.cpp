@@ -129,6 +129,8 @@ bool nimmt(Empfaenger e, const Typtabelle& tabelle, TypId t) {
     case Empfaenger::Klonbar: return hatMerkmal(tabelle, t, Merkmal::Clone);
     case Empfaenger::Anzeigbar: return hatMerkmal(tabelle, t, Merkmal::Display);
     case Empfaenger::Ergebnis: return x.art == Typart::Option || x.art == Typart::Result;
+    case Empfaenger::Option: return x.art == Typart::Option;
+    case Empfaenger::Result: return x.art == Typart::Result;
     case Empfaenger::Eingabestrom: return x.art == Typart::Eingabestrom;
     case Empfaenger::Ausgabestrom: return x.art == Typart::Ausgabestrom;
     }
@@ -204,15 +206,21 @@ TypId Pruefer::methode(const Knoten& k) {
         case Sigtyp::StrVerweis: return tabelle_.str();
         case Sigtyp::String: return tabelle_.string();
         case Sigtyp::StringVerweisMut: return tabelle_.verweis(tabelle_.string(), true);
-        case Sigtyp::ErgebnisUsize: return tabelle_.mitElement(Typart::Result, tabelle_.usize());
-        case Sigtyp::ErgebnisEinheit: return tabelle_.mitElement(Typart::Result, tabelle_.einheit());
+        case Sigtyp::ErgebnisUsize: return tabelle_.ergebnis(tabelle_.usize(), tabelle_.einfach(Typart::EinAusFehler));
+        case Sigtyp::ErgebnisEinheit:
+            return tabelle_.ergebnis(tabelle_.einheit(), tabelle_.einfach(Typart::EinAusFehler));
         case Sigtyp::IterZeilen:
-            return tabelle_.mitElement(Typart::Iterator, tabelle_.mitElement(Typart::Result, tabelle_.string()));
+            return tabelle_.mitElement(Typart::Iterator,
+                                       tabelle_.ergebnis(tabelle_.string(), tabelle_.einfach(Typart::EinAusFehler)));
         case Sigtyp::ErgebnisZiel: {
             const TypId ziel = k.typangabe ? typAus(*k.typangabe) : tabelle_.neueVariable(Variablenart::Allgemein);
-            parseziele_.push_back(Parseziel{&k, ziel});
-            return tabelle_.mitElement(Typart::Result, ziel);
+            const TypId fehler = tabelle_.neueVariable(Variablenart::Allgemein);
+            parseziele_.push_back(Parseziel{&k, ziel, fehler});
+            parsefehlerKlaeren();
+            return tabelle_.ergebnis(ziel, fehler);
         }
+        case Sigtyp::OptionElementVerweis: return tabelle_.mitElement(Typart::Option, tabelle_.verweis(element, false));
+        case Sigtyp::OptionSelbst: return tabelle_.mitElement(Typart::Option, basis);
         }
         return tabelle_.fehler();
     };

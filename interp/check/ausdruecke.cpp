@@ -38,8 +38,16 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
         return tabelle_.neueVariable(Variablenart::Komma);
     case Knotenart::Wahrheitswert: return tabelle_.boolTyp();
     case Knotenart::Zeichenkette: return k.literaltyp == "char" ? tabelle_.charTyp() : tabelle_.str();
-    case Knotenart::Name: return name(k);
-    case Knotenart::Aufruf: return aufruf(k);
+    case Knotenart::Name: {
+        TypId v;
+        if (variantenWert(k, erwartet, v)) return v;
+        return name(k);
+    }
+    case Knotenart::Aufruf: {
+        TypId v;
+        if (variantenWert(k, erwartet, v)) return v;
+        return aufruf(k);
+    }
     case Knotenart::Methodenaufruf: return methode(k);
     case Knotenart::Index: return index(k);
     case Knotenart::Feldzugriff: return feld(k);
@@ -60,12 +68,28 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
     case Knotenart::Umwandlung: return umwandlung(k);
     case Knotenart::VecMakro: return vecMakro(k);
     case Knotenart::Bereich: return bereich(k);
-    case Knotenart::Strukturliteral: return strukturliteral(k);
+    case Knotenart::Strukturliteral: {
+        TypId v;
+        if (variantenLiteral(k, v)) return v;
+        return strukturliteral(k);
+    }
     case Knotenart::Makro: return makro(k);
     case Knotenart::While:
     case Knotenart::Loop:
     case Knotenart::For: return schleife(k);
     case Knotenart::Return: return rueckkehr(k);
+    case Knotenart::Tupel: return tupel(k, erwartet);
+    case Knotenart::IfLet: return wennLass(k, erwartet);
+    case Knotenart::WhileLet: return solangeLass(k);
+    case Knotenart::Fragezeichen: return fragezeichen(k, erwartet);
+    case Knotenart::LetMuster: {
+        lassMuster(k);
+        return tabelle_.einheit();
+    }
+    case Knotenart::Bindung:
+    case Knotenart::Variantenmuster:
+    case Knotenart::Tupelmuster:
+    case Knotenart::Waechter: return tabelle_.fehler();  // patterns are typed by musterPruefen
     case Knotenart::Break:
     case Knotenart::Continue:
         if (schleifen_.empty())
@@ -136,6 +160,8 @@ TypId Pruefer::feld(const Knoten& k) {
     const TypId basis = ohneVerweise(ausdruck(*k.kinder[0]));
     const Typ b = tabelle_[basis];
     if (b.art == Typart::Fehler) return tabelle_.fehler();
+    const TypId element = tupelfeld(k, basis);
+    if (element >= 0) return element;
     if (b.art == Typart::Struktur) {
         for (const Feld& f : b.struktur->felder)
             if (f.name == k.text) return typAus(f.typ);

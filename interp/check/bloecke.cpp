@@ -36,19 +36,20 @@ TypId Pruefer::block(const Knoten& k, TypId erwartet) {
     return wert;
 }
 
+TypId Pruefer::letWert(const Knoten& init, const Typausdruck* angabe) {
+    if (!angabe) return ausdruck(init);
+    const TypId typ = typAus(*angabe);
+    angleichen(typ, ausdruck(init, typ), init);
+    return typ;
+}
+
 bool Pruefer::anweisung(const Knoten& k, bool letzte, TypId& wert) {
     switch (k.art) {
     case Knotenart::Let: {
         const Knoten& init = *k.kinder[0];
-        TypId typ;
-        if (k.typangabe) {
-            typ = typAus(*k.typangabe);
-            angleichen(typ, ausdruck(init, typ), init);
-        } else {
-            typ = ausdruck(init);
-            // `let x = return;` makes x of a type yet to be found.
-            if (tabelle_[flach(typ)].art == Typart::Nie) typ = tabelle_.neueVariable(Variablenart::Allgemein);
-        }
+        TypId typ = letWert(init, k.typangabe.get());
+        // `let x = return;` makes x of a type yet to be found.
+        if (!k.typangabe && tabelle_[flach(typ)].art == Typart::Nie) typ = tabelle_.neueVariable(Variablenart::Allgemein);
         typen_.knoten[&k] = typ;
         funktionsknoten_.push_back(&k);
         binden(k.text, typ);
@@ -110,63 +111,37 @@ TypId Pruefer::wennAusdruck(const Knoten& k, TypId erwartet) {
         angleichen(tabelle_.einheit(), dann, *k.kinder[1]);
         return tabelle_.einheit();
     }
-    const TypId sonst = ausdruck(*k.kinder[2], erwartet);
+    return zweigeVereinen(dann, *k.kinder[2], erwartet, "if");
+}
+
+TypId Pruefer::zweigeVereinen(TypId dann, const Knoten& sonstZweig, TypId erwartet, const char* was) {
+    const TypId sonst = ausdruck(sonstZweig, erwartet);
     if (tabelle_[flach(dann)].art == Typart::Nie) return sonst;
     if (tabelle_[flach(sonst)].art == Typart::Nie) return dann;
     if (!angleichbar(dann, sonst))
-        typfehler::melden(wertstelle(*k.kinder[2]), "E0308",
-                          "`if` und `else` geben verschiedene Typen: `" + zeigen(dann) + "` und `" + zeigen(sonst) +
-                              "` -- beide Zweige müssen denselben Typ haben");
+        typfehler::melden(wertstelle(sonstZweig), "E0308",
+                          std::string("`") + was + "` und `else` geben verschiedene Typen: `" + zeigen(dann) +
+                              "` und `" + zeigen(sonst) + "` -- beide Zweige müssen denselben Typ haben");
     return dann;
-}
-
-void Pruefer::musterPruefen(const Knoten& m, TypId typ) {
-    if (m.wildcard) return;
-    switch (m.art) {
-    case Knotenart::Zweistellig:
-        if (m.op == Operator::Alternative) {
-            musterPruefen(*m.kinder[0], typ);
-            musterPruefen(*m.kinder[1], typ);
-            return;
-        }
-        break;
-    case Knotenart::Name:
-        // A plain name binds whatever the scrutinee is.
-        if (m.text.find("::") == std::string::npos) {
-            typen_.knoten[&m] = typ;
-            funktionsknoten_.push_back(&m);
-            binden(m.text, typ);
-            return;
-        }
-        break;
-    case Knotenart::Bereich: {
-        const TypId t = ausdruck(m);
-        const TypId grenze = tabelle_[flach(t)].argumente[0];
-        if (!vereinigen(ohneVerweise(typ), grenze))
-            typfehler::unpassend(m, zeigen(ohneVerweise(typ)), zeigen(grenze), "");
-        return;
-    }
-    default: break;
-    }
-    // A literal pattern looks through the references of the scrutinee; a
-    // string literal, itself `&str`, through all but one.
-    TypId ziel = ohneVerweise(typ);
-    if (m.art == Knotenart::Zeichenkette && m.literaltyp != "char" && tabelle_[ziel].art == Typart::Str) ziel = tabelle_.str();
-    const TypId t = ausdruck(m, ziel);
-    if (!vereinigen(ziel, t)) typfehler::unpassend(m, zeigen(ziel), zeigen(t), "");
 }
 
 TypId Pruefer::matchAusdruck(const Knoten& k, TypId erwartet) {
     const Knoten& pruefling = *k.kinder[0];
     const TypId typ = ausdruck(pruefling);
     TypId ergebnis = -1;
-    bool alles = false, wahr = false, falsch = false;
+    std::vector<const Knoten*> muster;  // the arms without a guard, for exhaustiveness
     for (size_t i = 1; i + 1 < k.kinder.size(); i += 2) {
-        const Knoten& muster = *k.kinder[i];
+        const Knoten& m = *k.kinder[i];
         const size_t marke = sicht_.size();
-        musterPruefen(muster, typ);
-        alles = alles || muster.wildcard || (muster.art == Knotenart::Name && muster.text.find("::") == std::string::npos);
-        if (muster.art == Knotenart::Wahrheitswert) (muster.wahr ? wahr : falsch) = true;
+        if (m.art == Knotenart::Waechter) {
+            musterPruefen(*m.kinder[0], typ);
+            const Knoten& bedingung = *m.kinder[1];
+            const TypId b = ausdruck(bedingung, tabelle_.boolTyp());
+            if (!vereinigen(tabelle_.boolTyp(), b)) typfehler::unpassend(bedingung, "bool", zeigen(b), "");
+        } else {
+            musterPruefen(m, typ);
+            muster.push_back(&m);
+        }
         const Knoten& arm = *k.kinder[i + 1];
         const TypId t = ausdruck(arm, erwartet);
         sicht_.resize(marke);
@@ -179,10 +154,7 @@ TypId Pruefer::matchAusdruck(const Knoten& k, TypId erwartet) {
                                   zeigen(t) + "` -- alle Arme müssen denselben Typ haben");
         }
     }
-    if (!alles && !(wahr && falsch))
-        typfehler::melden(pruefling, "E0004",
-                          "`match` deckt nicht alle Fälle ab -- in Rust muss jeder mögliche Wert getroffen sein, "
-                          "notfalls mit `_`");
+    erschoepfendPruefen(muster, typ, pruefling, false);
     return ergebnis < 0 ? tabelle_.nie() : ergebnis;
 }
 

@@ -66,6 +66,18 @@ const Methodeneintrag kMethoden[] = {
     {"unwrap", M::Unwrap, E::Ergebnis, false, 0, {}, S::Element},
     {"expect", M::Expect, E::Ergebnis, false, 1, {S::StrVerweis}, S::Element},
     {"parse", M::Parse, E::Text, false, 0, {}, S::ErgebnisZiel},
+    {"unwrap_or", M::UnwrapOr, E::Ergebnis, false, 1, {S::Element}, S::Element},
+    {"is_some", M::IsSome, E::Option, false, 0, {}, S::Bool},
+    {"is_none", M::IsNone, E::Option, false, 0, {}, S::Bool},
+    {"is_ok", M::IsOk, E::Result, false, 0, {}, S::Bool},
+    {"is_err", M::IsErr, E::Result, false, 0, {}, S::Bool},
+    {"get", M::Get, E::Vec, false, 1, {S::Usize}, S::OptionElementVerweis},
+    {"first", M::First, E::Vec, false, 0, {}, S::OptionElementVerweis},
+    {"last", M::Last, E::Vec, false, 0, {}, S::OptionElementVerweis},
+    {"checked_add", M::CheckedAdd, E::Ganzzahl, false, 1, {S::Selbst}, S::OptionSelbst},
+    {"checked_sub", M::CheckedSub, E::Ganzzahl, false, 1, {S::Selbst}, S::OptionSelbst},
+    {"checked_mul", M::CheckedMul, E::Ganzzahl, false, 1, {S::Selbst}, S::OptionSelbst},
+    {"checked_div", M::CheckedDiv, E::Ganzzahl, false, 1, {S::Selbst}, S::OptionSelbst},
 };
 
 }  // namespace

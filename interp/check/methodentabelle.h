@@ -63,6 +63,21 @@ enum class Methode : uint8_t {
     Unwrap,
     Expect,
     Parse,
+    // Option and Result.
+    UnwrapOr,
+    IsSome,
+    IsNone,
+    IsOk,
+    IsErr,
+    // Looking up a Vec's elements.
+    Get,
+    First,
+    Last,
+    // Integers: None on overflow or division by zero.
+    CheckedAdd,
+    CheckedSub,
+    CheckedMul,
+    CheckedDiv,
 };
 
 // What a method is called on (after auto-deref).
@@ -80,6 +95,8 @@ enum class Empfaenger : uint8_t {
     Ergebnis,     // Option or Result
     Eingabestrom,
     Ausgabestrom,
+    Option,
+    Result,
 };
 
 // A parameter or result type, relative to the receiver.
@@ -104,6 +121,8 @@ enum class Sigtyp : uint8_t {
     ErgebnisEinheit,   // Result<(), _>
     IterZeilen,        // an iterator over Result<String, _>
     ErgebnisZiel,      // `parse`: Result<T, _>, T given by `::<T>` or inferred
+    OptionElementVerweis,  // `Option<&element>`
+    OptionSelbst,          // `Option<receiver>`
 };
 
 struct Methodeneintrag {

@@ -35,6 +35,9 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
         for (const std::string* n : sicht)
             if (*n == k.text) return;
         if (konstante(k.text) >= 0) return;
+        Variantenfund f;
+        if (varianteFinden(k.text, f)) return;
+        varianteVerlangen(k.text, k);
         typfehler::melden(k, "E0425", "`" + k.text + "` gibt es hier nicht -- kein `let` davor erklärt diesen Namen");
     }
     case Knotenart::Aufruf: {
@@ -42,6 +45,12 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
         // error (E0618), found by the type check.
         bool variable = false;
         for (const std::string* n : sicht) variable = variable || *n == k.text;
+        Variantenfund f;
+        if (!variable && varianteFinden(k.text, f)) {
+            kinder(0);
+            return;
+        }
+        if (!variable) varianteVerlangen(k.text, k);
         bool eingabe = false;
         const bool strom = !variable && istStrompfad(k.text, eingabe);
         if (strom && k.text.compare(0, 4, "io::") == 0 && !importiert("std::io"))
@@ -54,11 +63,15 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
         kinder(0);
         return;
     }
-    case Knotenart::Strukturliteral:
-        if (!programm_.strukturen.count(k.text))
+    case Knotenart::Strukturliteral: {
+        Variantenfund f;
+        if (!programm_.strukturen.count(k.text) && !varianteFinden(k.text, f)) {
+            varianteVerlangen(k.text, k);
             typfehler::melden(k, "E0422", "die Struktur `" + k.text + "` ist nicht erklärt");
+        }
         kinder(0);
         return;
+    }
     case Knotenart::Umwandlung:
         kinder(0);
         typAus(*k.typangabe);
@@ -77,14 +90,35 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
         namenIn(*k.kinder[0], sicht);
         for (size_t i = 1; i + 1 < k.kinder.size(); i += 2) {
             const Knoten& muster = *k.kinder[i];
-            // A plain name in a pattern binds it for its arm.
-            if (muster.art == Knotenart::Name && muster.text.find("::") == std::string::npos)
-                sicht.push_back(&muster.text);
-            else
-                namenIn(muster, sicht);
+            // The names a pattern binds are seen by its guard and its arm.
+            if (muster.art == Knotenart::Waechter) {
+                musterNamen(*muster.kinder[0], sicht);
+                namenIn(*muster.kinder[1], sicht);
+            } else {
+                musterNamen(muster, sicht);
+            }
             namenIn(*k.kinder[i + 1], sicht);
             sicht.resize(marke);
         }
+        return;
+    case Knotenart::IfLet:
+        namenIn(*k.kinder[1], sicht);
+        musterNamen(*k.kinder[0], sicht);
+        namenIn(*k.kinder[2], sicht);
+        sicht.resize(marke);
+        if (k.kinder.size() > 3) namenIn(*k.kinder[3], sicht);
+        return;
+    case Knotenart::WhileLet:
+        namenIn(*k.kinder[1], sicht);
+        musterNamen(*k.kinder[0], sicht);
+        namenIn(*k.kinder[2], sicht);
+        break;
+    case Knotenart::LetMuster:
+        namenIn(*k.kinder[1], sicht);
+        if (k.typangabe) typAus(*k.typangabe);
+        if (k.kinder.size() > 2) namenIn(*k.kinder[2], sicht);
+        sicht.resize(marke);
+        musterNamen(*k.kinder[0], sicht);
         return;
     default: kinder(0); break;
     }

@@ -97,9 +97,13 @@ private:
     // `wert` brings what the block wants of its tail (or -1) and takes the
     // statement's value.
     bool anweisung(const Knoten& k, bool letzte, TypId& wert);
+    // The value of a `let`, against its written type when there is one.
+    TypId letWert(const Knoten& init, const Typausdruck* angabe);
     TypId wennAusdruck(const Knoten& k, TypId erwartet);
+    // Types the `else` branch and joins it with the `then` branch's type
+    // `dann` (E0308); `was` names the construct for the message.
+    TypId zweigeVereinen(TypId dann, const Knoten& sonstZweig, TypId erwartet, const char* was);
     TypId matchAusdruck(const Knoten& k, TypId erwartet);
-    void musterPruefen(const Knoten& muster, TypId typ);
     TypId schleife(const Knoten& k);
     TypId rueckkehr(const Knoten& k);
     void funktionPruefen(const Funktion& f);
@@ -111,6 +115,54 @@ private:
     TypId makro(const Knoten& k);
     // Types a macro's format arguments and checks them against its template.
     void formatargumente(const Knoten& k);
+
+    // -- enums, Option, Result and tuples as values (varianten.cpp) --
+    // What a path names when it names a variant: of an enum of the program,
+    // or `Some`/`None`/`Ok`/`Err` (aufzaehlung null, eingebaut their type).
+    struct Variantenfund {
+        const Aufzaehlung* aufzaehlung = nullptr;
+        const Variante* variante = nullptr;
+        Typart eingebaut = Typart::Fehler;
+        std::string name;
+        bool mitTeil = false;  // Some, Ok, Err: one part
+    };
+    bool varianteFinden(const std::string& pfad, Variantenfund& f) const;
+    // E0599 when `pfad` is `Enum::X` and the enum has no variant X.
+    void varianteVerlangen(const std::string& pfad, const Knoten& wo) const;
+    // The variant's type; `teile` gets the types of its parts (tuple
+    // variants) in order, `felder` of its fields (struct variants).
+    TypId variantenTyp(const Variantenfund& f, TypId erwartet, std::vector<TypId>& teile,
+                       std::vector<std::pair<std::string, TypId>>& felder);
+    // `Some(x)`, `Form::Kreis(r)` (an Aufruf), `None`, `Farbe::Rot` (a
+    // Name): false when the path names no variant.
+    bool variantenWert(const Knoten& k, TypId erwartet, TypId& typ);
+    bool variantenLiteral(const Knoten& k, TypId& typ);
+    TypId tupel(const Knoten& k, TypId erwartet);
+    // `t.0`: the element's type, or -1 when `basis` is no tuple.
+    TypId tupelfeld(const Knoten& k, TypId basis);
+
+    // -- patterns, `if let`, `while let`, `let` with a pattern, `?` (muster.cpp) --
+    // Types pattern `m` against a value of type `typ` and binds its names;
+    // `verweis` is the binding mode so far (0 by value, 1 `ref`, 2 `ref mut`).
+    void musterPruefen(const Knoten& m, TypId typ, int verweis = 0);
+    TypId wennLass(const Knoten& k, TypId erwartet);
+    TypId solangeLass(const Knoten& k);
+    void lassMuster(const Knoten& k);
+    TypId fragezeichen(const Knoten& k, TypId erwartet);
+    // Gives the error type of every `parse` whose target is known by now.
+    void parsefehlerKlaeren();
+    // The names a pattern binds, for the resolver; checks its paths.
+    void musterNamen(const Knoten& m, std::vector<const std::string*>& sicht);
+
+    // -- exhaustiveness (erschoepfend.cpp) --
+    // Notes a check, made once every function is typed (as rustc checks
+    // patterns after its type check): E0004 at `wo` when the patterns
+    // leave a value of `typ` unmatched (arms with a guard do not count);
+    // E0005 for a `let` (`fuerLet`).
+    void erschoepfendPruefen(const std::vector<const Knoten*>& muster, TypId typ, const Knoten& wo, bool fuerLet) {
+        erschoepfungen_.push_back(Erschoepfung{muster, typ, &wo, fuerLet});
+    }
+    void erschoepfungenPruefen();
 
     // -- the end of a function (abschluss.cpp) --
     void funktionAbschliessen();
@@ -133,12 +185,21 @@ private:
     struct Parseziel {
         const Knoten* knoten;
         TypId ziel;
+        TypId fehler;  // ParseIntError or ParseFloatError once the target is known
     };
     // A `-x` whose operand must turn out signed.
     struct Negation {
         const Knoten* knoten;
         TypId typ;
     };
+
+    struct Erschoepfung {
+        std::vector<const Knoten*> muster;
+        TypId typ;
+        const Knoten* wo;
+        bool fuerLet;
+    };
+    std::vector<Erschoepfung> erschoepfungen_;
 
     const Programm& programm_;
     Typen& typen_;

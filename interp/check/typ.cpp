@@ -60,7 +60,7 @@ Typtabelle::Typtabelle() {
 }
 
 TypId Typtabelle::holen(const Typ& t) {
-    Schluessel s{t.art, t.zahl, t.veraenderlich, t.struktur, t.argumente};
+    Schluessel s{t.art, t.zahl, t.veraenderlich, t.struktur, t.argumente, t.aufzaehlung};
     auto it = interniert_.find(s);
     if (it != interniert_.end()) return it->second;
     typen_.push_back(t);
@@ -99,6 +99,27 @@ TypId Typtabelle::mitElement(Typart art, TypId element) {
     return holen(t);
 }
 
+TypId Typtabelle::ergebnis(TypId ok, TypId fehler) {
+    Typ t;
+    t.art = Typart::Result;
+    t.argumente = {ok, fehler};
+    return holen(t);
+}
+
+TypId Typtabelle::tupel(std::vector<TypId> elemente) {
+    if (elemente.empty()) return einheit_;
+    Typ t;
+    t.art = Typart::Tupel;
+    t.argumente = std::move(elemente);
+    return holen(t);
+}
+
+TypId Typtabelle::einfach(Typart art) {
+    Typ t;
+    t.art = art;
+    return holen(t);
+}
+
 std::string typAnzeigen(const Typtabelle& tabelle, TypId id) {
     const Typ& t = tabelle[id];
     auto arg = [&](size_t i) { return i < t.argumente.size() ? typAnzeigen(tabelle, t.argumente[i]) : "_"; };
@@ -114,7 +135,7 @@ std::string typAnzeigen(const Typtabelle& tabelle, TypId id) {
     case Typart::String: return "String";
     case Typart::Vec: return "Vec<" + arg(0) + ">";
     case Typart::Option: return "Option<" + arg(0) + ">";
-    case Typart::Result: return "Result<" + arg(0) + ", _>";
+    case Typart::Result: return "Result<" + arg(0) + ", " + arg(1) + ">";
     case Typart::Eingabestrom: return "Stdin";
     case Typart::Ausgabestrom: return "Stdout";
     case Typart::Bereich: return "Range<" + arg(0) + ">";
@@ -123,6 +144,15 @@ std::string typAnzeigen(const Typtabelle& tabelle, TypId id) {
     case Typart::Verweis: return (t.veraenderlich ? "&mut " : "&") + arg(0);
     case Typart::Nie: return "!";
     case Typart::Fehler: return "{Fehler}";
+    case Typart::Tupel: {
+        std::string s = "(";
+        for (size_t i = 0; i < t.argumente.size(); ++i) s += (i ? ", " : "") + arg(i);
+        return s + (t.argumente.size() == 1 ? ",)" : ")");
+    }
+    case Typart::Aufzaehlung: return t.aufzaehlung ? t.aufzaehlung->name : "?";
+    case Typart::ParseIntError: return "ParseIntError";
+    case Typart::ParseFloatError: return "ParseFloatError";
+    case Typart::EinAusFehler: return "std::io::Error";
     }
     return "?";
 }

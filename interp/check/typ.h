@@ -16,6 +16,7 @@
 #include "front/zahlarten.h"
 
 struct Struktur;
+struct Aufzaehlung;
 
 using TypId = int32_t;
 
@@ -30,7 +31,7 @@ enum class Typart : uint8_t {
     String,
     Vec,        // argumente[0]: element
     Option,     // argumente[0]: the value inside
-    Result,     // argumente[0]: the Ok value; the error type is not modelled
+    Result,     // argumente[0]: the Ok value, argumente[1]: the error
     Eingabestrom,  // std::io::Stdin
     Ausgabestrom,  // std::io::Stdout
     Bereich,    // a range `a..b`; argumente[0]: its bounds
@@ -39,6 +40,11 @@ enum class Typart : uint8_t {
     Verweis,    // `&T` / `&mut T` (veraenderlich); argumente[0]: T
     Nie,        // `!`: return, break, continue, panic!
     Fehler,     // stands in after a reported error; agrees with everything
+    Tupel,      // `(A, B)`; argumente: the elements (`()` is Einheit)
+    Aufzaehlung,  // an enum of the program (aufzaehlung)
+    ParseIntError,
+    ParseFloatError,
+    EinAusFehler,  // std::io::Error
 };
 
 enum class Variablenart : uint8_t { Allgemein, Ganz, Komma };
@@ -50,6 +56,7 @@ struct Typ {
     Variablenart variable = Variablenart::Allgemein;
     const Struktur* struktur = nullptr;
     std::vector<TypId> argumente;
+    const Aufzaehlung* aufzaehlung = nullptr;
 };
 
 // A constant of a number type, named by its path (`i32::MAX`,
@@ -83,9 +90,12 @@ public:
     TypId usize() { return zahl(Zahlart::Usize); }
     TypId verweis(TypId ziel, bool veraenderlich);
     TypId mitElement(Typart art, TypId element);  // Vec, Option, Bereich, Iterator
+    TypId ergebnis(TypId ok, TypId fehler);
+    TypId tupel(std::vector<TypId> elemente);  // `()` for none
+    TypId einfach(Typart art);                 // a type without parts
 
 private:
-    using Schluessel = std::tuple<Typart, Zahlart, bool, const Struktur*, std::vector<TypId>>;
+    using Schluessel = std::tuple<Typart, Zahlart, bool, const Struktur*, std::vector<TypId>, const Aufzaehlung*>;
     std::vector<Typ> typen_;
     std::map<Schluessel, TypId> interniert_;
     TypId einheit_, bool_, char_, string_, str_, nie_, fehler_;

@@ -32,8 +32,25 @@ TypId Pruefer::typAus(const Typausdruck& t) {
         argumente(1);
         return tabelle_.mitElement(Typart::Option, typAus(t.argumente[0]));
     }
+    if (name == "Result") {
+        argumente(2);
+        return tabelle_.ergebnis(typAus(t.argumente[0]), typAus(t.argumente[1]));
+    }
+    if (name == "()") {
+        std::vector<TypId> elemente;
+        for (const Typausdruck& e : t.argumente) elemente.push_back(typAus(e));
+        return tabelle_.tupel(std::move(elemente));
+    }
     argumente(0);
-    if (name == "()") return tabelle_.einheit();
+    if (name == "ParseIntError") return tabelle_.einfach(Typart::ParseIntError);
+    if (name == "ParseFloatError") return tabelle_.einfach(Typart::ParseFloatError);
+    auto a = programm_.aufzaehlungen.find(name);
+    if (a != programm_.aufzaehlungen.end()) {
+        Typ typ;
+        typ.art = Typart::Aufzaehlung;
+        typ.aufzaehlung = &a->second;
+        return tabelle_.holen(typ);
+    }
     if (name == "bool") return tabelle_.boolTyp();
     if (name == "char") return tabelle_.charTyp();
     if (name == "String") return tabelle_.string();

@@ -36,6 +36,19 @@ bool Typauskunft::istKopierbar(const std::string& typ) const {
     if (istVerweis(typ)) return true;
     if (typ.compare(0, 7, "Option<") == 0) return istKopierbar(typ.substr(7, typ.size() - 8));
     if (typ == "String" || typ.compare(0, 4, "Vec<") == 0 || typ.compare(0, 5, "Iter<") == 0) return false;
+    // Tuples, enums and Results: as the type check's table says.
+    if (typ[0] == '(' || typ.compare(0, 7, "Result<") == 0 || programm_.aufzaehlungen.count(typ)) {
+        auto it = kopierbar_.find(typ);
+        if (it != kopierbar_.end()) return it->second;
+        bool kopierbar = true;
+        for (size_t i = 0; i < typen_.tabelle.groesse(); ++i)
+            if (typen_.anzeigen(TypId(i)) == typ) {
+                kopierbar = typen_.istCopy(TypId(i));
+                break;
+            }
+        kopierbar_.emplace(typ, kopierbar);
+        return kopierbar;
+    }
     // The program's structs have no `Copy`; a name not known stays unknown.
     return programm_.strukturen.count(typ) == 0;
 }

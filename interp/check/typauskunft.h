@@ -8,6 +8,7 @@
 // as copyable so that it never causes a move error.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "front/knoten.h"
@@ -40,6 +41,7 @@ public:
 private:
     const Programm& programm_;
     const Typen& typen_;
+    mutable std::map<std::string, bool> kopierbar_;
 };
 
 }  // namespace pruefung

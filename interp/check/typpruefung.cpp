@@ -40,6 +40,7 @@ void Pruefer::allesPruefen() {
         funktionPruefen(*f);
         funktionAbschliessen();
     }
+    erschoepfungenPruefen();
     konstantenPruefen(funktionen, typen_);
 }
 
@@ -54,6 +55,7 @@ void Pruefer::funktionAbschliessen() {
             typfehler::melden(*s.knoten, "E0277",
                               "eine Summe von `" + zeigen(s.element) + "` ergibt kein `" + zeigen(ergebnis) + "`");
     }
+    parsefehlerKlaeren();
     for (const Parseziel& p : parseziele_) {
         const Typ& ziel = tabelle_[vorgabe(p.ziel)];
         parsezielVerlangen(p.ziel);

@@ -22,6 +22,14 @@ struct Typen {
     std::unordered_map<const Knoten*, TypId> knoten;
     std::unordered_map<const Parameter*, TypId> parameter;
     std::unordered_map<const Funktion*, TypId> rueckgabe;
+    // The variant a path names (a constructor call, a unit variant, a
+    // variant's struct literal, a variant pattern): its name and, for an
+    // enum of the program, its declaration (null for Some, None, Ok, Err).
+    struct Variantenbezug {
+        std::string name;
+        const Variante* variante;
+    };
+    std::unordered_map<const Knoten*, Variantenbezug> varianten;
     // Deny-by-default lints (no error code): the driver raises the first one
     // only after the ownership check found nothing, as rustc does.
     std::vector<Fehler> lints;

@@ -71,6 +71,7 @@ bool Pruefer::vereinigen(TypId a, TypId b) {
     }
     if (y.art == Typart::Variable) return passtZu(y, x) && binden(b, a);
     if (x.art != y.art || x.zahl != y.zahl || x.veraenderlich != y.veraenderlich || x.struktur != y.struktur ||
+        x.aufzaehlung != y.aufzaehlung ||
         x.argumente.size() != y.argumente.size())
         return false;
     // Copies: the table may grow while the arguments are unified.

@@ -19,6 +19,7 @@ Wert Deuter::letAusfuehren(Schritt& k) {
     case LetBefund::KommaStattGanz:
         fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
     }
+    if (k.kopieren) w = klonen(w);
     binden(basis_ + size_t(k.platz), &k.text, std::move(w), k.mut);
     return Wert();
 }

@@ -35,6 +35,7 @@ Wert Deuter::aufruf(Schritt& k) {
         return text(zielwert(w, k).text());
     }
     case Aufrufart::VecNeu: return leererVec();
+    case Aufrufart::Variante: return tupelBauen(k);
     case Aufrufart::Tausch: return tauschen(k);
     case Aufrufart::Eigene: return funktionAufrufen(k, *k.funktion);
     // The handles carry nothing: their methods (eingabe.cpp) need no state.
@@ -135,6 +136,7 @@ Wert Deuter::vecMakro(Schritt& k) {
 }
 
 Wert Deuter::strukturliteral(Schritt& k) {
+    if (k.variante) return variantenLiteral(k);
     const Literalplan& plan = *k.strukturplan;
     if (!plan.struktur) fehlerAn(k, "error[E0422]: die Struktur `" + k.text + "` ist nicht erklärt");
     Wert s = strukturwert(plan.name);

@@ -47,6 +47,8 @@ __attribute__((always_inline)) inline Wert Deuter::ausfuehren(Schritt& k) {
     case Knotenart::Break: sprung_ = Sprung::Abbruch; return Wert();
     case Knotenart::Continue: sprung_ = Sprung::Naechster; return Wert();
     case Knotenart::Return: return zurueckkehren(k);
+    case Knotenart::WhileLet: return solangeLassAuswerten(k);
+    case Knotenart::LetMuster: return lassMusterAusfuehren(k);
     default: return auswerten(k, false);
     }
 }
@@ -98,6 +100,15 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
     case Knotenart::Bereich: bereichFehler(k);
     case Knotenart::Strukturliteral: return strukturliteral(k);
     case Knotenart::Makro: return makro(k);
+    case Knotenart::Tupel: return tupelBauen(k);
+    case Knotenart::IfLet: return wennLassAuswerten(k);
+    case Knotenart::Fragezeichen: return fragezeichen(k);
+    case Knotenart::Bindung:
+    case Knotenart::Variantenmuster:
+    case Knotenart::Tupelmuster:
+    case Knotenart::Waechter: return Wert();  // patterns are matched by passt
+    case Knotenart::WhileLet:
+    case Knotenart::LetMuster:
     case Knotenart::Let:
     case Knotenart::Zuweisung:
     case Knotenart::Ausdrucksanweisung:

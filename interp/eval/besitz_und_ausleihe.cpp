@@ -21,6 +21,8 @@ Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
         fehlerAn(k, "error[E0382]: `" + k.text +
                         "` wurde weitergegeben und gehört jetzt jemand anderem. Wer beides braucht, leiht mit `&" +
                         k.text + "` aus oder kopiert mit `" + k.text + ".clone()`");
+    // A tuple or enum that is Copy: a copy of its own, the original stays.
+    if (k.kopieren && verschiebend) return klonen(z->wert);
     if (verschiebend && istVerschiebeart(z->wert)) {
         // A string literal behaves like Rust's `&str`: handing it on copies it.
         if (z->wert.art == Wertart::Text && z->wert.ausLiteral) {

@@ -28,6 +28,8 @@ public:
     // Naechster; a `return` in `main` ends the run normally. Output goes to
     // C stdio's stdout and is handed over before this returns or throws.
     void starten();
+    // Whether `main` returned an `Err` (written to stderr as `Error: ...`).
+    bool hauptFehlgeschlagen() const { return hauptFehlgeschlagen_; }
 
     // The evaluation itself, on a stack of `stapelBytes`; public only for
     // the thread that runs it.
@@ -107,9 +109,32 @@ private:
             stapel_[platz] = nullptr;
     }
 
-    // muster.cpp
+    // muster.cpp: patterns and what takes values apart with them.
+    // Where a value that a pattern looks at sits, for bindings by
+    // reference: a variable's cell, or a slot of a tuple, variant or Vec.
+    struct Fundort {
+        Zelle* zelle = nullptr;
+        Wert halter;
+        int32_t stelle = -1;
+        bool feld = false;
+    };
     Wert matchAuswerten(Schritt& k);
-    bool passt(Schritt& muster, const Wert& w);
+    // Whether `muster` matches `w` (found at `ort`), binding its names;
+    // `modus` is the binding mode (0 by value, 1 `ref`, 2 `ref mut`).
+    bool passt(Schritt& muster, const Wert& w, const Fundort& ort, int modus);
+    Fundort fundortVon(Schritt& k);
+    Wert wennLassAuswerten(Schritt& k);
+    Wert solangeLassAuswerten(Schritt& k);
+    Wert lassMusterAusfuehren(Schritt& k);
+    Wert fragezeichen(Schritt& k);
+
+    // varianten.cpp: tuples and variants as values.
+    Wert tupelBauen(Schritt& k);
+    Wert variantenLiteral(Schritt& k);
+    const std::string* tupelname(size_t i);
+    std::vector<const std::string*> tupelnamen_;
+    Wert optionWert(bool some, Wert inhalt);
+    Wert optionMethode(Schritt& k, const Wert& w);
 
     // operatoren.cpp
     Wert rechnen(Operator op, const Wert& l, const Wert& r, Schritt& k, bool zusammengesetzt);
@@ -164,6 +189,7 @@ private:
     // eingabe.cpp
     Wert eingabeMethode(Schritt& k);
     Wert parseUnwrap(Schritt& k);
+    Wert parseErgebnis(Schritt& k);
 
     // ausgabe.cpp
     Wert makro(Schritt& k);
@@ -235,6 +261,8 @@ private:
     size_t oben_ = 0;               // one past the current call's last slot
     Sprung sprung_ = Sprung::Keiner;
     Wert rueckgabe_;  // the value a pending `return` carries
+    bool hauptFehlgeschlagen_ = false;
+    std::string hauptFehlertext_;
     int32_t tiefe_ = 0;
     const Schritt* anweisung_ = nullptr;  // the statement running now, for memory exhaustion
     const char* stapelGrenze_ = nullptr;

@@ -13,6 +13,7 @@
 #include "eval/ausgabepuffer.h"
 #include "eval/deuter.h"
 #include "eval/diagnose.h"
+#include "eval/formatieren.h"
 #include "eval/leerraum.h"
 #include "front/zahlarten.h"
 
@@ -119,17 +120,54 @@ Wert Deuter::eingabeMethode(Schritt& k) {
             meldung = auswerten(*k.kind[1], false);
             SPRUNG_PRUEFEN();
         }
-        if (k.ausOption && w.art == Wertart::Einheit) {
-            if (k.methode == Methode::Expect) fehlerAn(k, "panicked: " + zielwert(meldung, k).text());
+        if (w.art != Wertart::Variante) return w;
+        const std::string& name = *w.inhalt->strukturname;
+        if (name == "Some" || name == "Ok") return w.inhalt->feldwerte[0].wert;
+        const std::string text = k.methode == Methode::Expect ? zielwert(meldung, k).text() : std::string();
+        if (name == "None") {
+            if (k.methode == Methode::Expect) fehlerAn(k, "panicked: " + text);
             fehlerAn(k, "panicked: called `Option::unwrap()` on a `None` value");
         }
-        return w;
+        const std::string fehler = alsDebug(w.inhalt->feldwerte[0].wert, k);
+        if (k.methode == Methode::Expect) fehlerAn(k, "panicked: " + text + ": " + fehler);
+        fehlerAn(k, "panicked: called `Result::unwrap()` on an `Err` value: " + fehler);
     }
-    case Methode::Parse:
-        fehlerAn(k, "error: `parse()` gibt ein `Result` -- schreibe `let n: i64 = text.trim().parse().unwrap();`");
+    case Methode::Parse: return parseErgebnis(k);
     default: break;
     }
     fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` kennt dieser Deuter nicht");
+}
+
+// `text.parse()` on its own: `Ok(n)`, or `Err` with the error Rust's
+// `ParseIntError` / `ParseFloatError` is, `{ kind: .. }` and all.
+Wert Deuter::parseErgebnis(Schritt& k) {
+    Wert w = auswerten(*k.kind[0], false);
+    SPRUNG_PRUEFEN();
+    const Wert& t = zielwert(w, k);
+    std::string fehler;
+    Wert ergebnis;
+    if (istGanzart(k.zahlart)) {
+        int64_t z = 0;
+        fehler = ganzzahlParsen(t.text(), k.zahlart, z);
+        ergebnis = ganzzahl(z);
+    } else {
+        double d = 0;
+        fehler = kommazahlParsen(t.text(), d);
+        ergebnis = kommazahl(k.zahlart == Zahlart::F32 ? double(float(d)) : d);
+    }
+    if (fehler.empty()) {
+        Wert ok = variantenwert(namen_.holen("Ok"));
+        ok.inhalt->feldwerte.push_back(Feldwert{tupelname(0), std::move(ergebnis)});
+        return ok;
+    }
+    // "ParseIntError { kind: InvalidDigit }" names the type and the kind.
+    const size_t kind = fehler.find("kind: ");
+    Wert e = strukturwert(namen_.holen(fehler.substr(0, fehler.find(' '))));
+    e.inhalt->feldwerte.push_back(
+        Feldwert{namen_.holen("kind"), variantenwert(namen_.holen(fehler.substr(kind + 6, fehler.size() - kind - 8)))});
+    Wert err = variantenwert(namen_.holen("Err"));
+    err.inhalt->feldwerte.push_back(Feldwert{tupelname(0), std::move(e)});
+    return err;
 }
 
 // `text.parse().unwrap()` or `.expect("...")`; the type check gave parse

@@ -310,6 +310,17 @@ const Wert* folgen(const Wert* w) {
     return w;
 }
 
+// The Display text of a parse error, from its `kind`.
+std::string parsefehlerText(const std::string& typ, const std::vector<Feldwert>& felder) {
+    const std::string* art = felder.empty() ? nullptr : felder[0].wert.strukturname();
+    const std::string a = art ? *art : std::string();
+    if (typ == "ParseFloatError") return a == "Empty" ? "cannot parse float from empty string" : "invalid float literal";
+    if (a == "Empty") return "cannot parse integer from empty string";
+    if (a == "PosOverflow") return "number too large to fit in target type";
+    if (a == "NegOverflow") return "number too small to fit in target type";
+    return "invalid digit found in string";
+}
+
 // Walks one value: scalars go to the core, vectors and structs are written
 // as Debug writes them (`{:#?}`: one element a line, indented by four).
 class Formatierer {
@@ -351,8 +362,31 @@ public:
             schluss(!e.empty(), "]");
             return;
         }
-        case Wertart::Strukturwert: {
-            if (w->strukturname()) aus_ += *w->strukturname();
+        case Wertart::Strukturwert:
+        case Wertart::Variante: {
+            const std::string* name = w->strukturname();
+            const auto& teile = w->inhalt->feldwerte;
+            if (!debug && name && (*name == "ParseIntError" || *name == "ParseFloatError")) {
+                textFormatieren(aus_, parsefehlerText(*name, teile), f_);
+                return;
+            }
+            // A tuple, a tuple variant: its parts in brackets, without names.
+            const bool tupel = w->art == Wertart::Strukturwert ? !name
+                                                              : !teile.empty() && *teile[0].name->c_str() >= '0' &&
+                                                                    *teile[0].name->c_str() <= '9';
+            if (w->art == Wertart::Variante && name) aus_ += *name;
+            if (w->art == Wertart::Variante && teile.empty()) return;
+            if (tupel) {
+                aus_ += '(';
+                for (size_t i = 0; i < teile.size(); ++i) {
+                    trenner(i == 0);
+                    wert(&teile[i].wert, tiefe + 1);
+                }
+                if (teile.size() == 1 && !name && !f_.alternativ) aus_ += ',';
+                schluss(!teile.empty(), ")");
+                return;
+            }
+            if (name && w->art == Wertart::Strukturwert) aus_ += *name;
             aus_ += f_.alternativ ? " {" : " { ";
             const auto& felder = w->inhalt->feldwerte;
             for (size_t i = 0; i < felder.size(); ++i) {
@@ -404,4 +438,12 @@ private:
 
 void formatieren(std::string& aus, const Wert* w, const Formatangabe& f, const Schritt& knoten) {
     Formatierer(aus, f, knoten).wert(w, 0);
+}
+
+std::string alsDebug(const Wert& w, const Schritt& knoten) {
+    Formatangabe f;
+    f.art = Formatart::Debug;
+    std::string aus;
+    formatieren(aus, &w, f, knoten);
+    return aus;
 }

@@ -26,6 +26,8 @@ void zeichenDebug(std::string& aus, char32_t c);
 // The adapter: one run-time value under one placeholder. Raises E0277 at
 // `knoten` where Rust has no such formatting for the value's type.
 void formatieren(std::string& aus, const Wert* w, const Formatangabe& f, const Schritt& knoten);
+// `{:?}` of a value, as a panic or `main`'s `Error:` shows it.
+std::string alsDebug(const Wert& w, const Schritt& knoten);
 // The plain `{}`.
 extern const Formatangabe kKeineFormatangabe;
 

@@ -7,11 +7,13 @@
 
 #include <pthread.h>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <new>
 #include <stdexcept>
 
 #include "eval/diagnose.h"
+#include "eval/formatieren.h"
 #include "eval/grenzen.h"
 #include "eval/speicher.h"
 #include "front/fehler.h"
@@ -68,6 +70,10 @@ void Deuter::starten() {
     }
     ausgabeAbgeben();
     if (auftrag.fehler) std::rethrow_exception(auftrag.fehler);
+    if (hauptFehlgeschlagen_) {
+        std::fwrite(hauptFehlertext_.data(), 1, hauptFehlertext_.size(), stderr);
+        std::fflush(stderr);
+    }
 }
 
 void Deuter::mainAusfuehren(size_t stapelBytes) {
@@ -85,7 +91,13 @@ void Deuter::mainAusfuehren(size_t stapelBytes) {
         basis_ = 0;
         oben_ = size_t(std::max<int32_t>(haupt.rumpf->platzEnde, 0));
         stapel_.resize(oben_ + 64);
-        blockAusfuehren(*haupt.rumpf);
+        Wert ergebnis = blockAusfuehren(*haupt.rumpf);
+        if (sprung_ == Sprung::Rueckkehr) ergebnis = std::move(rueckgabe_);
+        // `main` that returns `Err(e)` ends as Rust's runtime ends it.
+        if (ergebnis.art == Wertart::Variante && *ergebnis.inhalt->strukturname == "Err") {
+            hauptFehlertext_ = "Error: " + alsDebug(ergebnis.inhalt->feldwerte[0].wert, *haupt.rumpf) + "\n";
+            hauptFehlgeschlagen_ = true;
+        }
     } catch (const std::bad_alloc&) {
         if (anweisung_) fehlerAn(*anweisung_, kSpeicher);
         fehler(1, 1, kSpeicher);

@@ -56,10 +56,10 @@ Wert Deuter::veraendernd(Schritt& k) {
         return Wert();
     }
     case Methode::Pop: {
-        if (w.art != Wertart::Vec || w.inhalt->elemente.empty()) return Wert();
+        if (w.art != Wertart::Vec || w.inhalt->elemente.empty()) return optionWert(false, Wert());
         Wert letztes = std::move(w.inhalt->elemente.back());
         w.inhalt->elemente.pop_back();
-        return letztes;
+        return optionWert(true, std::move(letztes));
     }
     case Methode::Clear:
         if (w.hatInhalt()) {
@@ -238,6 +238,18 @@ Wert Deuter::lesend(Schritt& k) {
         for (const Wert& x : e) s += zielwert(x, k).kommazahl();
         return kommazahl(s);
     }
+    case Methode::UnwrapOr:
+    case Methode::IsSome:
+    case Methode::IsNone:
+    case Methode::IsOk:
+    case Methode::IsErr:
+    case Methode::Get:
+    case Methode::First:
+    case Methode::Last:
+    case Methode::CheckedAdd:
+    case Methode::CheckedSub:
+    case Methode::CheckedMul:
+    case Methode::CheckedDiv: return optionMethode(k, w);
     case Methode::ToString: {
         std::string s;
         anzeigbarPruefen(w, k);

@@ -38,7 +38,7 @@ struct Funktionsplan {
 };
 
 // What a call of a path that names no function of the program does.
-enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, Standardeingabe, Standardausgabe };
+enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, Standardeingabe, Standardausgabe, Variante };
 
 struct Schritt {
     explicit Schritt(const Knoten& k)
@@ -102,6 +102,16 @@ struct Schritt {
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.
     int32_t feldHinweis = 0;
+
+    // A variant's constructor (Aufruf, Name, Strukturliteral) or pattern
+    // (Variantenmuster): the variant's interned name; a struct variant's
+    // declaration gives its fields' order.
+    const std::string* variante = nullptr;
+    const Variante* variantendecl = nullptr;
+    // Name, Let: a value of a Copy type with contents (a tuple, an enum),
+    // copied where it is handed on instead of shared.
+    bool kopieren = false;
+    bool verweisBindung = false;  // Bindung: `ref x` / `ref mut x`
 };
 
 // A name that stands for a number type's constant, not a variable.

@@ -65,6 +65,18 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     uebersetzt_.emplace_back(knoten);
     Schritt& k = uebersetzt_.back();
     k.zahlart = zahlartVon(knoten);
+    auto bezug = typen_.varianten.find(&knoten);
+    if (bezug != typen_.varianten.end()) {
+        k.variante = namen_.holen(bezug->second.name);
+        k.variantendecl = bezug->second.variante;
+    }
+    // A tuple or enum that is Copy is copied where it is handed on.
+    if (k.art == Knotenart::Name || k.art == Knotenart::Let || k.art == Knotenart::Bindung) {
+        const Typ& t = typen_.tabelle[typen_.von(knoten)];
+        k.kopieren = (t.art == Typart::Tupel || t.art == Typart::Aufzaehlung || t.art == Typart::Option ||
+                      t.art == Typart::Result) &&
+                     typen_.istCopy(typen_.von(knoten));
+    }
     // Children are compiled in source order, except where a declaration
     // must become visible between them (Let, For) or a scope ends (Block).
     auto kinderUebersetzen = [&](size_t von) {
@@ -75,6 +87,11 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     };
     switch (k.art) {
     case Knotenart::Name: {
+        if (k.variante) {
+            // A unit variant is a constant.
+            k.literal = variantenwert(k.variante);
+            return &k;
+        }
         k.platz = sicht.suchen(k.text);
         k.rein = true;
         // A number type's constant (`i32::MAX`) is a literal of its type.
@@ -113,26 +130,53 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         return &k;
     }
     case Knotenart::Match: {
-        // A plain name as a pattern binds the scrutinee for its arm, as in
-        // Rust; it matches anything.
+        // A pattern's names are seen by its guard and its arm.
         k.kinder.push_back(uebersetzen(*knoten.kinder[0], sicht));
         for (size_t i = 1; i + 1 < knoten.kinder.size(); i += 2) {
-            const Knoten& muster = *knoten.kinder[i];
             const size_t marke = sicht.namen.size();
-            if (muster.art == Knotenart::Name && muster.text.find("::") == std::string::npos) {
-                uebersetzt_.emplace_back(muster);
-                Schritt& bindung = uebersetzt_.back();
-                bindung.platz = sicht.deklarieren(bindung.text);
-                bindung.bindet = true;
-                k.kinder.push_back(&bindung);
-            } else {
-                k.kinder.push_back(uebersetzen(muster, sicht));
-            }
+            k.kinder.push_back(uebersetzen(*knoten.kinder[i], sicht));
             k.kinder.push_back(uebersetzen(*knoten.kinder[i + 1], sicht));
             sicht.namen.resize(marke);
         }
         kinderFertig();
         k.zahlweg = zahlwegWaehlen(k);
+        return &k;
+    }
+    case Knotenart::Bindung:
+        k.verweisBindung = knoten.verweisBindung;
+        kinderUebersetzen(0);
+        kinderFertig();
+        k.platz = sicht.deklarieren(k.text);
+        k.bindet = true;
+        return &k;
+    case Knotenart::Variantenmuster:
+        // A name that is no variant binds, as in Rust.
+        if (!k.variante) {
+            k.platz = sicht.deklarieren(k.text);
+            k.bindet = true;
+            return &k;
+        }
+        kinderUebersetzen(0);
+        kinderFertig();
+        for (Schritt* teil : k.kinder)
+            if (!teil->zusatz.empty()) teil->feldname = namen_.holen(teil->zusatz);
+        return &k;
+    case Knotenart::IfLet:
+    case Knotenart::WhileLet:
+    case Knotenart::LetMuster: {
+        // The value is resolved before the pattern declares its names; the
+        // names are seen by the body, not by `else`.
+        Schritt* wert = uebersetzen(*knoten.kinder[1], sicht);
+        const size_t marke = sicht.namen.size();
+        Schritt* sonst = nullptr;
+        if (k.art == Knotenart::LetMuster && knoten.kinder.size() > 2) sonst = uebersetzen(*knoten.kinder[2], sicht);
+        k.kinder.push_back(uebersetzen(*knoten.kinder[0], sicht));
+        k.kinder.push_back(wert);
+        if (k.art != Knotenart::LetMuster) k.kinder.push_back(uebersetzen(*knoten.kinder[2], sicht));
+        if (k.art != Knotenart::LetMuster) sicht.namen.resize(marke);
+        if (k.art == Knotenart::IfLet && knoten.kinder.size() > 3) k.kinder.push_back(uebersetzen(*knoten.kinder[3], sicht));
+        if (sonst) k.kinder.push_back(sonst);
+        kinderFertig();
         return &k;
     }
     case Knotenart::For: {
@@ -158,7 +202,9 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         break;
     case Knotenart::Aufruf: {
         const std::string& t = k.text;
-        if (t == "String::from" || t == "String::new")
+        if (k.variante)
+            k.aufrufart = Aufrufart::Variante;
+        else if (t == "String::from" || t == "String::new")
             k.aufrufart = Aufrufart::StringNeu;
         else if (t == "Vec::new" || t == "Vec::with_capacity")
             k.aufrufart = Aufrufart::VecNeu;

@@ -57,6 +57,12 @@ Wert strukturwert(const std::string* name) {
     return w;
 }
 
+Wert variantenwert(const std::string* name) {
+    Wert w = mitInhalt(Wertart::Variante);
+    w.inhalt->strukturname = name;
+    return w;
+}
+
 Wert verweis(ZelleRef ziel, bool veraenderlich) {
     Wert w;
     w.zielzelle = ziel.get();
@@ -76,6 +82,7 @@ std::string typname(const Wert& w) {
     case Wertart::Vec: return "Vec";
     case Wertart::Strukturwert: return w.inhalt->strukturname ? *w.inhalt->strukturname : std::string();
     case Wertart::Verweis: return "&";
+    case Wertart::Variante: return *w.inhalt->strukturname;
     }
     return "()";
 }

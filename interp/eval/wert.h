@@ -28,6 +28,11 @@ enum class Wertart : uint8_t {
     Vec = 5,
     Strukturwert = 6,
     Verweis = 7,
+    // An enum's value, also Option's and Result's: strukturname is the
+    // variant's name (interned), feldwerte its parts (a tuple variant's
+    // named "0", "1", ...). A tuple is a Strukturwert without a name whose
+    // fields are named "0", "1", ...
+    Variante = 8,
 };
 
 struct Inhalt;
@@ -135,7 +140,7 @@ inline const std::string& Wert::text() const {
 }
 inline Zelle* Wert::ziel() const { return art == Wertart::Verweis ? zielzelle : nullptr; }
 inline const std::string* Wert::strukturname() const {
-    return art == Wertart::Strukturwert ? inhalt->strukturname : nullptr;
+    return art == Wertart::Strukturwert || art == Wertart::Variante ? inhalt->strukturname : nullptr;
 }
 
 // Factories.
@@ -162,6 +167,7 @@ Wert text(std::string t);
 Wert leererVec();
 Wert strukturwert(const std::string* name);
 Wert verweis(ZelleRef ziel, bool veraenderlich);
+Wert variantenwert(const std::string* name);
 
 // The type name messages print for a value.
 std::string typname(const Wert& w);
@@ -190,7 +196,8 @@ inline bool alsZahl(const Wert& w, zahlen::Zahl& z) {
 inline Wert zahlwert(const zahlen::Zahl& z) { return z.ganz ? ganzzahl(z.g) : kommazahl(z.k); }
 
 inline bool istVerschiebeart(const Wert& w) {
-    return w.art == Wertart::Text || w.art == Wertart::Vec || w.art == Wertart::Strukturwert;
+    return w.art == Wertart::Text || w.art == Wertart::Vec || w.art == Wertart::Strukturwert ||
+           w.art == Wertart::Variante;
 }
 
 // Wert::festhalten and Wert::loslassen need the cell's definition.

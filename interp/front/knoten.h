@@ -45,6 +45,15 @@ enum class Knotenart : int32_t {
     Continue = 28,
     Return = 29,
     Makro = 30,
+    Tupel = 31,            // `(a, b)`, `(a,)`
+    Bindung = 32,          // pattern: binds `text` (`x`, `mut x`, `ref x`); `x @ p`: kinder[0] is p
+    Variantenmuster = 33,  // pattern: `None`, `Some(p)`, `Form::Kreis(r)`, `Form::Rechteck { b, .. }`
+    Tupelmuster = 34,      // pattern `(p, q)`; `()` has no parts
+    IfLet = 35,            // `if let P = e {..} else ..`: pattern, value, then, [else]
+    WhileLet = 36,         // `while let P = e {..}`: pattern, value, body
+    LetMuster = 37,        // `let P = e;`, `let P = e else {..};`: pattern, value, [else]
+    Fragezeichen = 38,     // `e?`
+    Waechter = 39,         // a match arm's pattern with its guard `P if c`: pattern, condition
 };
 
 // The operator of a Zweistellig, Einstellig or compound Zuweisung node.
@@ -86,7 +95,7 @@ enum class Makroart : uint8_t {
 };
 
 // A type as written: a name with its arguments (`i64`, `Vec<String>`), `()`
-// (the name "()"), or a reference `&T` / `&mut T` whose target is
+// (the name "()"; a tuple `(A, B)` is "()" with its elements as arguments), or a reference `&T` / `&mut T` whose target is
 // argumente[0] (the name is then empty).
 struct Typausdruck {
     std::string name;
@@ -101,6 +110,11 @@ struct Typausdruck {
 inline std::string typText(const Typausdruck& t) {
     if (t.verweis)
         return (t.veraenderlich ? "&mut " : "&") + (t.argumente.empty() ? std::string() : typText(t.argumente[0]));
+    if (t.name == "()" && !t.argumente.empty()) {
+        std::string s = "(";
+        for (size_t i = 0; i < t.argumente.size(); ++i) s += (i ? ", " : "") + typText(t.argumente[i]);
+        return s + (t.argumente.size() == 1 ? ",)" : ")");
+    }
     std::string s = t.name;
     if (!t.argumente.empty()) {
         s += '<';
@@ -149,6 +163,11 @@ struct Knoten {
     Operator op = Operator::Keiner;     // Zweistellig, Einstellig, Zuweisung
     Makroart makro = Makroart::Ausgabe;  // Makro
     bool wildcard = false;               // Block: it stands for the match pattern `_`
+    // Variantenmuster: written with braces (`{ feld: p }`, each part's
+    // zusatz its field name); mitRest: a `..` stands among the parts.
+    bool mitFeldern = false;
+    bool mitRest = false;
+    bool verweisBindung = false;  // Bindung: `ref x` / `ref mut x` (mut tells which)
 
     Knoten(Knotenart a, int32_t z, int32_t s) : art(a), zeile(z), spalte(s) {}
 };
@@ -191,6 +210,25 @@ struct Struktur {
     int32_t spalte = 0;
 };
 
+// One variant of an enum: a unit variant has no parts, a tuple variant
+// its types, a struct variant its fields.
+struct Variante {
+    std::string name;
+    enum class Form : uint8_t { Einheit, Tupel, Struktur } form = Form::Einheit;
+    std::vector<Typausdruck> typen;  // Tupel
+    std::vector<Feld> felder;        // Struktur
+    int32_t zeile = 0;
+    int32_t spalte = 0;
+};
+
+struct Aufzaehlung {
+    std::string name;
+    std::vector<Variante> varianten;  // in declaration order
+    std::vector<std::string> ableitungen;  // `#[derive(Debug, Clone)]`: the traits named
+    int32_t zeile = 0;                // of `enum`
+    int32_t spalte = 0;
+};
+
 // The program's top-level items. A later definition with the same name
 // replaces the earlier one.
 struct Programm {
@@ -199,4 +237,5 @@ struct Programm {
     // Every path a `use` brings in, groups spelled out: `use std::io::{self,
     // Write};` gives "std::io" and "std::io::Write".
     std::vector<std::string> importe;
+    std::map<std::string, Aufzaehlung> aufzaehlungen;
 };

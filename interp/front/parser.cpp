@@ -101,6 +101,7 @@ void Parser::tiefer() {
 
 void Parser::programmLesen(Programm& programm) {
     try {
+        std::vector<std::string> ableitungen;  // of the attributes before the next item
         while (akt_.art != TokenArt::Dateiende) {
             if (istWort("fn")) {
                 Funktion f = funktionLesen();
@@ -110,6 +111,26 @@ void Parser::programmLesen(Programm& programm) {
                 Struktur s = strukturLesen();
                 std::string name = s.name;
                 programm.strukturen[name] = std::move(s);
+            } else if (istSymbol("#")) {
+                // An attribute: `#[derive(..)]` before an enum names its traits.
+                weiter();
+                erwarte("[");
+                const bool ableitung = istWort("derive");
+                std::vector<std::string> namen;
+                int tiefe = 1;
+                while (tiefe > 0 && akt_.art != TokenArt::Dateiende) {
+                    if (istSymbol("[")) ++tiefe;
+                    if (istSymbol("]")) --tiefe;
+                    if (akt_.art == TokenArt::Name && ableitung) namen.push_back(akt_.text);
+                    weiter();
+                }
+                ableitungen.insert(ableitungen.end(), namen.begin(), namen.end());
+                continue;
+            } else if (istWort("enum")) {
+                Aufzaehlung a = aufzaehlungLesen();
+                a.ableitungen = std::move(ableitungen);
+                std::string name = a.name;
+                programm.aufzaehlungen[name] = std::move(a);
             } else if (istWort("use")) {
                 weiter();
                 importLesen(std::string(), programm.importe);
@@ -197,17 +218,23 @@ Struktur Parser::strukturLesen() {
     s.spalte = akt_.spalte;
     weiter();
     s.name = erwarteName();
+    s.felder = felderLesen();
+    return s;
+}
+
+std::vector<Feld> Parser::felderLesen() {
+    std::vector<Feld> felder;
     erwarte("{");
     while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
         if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
         std::string feld = std::move(akt_.text);
         weiter();
         erwarte(":");
-        s.felder.push_back(Feld{std::move(feld), typLesen()});
+        felder.push_back(Feld{std::move(feld), typLesen()});
         if (!nimm(",")) break;
     }
     erwarte("}");
-    return s;
+    return felder;
 }
 
 Typausdruck Parser::typLesen() {
@@ -226,8 +253,12 @@ Typausdruck Parser::typLesen() {
         return typ;
     }
     if (nimm("(")) {
-        erwarte(")");
         typ.name = "()";
+        while (!istSymbol(")") && akt_.art != TokenArt::Dateiende) {
+            typ.argumente.push_back(typLesen());
+            if (!nimm(",")) break;
+        }
+        erwarte(")");
         return typ;
     }
     typ.name = erwarteName();
@@ -262,6 +293,21 @@ KnotenZeiger Parser::anweisungLesen() {
     const int32_t spalte = akt_.spalte;
     if (istWort("let")) {
         weiter();
+        // Anything but a plain (`mut`) name is a pattern to take apart.
+        if (istSymbol("(") || istSymbol("&") ||
+            (akt_.art == TokenArt::Name && istGrossbuchstabe(akt_.text[0]))) {
+            KnotenZeiger k = neuerKnoten(Knotenart::LetMuster, zeile, spalte);
+            kindAnhaengen(*k, musterLesen());
+            if (nimm(":")) k->typangabe = std::make_shared<Typausdruck>(typLesen());
+            erwarte("=");
+            kindAnhaengen(*k, ausdruckLesen(false));
+            if (istWort("else")) {
+                weiter();
+                kindAnhaengen(*k, blockLesen());
+            }
+            erwarte(";");
+            return k;
+        }
         KnotenZeiger k = neuerKnoten(Knotenart::Let, zeile, spalte);
         if (istWort("mut")) {
             weiter();
@@ -280,6 +326,15 @@ KnotenZeiger Parser::anweisungLesen() {
     }
     if (istWort("while")) {
         weiter();
+        if (istWort("let")) {
+            weiter();
+            KnotenZeiger k = neuerKnoten(Knotenart::WhileLet, zeile, spalte);
+            kindAnhaengen(*k, musterLesen());
+            erwarte("=");
+            kindAnhaengen(*k, ausdruckLesen(true));
+            kindAnhaengen(*k, blockLesen());
+            return k;
+        }
         KnotenZeiger k = neuerKnoten(Knotenart::While, zeile, spalte);
         kindAnhaengen(*k, ausdruckLesen(true));
         kindAnhaengen(*k, blockLesen());
@@ -316,7 +371,7 @@ KnotenZeiger Parser::anweisungLesen() {
         nimm(";");
         return k;
     }
-    if (istWort("fn") || istWort("struct"))
+    if (istWort("fn") || istWort("struct") || istWort("enum"))
         fehlerHier("error: `fn` und `struct` stehen ganz außen, nicht in einem Block");
 
     // A statement that begins with `if`, `match` or a block is that construct
@@ -359,6 +414,12 @@ KnotenZeiger Parser::ifLesen() {
     tiefer();
     KnotenZeiger k = neuerKnoten(Knotenart::If, akt_.zeile, akt_.spalte);
     weiter();
+    if (istWort("let")) {
+        weiter();
+        k->art = Knotenart::IfLet;
+        kindAnhaengen(*k, musterLesen());
+        erwarte("=");
+    }
     kindAnhaengen(*k, ausdruckLesen(true));
     kindAnhaengen(*k, blockLesen());
     if (istWort("else")) {
@@ -380,29 +441,15 @@ KnotenZeiger Parser::matchLesen() {
             fehlerHier("error: hier fehlt `=>`");
     };
     while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
-        KnotenZeiger muster;
-        if (istWort("_")) {
+        KnotenZeiger muster = musterLesen();
+        if (istWort("if")) {
+            KnotenZeiger waechter = neuerKnoten(Knotenart::Waechter, muster->zeile, muster->spalte);
             weiter();
-            muster = neuerKnoten(Knotenart::Block, akt_.zeile, akt_.spalte);
-            muster->text = "_";
-            muster->wildcard = true;
-        } else {
-            Tiefenmarke alternativen(*this);
-            muster = ausdruckLesen(true);
-            pfeilPruefen();
-            while (istSymbol("|")) {
-                tiefer();
-                weiter();
-                KnotenZeiger oder =
-                    neuerKnoten(Knotenart::Zweistellig, muster->zeile, muster->spalte);
-                oder->text = "|";
-                oder->op = Operator::Alternative;
-                kindAnhaengen(*oder, std::move(muster));
-                kindAnhaengen(*oder, ausdruckLesen(true));
-                muster = std::move(oder);
-                pfeilPruefen();
-            }
+            kindAnhaengen(*waechter, std::move(muster));
+            kindAnhaengen(*waechter, ausdruckLesen(true));
+            muster = std::move(waechter);
         }
+        pfeilPruefen();
         if (!istSymbol("=>")) fehlerHier("error: hier fehlt `=>`");
         weiter();
         KnotenZeiger rumpf = istSymbol("{") ? blockLesen() : ausdruckLesen(false);
@@ -521,6 +568,10 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             const int32_t zeile = akt_.zeile;
             const int32_t spalte = akt_.spalte;
             weiter();
+            if (akt_.art == TokenArt::Ganzzahl || akt_.art == TokenArt::Kommazahl) {
+                k = tupelfeldLesen(std::move(k), zeile, spalte);
+                continue;
+            }
             std::string name = erwarteName();
             // `parse::<i64>()`: the type the call is told.
             std::shared_ptr<const Typausdruck> turbofisch;
@@ -551,6 +602,12 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             kindAnhaengen(*neu, std::move(k));
             kindAnhaengen(*neu, ausdruckLesen(false));
             erwarte("]");
+            k = std::move(neu);
+        } else if (istSymbol("?")) {
+            tiefer();
+            KnotenZeiger neu = neuerKnoten(Knotenart::Fragezeichen, akt_.zeile, akt_.spalte);
+            weiter();
+            kindAnhaengen(*neu, std::move(k));
             k = std::move(neu);
         } else if (istSymbol("(") && k->art == Knotenart::Name) {
             tiefer();
@@ -605,9 +662,7 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
     if (istSymbol("(")) {
         weiter();
         if (nimm(")")) return neuerKnoten(Knotenart::Block, zeile, spalte);
-        KnotenZeiger e = ausdruckLesen(false);
-        erwarte(")");
-        return e;
+        return tupelLesen(zeile, spalte);
     }
     if (istSymbol("{")) return blockLesen();
     if (istWort("if")) return ifLesen();

@@ -34,6 +34,10 @@ public:
     KnotenZeiger ifLesen();
     KnotenZeiger matchLesen();
     KnotenZeiger ausdruckLesen(bool ohneStruktur);
+    // A pattern with its `|` alternatives (muster.cpp).
+    KnotenZeiger musterLesen();
+    // `enum Name { .. }` (aufzaehlung.cpp).
+    Aufzaehlung aufzaehlungLesen();
 
 private:
     // Restores the nesting depth when a parse function returns.
@@ -79,6 +83,14 @@ private:
     // At `name = ...` inside a macro's arguments.
     bool istBenanntesArgument() const;
     KnotenZeiger vecMakroLesen();
+    // `{ name: T, ... }` of a struct or a struct variant.
+    std::vector<Feld> felderLesen();
+    // One alternative of a pattern.
+    KnotenZeiger einzelmusterLesen();
+    // `(a, b)` after its `(`: a tuple, or the one expression in brackets.
+    KnotenZeiger tupelLesen(int32_t zeile, int32_t spalte);
+    // `.0` and `.0.1` (lexed as a float) after the dot.
+    KnotenZeiger tupelfeldLesen(KnotenZeiger basis, int32_t zeile, int32_t spalte);
     // Arguments after "(" up to and including ")".
     void argumenteLesen(Knoten& ziel);
 

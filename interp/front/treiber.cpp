@@ -57,6 +57,7 @@ int lauf(const std::string& quelltext) {
         if (!typen.lints.empty()) throw typen.lints.front();
         Deuter deuter(std::move(programm), typen);
         deuter.starten();
+        if (deuter.hauptFehlgeschlagen()) status = 1;
     } catch (const Fehler& f) {
         diagnoseSchreiben(f.zeile, f.spalte, f.meldung);
         status = 1;

@@ -44,6 +44,15 @@ const char* artName(Knotenart a) {
     case Knotenart::Continue: return "Continue";
     case Knotenart::Return: return "Return";
     case Knotenart::Makro: return "Makro";
+    case Knotenart::Tupel: return "Tupel";
+    case Knotenart::Bindung: return "Bindung";
+    case Knotenart::Variantenmuster: return "Variante";
+    case Knotenart::Tupelmuster: return "Tupelmuster";
+    case Knotenart::IfLet: return "IfLet";
+    case Knotenart::WhileLet: return "WhileLet";
+    case Knotenart::LetMuster: return "LetMuster";
+    case Knotenart::Fragezeichen: return "?";
+    case Knotenart::Waechter: return "Waechter";
     }
     return "?";
 }
@@ -81,6 +90,9 @@ std::string baum(const KnotenZeiger& k, bool positionen = false) {
                 r += " <" + v + ">";
             }
             if (k->ohneSemikolon || k->einschliesslich || k->mitAnzahl) r += " wahr";
+            if (k->mitFeldern) r += " {}";
+            if (k->mitRest) r += " ..";
+            if (k->verweisBindung) r += " ref";
         }
         if (k->mut) r += " mut";
         if (!k->zeilenende) r += " ohneZeilenende";
@@ -193,7 +205,25 @@ TEST(ausdruecke) {
         {"{ 1 } + 1", "(+ (Block (Anw wahr 1)) 1)"},
         {"match n { 1 | 2 => 10, _ => 20 }", "(Match n (| 1 2) 10 (Block '_') 20)"},
         {"match n { 1 | 2 | 3 => { x } _ => y, }", "(Match n (| (| 1 2) 3) (Block (Anw wahr x)) (Block '_') y)"},
-        {"match x { P => 1 }", "(Match x P 1)"},
+        {"match x { P => 1 }", "(Match x (Variante 'P') 1)"},
+        // Patterns: bindings, `@`, guards, variants with their parts, tuples, ranges.
+        {"match x { y if y > 0 => 1 }", "(Match x (Waechter (Bindung 'y') (> y 0)) 1)"},
+        {"match x { n @ 1..=5 => n, ref mut m => 0 }",
+         "(Match x (Bindung 'n' (Bereich wahr 1 5)) n (Bindung 'm' ref mut) 0)"},
+        {"match f { Form::Kreis(r) | Form::Leer => r, Form::Rechteck { b, h: 2, .. } => b }",
+         "(Match f (| (Variante 'Form::Kreis' (Bindung 'r')) (Variante 'Form::Leer')) r "
+         "(Variante 'Form::Rechteck' {} .. (Bindung 'b')=b 2=h) b)"},
+        {"match p { (0, _) | (_, -1) => 1, (&a, 'a'..='z') => 2 }",
+         "(Match p (| (Tupelmuster 0 (Block '_')) (Tupelmuster (Block '_') (Einstellig '-' 1))) 1 "
+         "(Tupelmuster (Ausleihe (Bindung 'a')) (Bereich wahr \"a\" \"z\")) 2)"},
+        {"match n { i32::MIN..=-1 => 1, (x) => x }", "(Match n (Bereich wahr i32::MIN (Einstellig '-' 1)) 1 (Bindung 'x') x)"},
+        // Tuples, tuple fields (`t.0.1` arrives as a float), `?`, `if let`.
+        {"(a, b)", "(Tupel a b)"},
+        {"(a,)", "(Tupel a)"},
+        {"t.0.1", "(Feld '1' (Feld '0' t))"},
+        {"f(x)?.0", "(Feld '0' (? (Aufruf 'f' x)))"},
+        {"if let Some(x) = y { x } else { 0 }",
+         "(IfLet (Variante 'Some' (Bindung 'x')) y (Block (Anw wahr x)) (Block (Anw wahr 0)))"},
         {"match 1 || 2 { true => 1 }", "(Match (|| 1 2) true 1)"},
     };
     for (const Fall& f : faelle) PRUEFE_GLEICH(f.quelle, f.erwartet, ausdruck(f.quelle));
@@ -268,7 +298,7 @@ TEST(knotenpositionen) {
         {"1..=2;", "(Anw (Bereich wahr 1@1:12 2@1:16)@1:12)@1:12"},
         {"();", "(Anw (Block)@1:12)@1:12"},
         {"match n { _ => 1, 2 | 3 => 4 }",
-         "(Anw wahr (Match n@1:18 (Block '_')@1:24 1@1:27 (| 2@1:30 3@1:34)@1:30 4@1:39)@1:12)@1:12"},
+         "(Anw wahr (Match n@1:18 (Block '_')@1:22 1@1:27 (| 2@1:30 3@1:34)@1:30 4@1:39)@1:12)@1:12"},
         {"P { x: 1 };", "(Anw (Struktur 'P' 1=x@1:19)@1:12)@1:12"},
         {"vec![x]; println!(\"\");", "(Anw (vec x@1:17)@1:12)@1:12 (Anw (Makro <>)@1:21)@1:21"},
         {"\n  let x = 1;", "(Let 'x' 1@2:11)@2:3"},
@@ -311,10 +341,10 @@ TEST(syntaxfehler) {
         {"fn main() { let x = ; }", "1:21 error: hier wird ein Wert erwartet, gefunden: `;`"},
         {"fn main() { let x = 1 +", "1:24 error: hier wird ein Wert erwartet, gefunden: `Dateiende`"},
         {"fn main() { let x; }", "1:18 error: hier fehlt `=`, gefunden: `;`"},
-        {"fn main() { let (a, b) = c; }", "1:17 error: hier wird ein Name erwartet"},
-        {"fn main() { t.0 }", "1:15 error: hier wird ein Name erwartet"},
-        {"fn main() { x.0.1 }", "1:15 error: hier wird ein Name erwartet"},
-        {"fn main() { (a, b) }", "1:15 error: hier fehlt `)`, gefunden: `,`"},
+        {"fn main() { let (a, b = c; }", "1:23 error: hier fehlt `)`, gefunden: `=`"},
+        {"fn main() { t.0u8 }", "1:15 error: nach `.` steht ein Feldname oder eine Position wie `.0`"},
+        {"fn main() { x.1e3 }", "1:15 error: nach `.` steht ein Feldname oder eine Position wie `.0`"},
+        {"fn main() { (a, b c) }", "1:19 error: hier fehlt `)`, gefunden: `c`"},
         {"fn main() { a..b..c }", "1:17 error: hier wird ein Wert erwartet, gefunden: `..`"},
         {"fn main() { let r = a == b..c..d; }", "1:30 error: hier fehlt `;`, gefunden: `..`"},
         {"fn main() { let r = a == b..c == d..e..f; }", "1:38 error: hier fehlt `;`, gefunden: `..`"},
@@ -341,12 +371,15 @@ TEST(syntaxfehler) {
         {"fn main() { loop { break; }; }", "1:28 error: hier wird ein Wert erwartet, gefunden: `;`"},
         {"fn main() { for i 0..n {} }", "1:19 error: hier fehlt `in`"},
         {"fn main() { for (a, b) in v {} }", "1:17 error: hier wird ein Name erwartet"},
-        {"fn main() { match x { y if y > 0 => 1 } }", "1:25 error: hier fehlt `=>`"},
+        {"fn main() { match x { y if y > 0 1 } }", "1:34 error: hier fehlt `=>`"},
+        {"fn main() { match x { Some(y => 1 } }", "1:30 error: hier fehlt `)`, gefunden: `=>`"},
+        {"fn main() { match x { + => 1 } }", "1:23 error: hier wird ein Muster erwartet, gefunden: `+`"},
         {"fn main() { match x { 1 2 } }", "1:25 error: hier fehlt `=>`"},
         {"fn main() { match x { 1 | 2 3 } }", "1:29 error: hier fehlt `=>`"},
         {"fn main() { match x { 1; } }", "1:24 error: hier fehlt `=>`"},
         {"fn main() { match x { 1", "1:24 error: hier fehlt `=>`"},
-        {"fn main() { if let Some(x) = y {} }", "1:20 error: hier fehlt `{`, gefunden: `Some`"},
+        {"fn main() { if let Some(x) y {} }", "1:28 error: hier fehlt `=`, gefunden: `y`"},
+        {"fn main() { while let Some(x) {} }", "1:31 error: hier fehlt `=`, gefunden: `{`"},
         {"fn main() { fn g() {} }", "1:13 error: `fn` und `struct` stehen ganz außen, nicht in einem Block"},
         {"fn main() { struct S {} }", "1:13 error: `fn` und `struct` stehen ganz außen, nicht in einem Block"},
         {"fn main() { a <<= b; }", "1:15 error: hier wird ein Wert erwartet, gefunden: `<<=`"},
@@ -354,16 +387,16 @@ TEST(syntaxfehler) {
         {"fn main() {", "1:12 error: hier fehlt `}`, gefunden: `Dateiende`"},
         {"impl P {}", "1:1 error: `impl` kennt dieser Deuter nicht -- der Kurs kommt ohne Methoden auf eigenen Typen aus"},
         {"pub fn f() {}", "1:1 error: hier wird `fn` oder `struct` erwartet, gefunden: `pub`"},
-        {"enum E {}", "1:1 error: hier wird `fn` oder `struct` erwartet, gefunden: `enum`"},
+        {"enum E { A(i64 }", "1:16 error: hier fehlt `)`, gefunden: `}`"},
+        {"enum E { A, A }", "1:13 error[E0428]: die Variante `A` steht zweimal in `E`"},
         {"fn main() {}\n}", "2:1 error: hier wird `fn` oder `struct` erwartet, gefunden: `}`"},
-        {"#[derive(Debug)] struct P {}", "1:1 error: hier wird `fn` oder `struct` erwartet, gefunden: `#`"},
         {"mod a { fn f() {} }", "1:20 error: hier fehlt `;`, gefunden: `Dateiende`"},
         {"fn 1() {}", "1:4 error: hier wird ein Name erwartet"},
         {"fn f(&self) {}", "1:6 error: hier wird ein Name erwartet"},
         {"fn f(self) {}", "1:10 error: hier fehlt `:`, gefunden: `)`"},
         {"fn f(mut 1: i64) {}", "1:10 error: hier wird ein Name erwartet"},
         {"fn f(a: &[i64]) {}", "1:10 error: hier wird ein Name erwartet"},
-        {"fn f(a: (i64, i64)) {}", "1:10 error: hier fehlt `)`, gefunden: `i64`"},
+        {"fn f(a: (i64 i64)) {}", "1:14 error: hier fehlt `)`, gefunden: `i64`"},
         {"fn f() -> Vec<i64 {}", "1:19 error: hier fehlt `>`, gefunden: `{`"},
         {"fn f() i64 {}", "1:8 error: hier fehlt `{`, gefunden: `i64`"},
         {"struct P(i64);", "1:9 error: hier fehlt `{`, gefunden: `(`"},

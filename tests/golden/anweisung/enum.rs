@@ -1,2 +1,8 @@
-enum Farbe { Rot }
-fn main() {}
+enum Farbe { Rot, Gelb }
+fn main() {
+    let f = Farbe::Gelb;
+    match f {
+        Farbe::Rot => println!("rot"),
+        Farbe::Gelb => println!("gelb"),
+    }
+}

@@ -1,3 +1,6 @@
 fn main() {
-    let (a, b) = (1, 2);
+    let (a, mut b) = (1, 2);
+    b += a;
+    let ((c, _), d) = ((3, 'x'), "vier");
+    println!("{} {} {} {}", a, b, c, d);
 }

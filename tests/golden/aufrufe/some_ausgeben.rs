@@ -1,3 +1,4 @@
 fn main() {
     let x = Some(1);
+    println!("{:?}", x);
 }

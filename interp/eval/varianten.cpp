@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tuples and enum variants as values: `(a, b)`, `Some(x)`,
+// `Form::Kreis(r)`, `Form::Rechteck { b, h }`, and the methods of Option
+// and Result (`unwrap_or`, `is_some`, ...).
+#include "eval/deuter.h"
+
+#include "eval/diagnose.h"
+
+const std::string* Deuter::tupelname(size_t i) {
+    while (tupelnamen_.size() <= i) tupelnamen_.push_back(namen_.holen(std::to_string(tupelnamen_.size())));
+    return tupelnamen_[i];
+}
+
+// A tuple or a tuple variant: its parts, named "0", "1", ..., in `w`.
+Wert Deuter::tupelBauen(Schritt& k) {
+    Wert w = k.variante ? variantenwert(k.variante) : strukturwert(nullptr);
+    w.inhalt->feldwerte.reserve(k.kinder.size());
+    for (size_t i = 0; i < k.kinder.size(); ++i) {
+        Wert teil = auswerten(*k.kinder[i], true);
+        SPRUNG_PRUEFEN();
+        w.inhalt->feldwerte.push_back(Feldwert{tupelname(i), std::move(teil)});
+    }
+    return w;
+}
+
+Wert Deuter::variantenLiteral(Schritt& k) {
+    // Values in the order written; fields in the order declared, as Debug shows them.
+    std::vector<Wert> werte;
+    for (Schritt* kind : k.kinder) {
+        werte.push_back(auswerten(*kind, true));
+        SPRUNG_PRUEFEN();
+    }
+    Wert v = variantenwert(k.variante);
+    for (const Feld& f : k.variantendecl->felder)
+        for (size_t i = 0; i < k.kinder.size(); ++i)
+            if (k.kinder[i]->zusatz == f.name) v.inhalt->feldwerte.push_back(Feldwert{namen_.holen(f.name), werte[i]});
+    return v;
+}
+
+Wert Deuter::optionWert(bool some, Wert inhalt) {
+    Wert v = variantenwert(namen_.holen(some ? "Some" : "None"));
+    if (some) v.inhalt->feldwerte.push_back(Feldwert{tupelname(0), std::move(inhalt)});
+    return v;
+}
+
+// The methods on Option and Result that read it, and the lookups of a
+// Vec that give an Option. `w` is the receiver, references followed.
+Wert Deuter::optionMethode(Schritt& k, const Wert& w) {
+    const std::string* name = w.strukturname();
+    const bool mitWert = name && (*name == "Some" || *name == "Ok");
+    switch (k.methode) {
+    case Methode::IsSome:
+    case Methode::IsOk: return wahrheitswert(mitWert);
+    case Methode::IsNone:
+    case Methode::IsErr: return wahrheitswert(!mitWert);
+    case Methode::UnwrapOr: {
+        Wert ersatz = auswerten(*k.kind[1], true);
+        SPRUNG_PRUEFEN();
+        return mitWert ? w.inhalt->feldwerte[0].wert : ersatz;
+    }
+    case Methode::Get:
+    case Methode::First:
+    case Methode::Last: {
+        // A reference to the element, as `&v[i]` is.
+        const std::vector<Wert>& e = w.elemente();
+        int64_t i = k.methode == Methode::First ? 0 : int64_t(e.size()) - 1;
+        if (k.methode == Methode::Get) {
+            Wert stelle = auswerten(*k.kind[1], false);
+            SPRUNG_PRUEFEN();
+            i = zielwert(stelle, k).zahl();
+        }
+        if (i < 0 || uint64_t(i) >= e.size()) return optionWert(false, Wert());
+        ZelleRef zelle = neueZelle(&leererName(), Wert(), false);
+        zelle->behaelter = w;
+        zelle->stelle = int32_t(i);
+        return optionWert(true, verweis(std::move(zelle), false));
+    }
+    default: break;
+    }
+    // checked_add and the rest: None where the operation fails.
+    Wert a = auswerten(*k.kind[1], false);
+    SPRUNG_PRUEFEN();
+    const Operator op = k.methode == Methode::CheckedAdd   ? Operator::Plus
+                        : k.methode == Methode::CheckedSub ? Operator::Minus
+                        : k.methode == Methode::CheckedMul ? Operator::Mal
+                                                           : Operator::Durch;
+    int64_t e = 0;
+    if (zahlen::ganz(op, w.zahl(), zielwert(a, k).zahl(), k.zahlart, e) != zahlen::Ganzbefund::Gut)
+        return optionWert(false, Wert());
+    return optionWert(true, ganzzahl(e));
+}
