@@ -29,7 +29,8 @@ bool liegtIn(const Ort& a, const Ort& b) {
 std::string ortText(const Ablauf& ablauf, const Ort& ort) {
     std::string text = ablauf.variablen[ort.variable].name;
     for (const auto& s : ort.pfad) {
-        if (s.art == Pfadschritt::Art::Index) break;
+        // A vector's element and a variant's part are named by the whole.
+        if (s.art == Pfadschritt::Art::Index || s.feld.find('.') != std::string::npos) break;
         if (s.art == Pfadschritt::Art::Feld)
             text += "." + s.feld;
         else
@@ -65,6 +66,12 @@ bool istLeihendeMethode(const std::string& m) {
             e[i].ergebnis == Sigtyp::ElementVerweis)
             return true;
     return false;
+}
+
+// Methods that take their receiver by value: `unwrap`, `expect`, `unwrap_or`.
+bool istVerbrauchendeMethode(const std::string& m) {
+    const Methode c = methodenCode(m);
+    return c == Methode::Unwrap || c == Methode::Expect || c == Methode::UnwrapOr;
 }
 
 class Bauer {
@@ -331,6 +338,9 @@ private:
         case Knotenart::Block: return blockWert(k, false);
         case Knotenart::If: return wennWert(k);
         case Knotenart::Match: return matchWert(k);
+        case Knotenart::IfLet: return wennLassWert(k);
+        case Knotenart::Fragezeichen: return fragezeichen(k);
+        case Knotenart::Tupel:
         case Knotenart::VecMakro:
         case Knotenart::Strukturliteral: {
             Traeger alle;
@@ -429,6 +439,12 @@ private:
                 return {};
             }
             if (istLeihendeMethode(m)) return leihen(o, false, k, m);
+            if (istVerbrauchendeMethode(m)) {
+                // `unwrap` and its kin take the Option or Result by value.
+                Traeger t = ortWert(o, k, false);
+                for (size_t i = 1; i < k.kinder.size(); ++i) nutzen(wert(*k.kinder[i]), k);
+                return t;
+            }
             bool kopie = typen_.istKopierbar(ortTyp(o)) && !ortTyp(o).empty();
             zugriff(kopie ? Zugriffsart::Lesen : Zugriffsart::Gemeinsam, o, k).methode = m;
         } else {
@@ -470,19 +486,172 @@ private:
 
     Traeger matchWert(const Knoten& k) {
         if (k.kinder.empty()) return {};
-        ansehen(*k.kinder[0]);
+        // The scrutinee once, as all arms take it apart; each arm binds
+        // its pattern's names in a scope of its own.
+        std::vector<const Knoten*> muster;
+        for (size_t i = 1; i + 1 < k.kinder.size(); i += 2) {
+            const Knoten* m = k.kinder[i].get();
+            muster.push_back(m->art == Knotenart::Waechter ? m->kinder[0].get() : m);
+        }
+        std::vector<std::vector<Musterbindung>> bindungen;
+        Ort quelleOrt;
+        Traeger quelle = musterZerlegen(muster, *k.kinder[0], bindungen, quelleOrt);
         int kopf = block_;
         std::vector<int> enden;
         Traeger alle;
-        for (size_t i = 2; i < k.kinder.size(); i += 2) {
+        for (size_t i = 2, arm = 0; i < k.kinder.size(); i += 2, ++arm) {
             block_ = neuerBlock();
             kante(kopf, block_);
-            vereinigen(alle, wert(*k.kinder[i]));
+            sichten_.emplace_back();
+            musterBinden(bindungen[arm], quelle, quelleOrt);
+            const Knoten& m = *k.kinder[i - 1];
+            if (m.art == Knotenart::Waechter) nutzen(wert(*m.kinder[1]), m);
+            vereinigen(alle, halten(wert(*k.kinder[i]), *k.kinder[i]));
+            sichtSchliessen(*k.kinder[i]);
             enden.push_back(block_);
         }
         if (enden.empty()) enden.push_back(kopf);
         zusammenfuehren(enden);
         return alle;
+    }
+
+    // `if let P = e { .. } else { .. }`.
+    Traeger wennLassWert(const Knoten& k) {
+        std::vector<std::vector<Musterbindung>> bindungen;
+        Ort quelleOrt;
+        Traeger quelle = musterZerlegen({k.kinder[0].get()}, *k.kinder[1], bindungen, quelleOrt);
+        int kopf = block_;
+        std::vector<int> enden;
+        Traeger alle;
+        block_ = neuerBlock();
+        kante(kopf, block_);
+        sichten_.emplace_back();
+        musterBinden(bindungen[0], quelle, quelleOrt);
+        vereinigen(alle, halten(wert(*k.kinder[2]), *k.kinder[2]));
+        sichtSchliessen(*k.kinder[2]);
+        enden.push_back(block_);
+        block_ = neuerBlock();
+        kante(kopf, block_);
+        if (k.kinder.size() > 3) vereinigen(alle, wert(*k.kinder[3]));
+        enden.push_back(block_);
+        zusammenfuehren(enden);
+        return alle;
+    }
+
+    // `e?`: a failure returns from the function.
+    Traeger fragezeichen(const Knoten& k) {
+        Traeger t = wert(*k.kinder[0]);
+        int weiter = neuerBlock();
+        kante(block_, weiter);
+        Ereignis& e = ereignis(Ereignis::Art::Rueckgabe, k);
+        e.quellen = t;
+        sichtenVerlassen(1, k);
+        kante(block_, ausgang_);
+        block_ = weiter;
+        return t;
+    }
+
+    // ---- patterns -----------------------------------------------------------
+
+    // A name a pattern binds: where in the scrutinee it is found, and
+    // whether a reference was looked through on the way (it is then bound
+    // by reference).
+    struct Musterbindung {
+        const Knoten* knoten;
+        std::vector<Pfadschritt> pfad;
+        bool durchVerweis;
+    };
+
+    void bindungenSammeln(const Knoten& m, const std::string& typ, std::vector<Pfadschritt>& pfad, bool durchVerweis,
+                          std::vector<Musterbindung>& aus) {
+        if (m.wildcard) return;
+        const bool bindung = m.art == Knotenart::Bindung || (m.art == Knotenart::Variantenmuster && !typen_.istVariante(m));
+        if (bindung) {
+            aus.push_back({&m, pfad, durchVerweis});
+            for (const auto& kind : m.kinder) bindungenSammeln(*kind, typ, pfad, durchVerweis, aus);
+            return;
+        }
+        if (m.art == Knotenart::Zweistellig && m.op == Operator::Alternative) {
+            // Both sides bind the same names; the left one stands for them.
+            bindungenSammeln(*m.kinder[0], typ, pfad, durchVerweis, aus);
+            return;
+        }
+        const size_t marke = pfad.size();
+        std::string t = typ;
+        if (m.art == Knotenart::Ausleihe) {
+            pfad.push_back({Pfadschritt::Art::Deref, "", Typauskunft::istVeraenderlicherVerweis(t)});
+            if (!m.kinder.empty()) bindungenSammeln(*m.kinder[0], Typauskunft::ziel(t), pfad, false, aus);
+            pfad.resize(marke);
+            return;
+        }
+        // A pattern looks through the references of its value.
+        while (Typauskunft::istVerweis(t)) {
+            pfad.push_back({Pfadschritt::Art::Deref, "", Typauskunft::istVeraenderlicherVerweis(t)});
+            t = Typauskunft::ziel(t);
+            durchVerweis = true;
+        }
+        if (m.art == Knotenart::Tupelmuster || m.art == Knotenart::Variantenmuster) {
+            for (size_t i = 0; i < m.kinder.size(); ++i) {
+                const Knoten& teil = *m.kinder[i];
+                // A part is a field of its own: moving it leaves the others.
+                std::string name = teil.zusatz.empty() ? std::to_string(i) : teil.zusatz;
+                if (m.art == Knotenart::Variantenmuster) name = m.text + "." + name;
+                pfad.push_back({Pfadschritt::Art::Feld, name, false});
+                bindungenSammeln(teil, typen_.teiltyp(m, i), pfad, durchVerweis, aus);
+                pfad.pop_back();
+            }
+        }
+        pfad.resize(marke);
+    }
+
+    // The scrutinee `s` for the given patterns: what they move out of it,
+    // and the carriers of its loans that bindings by reference take on.
+    // `bindungen` gets the names of each pattern.
+    // `quelleOrt` gets the scrutinee's place (variable -1: a temporary).
+    Traeger musterZerlegen(const std::vector<const Knoten*>& muster, const Knoten& s,
+                           std::vector<std::vector<Musterbindung>>& bindungen, Ort& quelleOrt) {
+        const std::string typ = typen_.von(s);
+        for (const Knoten* m : muster) {
+            std::vector<Pfadschritt> pfad;
+            bindungen.emplace_back();
+            bindungenSammeln(*m, typ, pfad, false, bindungen.back());
+        }
+        Ort o;
+        if (!istOrtform(s) || !ortBauen(s, o)) {
+            quelleOrt.variable = -1;
+            return wert(s);
+        }
+        quelleOrt = o;
+        bool bewegt = false;
+        for (const auto& arm : bindungen)
+            for (const Musterbindung& b : arm) {
+                if (b.durchVerweis || b.knoten->verweisBindung || typen_.istKopierbar(typen_.von(*b.knoten))) continue;
+                Ort teil = o;
+                teil.pfad.insert(teil.pfad.end(), b.pfad.begin(), b.pfad.end());
+                zugriff(Zugriffsart::Bewegen, teil, *b.knoten);
+                bewegt = true;
+            }
+        if (!bewegt) ansehen(s);
+        return Typauskunft::kannVerweisTragen(typ) ? Traeger{o.variable} : Traeger{};
+    }
+
+    // Declares one pattern's names; those bound by reference borrow their
+    // part of the scrutinee's place (or carry the loans of its value).
+    void musterBinden(const std::vector<Musterbindung>& bindungen, const Traeger& quelle, const Ort& quelleOrt) {
+        for (const Musterbindung& b : bindungen) {
+            const std::string typ = typen_.von(*b.knoten);
+            Traeger t = quelle;
+            if (quelleOrt.variable >= 0 && (b.durchVerweis || b.knoten->verweisBindung)) {
+                Ort teil = quelleOrt;
+                teil.pfad.insert(teil.pfad.end(), b.pfad.begin(), b.pfad.end());
+                t = leihen(teil, Typauskunft::istVeraenderlicherVerweis(typ), *b.knoten);
+            }
+            int v = variable(b.knoten->text, b.knoten->mut && !b.knoten->verweisBindung, typ);
+            Ort o;
+            o.variable = v;
+            zugriff(Zugriffsart::Anlegen, o, *b.knoten);
+            binden(v, Typauskunft::kannVerweisTragen(typ) ? t : Traeger{}, *b.knoten, false);
+        }
     }
 
     // ---- statements ---------------------------------------------------------
@@ -551,6 +720,45 @@ private:
             return;
         }
         case Knotenart::For: return schleifeFor(a);
+        case Knotenart::WhileLet: {
+            int kopf = neuerBlock();
+            kante(block_, kopf);
+            block_ = kopf;
+            std::vector<std::vector<Musterbindung>> bindungen;
+            Ort quelleOrt;
+        Traeger quelle = musterZerlegen({a.kinder[0].get()}, *a.kinder[1], bindungen, quelleOrt);
+            int bedingt = block_;
+            int ausgang = neuerBlock();
+            kante(bedingt, ausgang);
+            schleifen_.push_back({kopf, ausgang, sichten_.size()});
+            int anfang = neuerBlock();
+            kante(block_, anfang);
+            block_ = anfang;
+            sichten_.emplace_back();
+            musterBinden(bindungen[0], quelle, quelleOrt);
+            nutzen(wert(*a.kinder[2]), a);
+            sichtSchliessen(*a.kinder[2]);
+            kante(block_, kopf);
+            schleifen_.pop_back();
+            block_ = ausgang;
+            return;
+        }
+        case Knotenart::LetMuster: {
+            std::vector<std::vector<Musterbindung>> bindungen;
+            Ort quelleOrt;
+        Traeger quelle = musterZerlegen({a.kinder[0].get()}, *a.kinder[1], bindungen, quelleOrt);
+            if (a.kinder.size() > 2) {
+                // `else` leaves the function or the loop: it joins nothing.
+                int kopf = block_;
+                block_ = neuerBlock();
+                kante(kopf, block_);
+                nutzen(wert(*a.kinder[2]), a);
+                block_ = neuerBlock();
+                kante(kopf, block_);
+            }
+            musterBinden(bindungen[0], quelle, quelleOrt);
+            return;
+        }
         case Knotenart::Break:
         case Knotenart::Continue:
             if (!schleifen_.empty()) {

@@ -18,11 +18,51 @@ std::string Typauskunft::parameter(const Parameter& p) const {
 }
 
 std::string Typauskunft::feld(const std::string& struktur, const std::string& feld) const {
+    if (!struktur.empty() && struktur[0] == '(') {
+        // `(A, B<C, D>)`: the elements, split at the commas outside brackets.
+        size_t gesucht = 0, i = 0, anfang = 1;
+        for (char c : feld) gesucht = gesucht * 10 + size_t(c - '0');
+        int tiefe = 0;
+        for (size_t p = 1; p < struktur.size(); ++p) {
+            const char c = struktur[p];
+            if (c == '<' || c == '(') ++tiefe;
+            if ((c == '>' || c == ')') && tiefe > 0) {
+                --tiefe;
+                continue;
+            }
+            if ((c == ',' || c == ')') && tiefe == 0) {
+                if (i++ == gesucht) return struktur.substr(anfang, p - anfang);
+                anfang = p + 2;
+            }
+        }
+        return "";
+    }
     auto it = programm_.strukturen.find(struktur);
     if (it == programm_.strukturen.end()) return "";
     for (const auto& f : it->second.felder)
         if (f.name == feld) return typText(f.typ);
     return "";
+}
+
+bool Typauskunft::istVariante(const Knoten& muster) const { return typen_.varianten.count(&muster) > 0; }
+
+std::string Typauskunft::teiltyp(const Knoten& muster, size_t i) const {
+    auto it = typen_.knoten.find(&muster);
+    if (it == typen_.knoten.end()) return "";
+    const Typ& t = typen_.tabelle[it->second];
+    auto v = typen_.varianten.find(&muster);
+    if (v != typen_.varianten.end() && v->second.variante) {
+        const Variante& decl = *v->second.variante;
+        if (muster.mitFeldern) {
+            for (const Feld& f : decl.felder)
+                if (i < muster.kinder.size() && f.name == muster.kinder[i]->zusatz) return typText(f.typ);
+            return "";
+        }
+        return i < decl.typen.size() ? typText(decl.typen[i]) : "";
+    }
+    size_t stelle = i;
+    if (v != typen_.varianten.end() && v->second.name == "Err") stelle = 1;
+    return stelle < t.argumente.size() ? typen_.anzeigen(t.argumente[stelle]) : "";
 }
 
 bool Typauskunft::istKopierbar(const std::string& typ) const {

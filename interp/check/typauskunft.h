@@ -24,8 +24,12 @@ public:
     // The checked type of an expression; of the name a `let` or `for` binds.
     std::string von(const Knoten& k) const;
     std::string parameter(const Parameter& p) const;
-    // A field's type as declared.
+    // A field's type as declared; a tuple's element (`.0`).
     std::string feld(const std::string& struktur, const std::string& feld) const;
+    // Patterns: whether a path in one names a variant, and the type of the
+    // i-th part of the value a tuple or variant pattern takes apart.
+    bool istVariante(const Knoten& muster) const;
+    std::string teiltyp(const Knoten& muster, size_t i) const;
 
     bool istKopierbar(const std::string& typ) const;
     // Whether a value of this type may carry loans: a reference, a type
