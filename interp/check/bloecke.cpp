@@ -114,11 +114,20 @@ TypId Pruefer::wennAusdruck(const Knoten& k, TypId erwartet) {
     return zweigeVereinen(dann, *k.kinder[2], erwartet, "if");
 }
 
+bool Pruefer::zumErwarteten(TypId erwartet, TypId& bisher, TypId neu) {
+    if (erwartet < 0) return false;
+    const Typart art = tabelle_[flach(erwartet)].art;
+    if (art == Typart::Variable || art == Typart::Fehler || art == Typart::Einheit) return false;
+    if (!angleichbar(erwartet, bisher) || !angleichbar(erwartet, neu)) return false;
+    bisher = erwartet;
+    return true;
+}
+
 TypId Pruefer::zweigeVereinen(TypId dann, const Knoten& sonstZweig, TypId erwartet, const char* was) {
     const TypId sonst = ausdruck(sonstZweig, erwartet);
     if (tabelle_[flach(dann)].art == Typart::Nie) return sonst;
     if (tabelle_[flach(sonst)].art == Typart::Nie) return dann;
-    if (!angleichbar(dann, sonst))
+    if (!angleichbar(dann, sonst) && !zumErwarteten(erwartet, dann, sonst))
         typfehler::melden(wertstelle(sonstZweig), "E0308",
                           std::string("`") + was + "` und `else` geben verschiedene Typen: `" + zeigen(dann) +
                               "` und `" + zeigen(sonst) + "` -- beide Zweige müssen denselben Typ haben");
@@ -148,7 +157,7 @@ TypId Pruefer::matchAusdruck(const Knoten& k, TypId erwartet) {
         if (tabelle_[flach(t)].art == Typart::Nie) continue;
         if (ergebnis < 0) {
             ergebnis = t;
-        } else if (!angleichbar(ergebnis, t)) {
+        } else if (!angleichbar(ergebnis, t) && !zumErwarteten(erwartet, ergebnis, t)) {
             typfehler::melden(wertstelle(arm), "E0308",
                               "die Arme von `match` geben verschiedene Typen: `" + zeigen(ergebnis) + "` und `" +
                                   zeigen(t) + "` -- alle Arme müssen denselben Typ haben");

@@ -103,6 +103,10 @@ private:
     // Types the `else` branch and joins it with the `then` branch's type
     // `dann` (E0308); `was` names the construct for the message.
     TypId zweigeVereinen(TypId dann, const Knoten& sonstZweig, TypId erwartet, const char* was);
+    // Branches of different types that both coerce to the type the context
+    // wants (`&String` and `&str` where `&str` is wanted): `bisher` becomes
+    // that type.
+    bool zumErwarteten(TypId erwartet, TypId& bisher, TypId neu);
     TypId matchAusdruck(const Knoten& k, TypId erwartet);
     TypId schleife(const Knoten& k);
     TypId rueckkehr(const Knoten& k);

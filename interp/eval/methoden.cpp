@@ -119,6 +119,13 @@ Wert Deuter::veraendernd(Schritt& k) {
                     const std::vector<Wert>& y = b.elemente();
                     return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), kleiner);
                 }
+                case Wertart::Strukturwert: {  // a tuple
+                    const std::vector<Feldwert>& x = a.inhalt->feldwerte;
+                    const std::vector<Feldwert>& y = b.inhalt->feldwerte;
+                    return std::lexicographical_compare(
+                        x.begin(), x.end(), y.begin(), y.end(),
+                        [](const Feldwert& f, const Feldwert& g) { return kleiner(f.wert, g.wert); });
+                }
                 default: return false;
                 }
             }

@@ -144,6 +144,24 @@ Wert Deuter::verknuepfen(Operator op, const Wert& lw, const Wert& rw, Schritt& k
             return wahrheitswert(op == Operator::Gleich ? gleich : !gleich);
         }
         return unpassend();
+    case Wertart::Strukturwert:
+    case Wertart::Variante: {
+        // Tuples and variants compare part by part, the first that differs
+        // decides (as derived PartialEq and PartialOrd do).
+        if (r.art != l.art || !zahlen::istVergleich(op)) return unpassend();
+        if (l.inhalt->strukturname != r.inhalt->strukturname) {
+            if (op == Operator::Gleich || op == Operator::Ungleich) return wahrheitswert(op == Operator::Ungleich);
+            return unpassend();
+        }
+        const std::vector<Feldwert>& a = l.inhalt->feldwerte;
+        const std::vector<Feldwert>& b = r.inhalt->feldwerte;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            if (verknuepfen(Operator::Gleich, a[i].wert, b[i].wert, k, zusammengesetzt).wahr) continue;
+            if (op == Operator::Gleich || op == Operator::Ungleich) return wahrheitswert(op == Operator::Ungleich);
+            return verknuepfen(op, a[i].wert, b[i].wert, k, zusammengesetzt);
+        }
+        return wahrheitswert(op == Operator::Gleich || op == Operator::KleinerGleich || op == Operator::GroesserGleich);
+    }
     default: return unpassend();
     }
 }

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The name a `for` with a pattern gives the element it takes apart; no
+// program can write it.
+const char* const kForElement = "(Element)";
+
 const char* const kZuweisung[] = {"=", "+=", "-=", "*=", "/=", "%=", nullptr};
 
 bool istGrossbuchstabe(char c) { return c >= 'A' && c <= 'Z'; }
@@ -349,11 +353,28 @@ KnotenZeiger Parser::anweisungLesen() {
     if (istWort("for")) {
         weiter();
         KnotenZeiger k = neuerKnoten(Knotenart::For, zeile, spalte);
-        k->text = erwarteName();
+        // `for (a, b) in ..` takes each element apart as `let (a, b) = ..;`
+        // at the start of the body would.
+        KnotenZeiger muster;
+        if (istSymbol("(") || istSymbol("&")) {
+            muster = musterLesen();
+            k->text = kForElement;
+        } else {
+            k->text = erwarteName();
+        }
         if (!istWort("in")) fehlerHier("error: hier fehlt `in`");
         weiter();
         kindAnhaengen(*k, ausdruckLesen(true));
-        kindAnhaengen(*k, blockLesen());
+        KnotenZeiger rumpf = blockLesen();
+        if (muster) {
+            KnotenZeiger zerlegen = neuerKnoten(Knotenart::LetMuster, muster->zeile, muster->spalte);
+            KnotenZeiger element = neuerKnoten(Knotenart::Name, muster->zeile, muster->spalte);
+            element->text = kForElement;
+            kindAnhaengen(*zerlegen, std::move(muster));
+            kindAnhaengen(*zerlegen, std::move(element));
+            rumpf->kinder.insert(rumpf->kinder.begin(), std::move(zerlegen));
+        }
+        kindAnhaengen(*k, std::move(rumpf));
         return k;
     }
     if (istWort("break") || istWort("continue")) {

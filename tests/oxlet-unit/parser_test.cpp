@@ -254,6 +254,10 @@ TEST(anweisungsformen) {
         {"while i < 10 { i += 1; }", "(While (< i 10) (Block (Zuweisung '+=' i 1)))"},
         {"loop { break; continue }", "(Loop (Block (Break) (Continue)))"},
         {"for i in 0..n {}", "(For 'i' (Bereich 0 n) (Block))"},
+        // A pattern takes each element apart at the start of the body.
+        {"for (a, &b) in v { f(a) }",
+         "(For '(Element)' v (Block (LetMuster (Tupelmuster (Bindung 'a') (Ausleihe (Bindung 'b'))) (Element)) "
+         "(Anw wahr (Aufruf 'f' a))))"},
         {"return; return 1; return 2", "(Return) (Return 1) (Return 2)"},
         {"f(); x", "(Anw (Aufruf 'f')) (Anw wahr x)"},
         {"{ let a = 1; }", "(Anw wahr (Block (Let 'a' 1)))"},
@@ -370,7 +374,7 @@ TEST(syntaxfehler) {
         {"fn main() { x = 5 }", "1:19 error: hier fehlt `;`, gefunden: `}`"},
         {"fn main() { loop { break; }; }", "1:28 error: hier wird ein Wert erwartet, gefunden: `;`"},
         {"fn main() { for i 0..n {} }", "1:19 error: hier fehlt `in`"},
-        {"fn main() { for (a, b) in v {} }", "1:17 error: hier wird ein Name erwartet"},
+        {"fn main() { for (a, b in v {} }", "1:23 error: hier fehlt `)`, gefunden: `in`"},
         {"fn main() { match x { y if y > 0 1 } }", "1:34 error: hier fehlt `=>`"},
         {"fn main() { match x { Some(y => 1 } }", "1:30 error: hier fehlt `)`, gefunden: `=>`"},
         {"fn main() { match x { + => 1 } }", "1:23 error: hier wird ein Muster erwartet, gefunden: `+`"},

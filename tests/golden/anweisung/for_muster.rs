@@ -1,3 +1,10 @@
 fn main() {
-    for (i, x) in v {}
+    let paare = vec![(1, 'a'), (2, 'b')];
+    for (n, c) in &paare {
+        println!("{} {}", n, c);
+    }
+    for &(n, _) in &paare {
+        print!("{} ", n + 1);
+    }
+    println!();
 }
