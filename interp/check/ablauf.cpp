@@ -339,6 +339,7 @@ private:
         case Knotenart::If: return wennWert(k);
         case Knotenart::Match: return matchWert(k);
         case Knotenart::IfLet: return wennLassWert(k);
+        case Knotenart::Zuweisung: zuweisung(k); return {};
         case Knotenart::Fragezeichen: return fragezeichen(k);
         case Knotenart::Tupel:
         case Knotenart::VecMakro:

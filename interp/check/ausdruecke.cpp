@@ -103,7 +103,8 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
     case Knotenart::Ausdrucksanweisung: {
         TypId wert = -1;
         anweisung(k, false, wert);
-        return wert;
+        // An assignment (a match arm may be one) has the value `()`.
+        return wert < 0 ? tabelle_.einheit() : wert;
     }
     }
     return tabelle_.fehler();

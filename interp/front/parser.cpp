@@ -410,23 +410,30 @@ KnotenZeiger Parser::anweisungLesen() {
         konstrukt = false;
         e = ausdruckLesen(false);
     }
-    if (!konstrukt) {
-        for (const char* const* op = kZuweisung; *op != nullptr; ++op) {
-            if (istSymbol(*op)) {
-                weiter();
-                KnotenZeiger k = neuerKnoten(Knotenart::Zuweisung, zeile, spalte);
-                k->text = *op;
-                k->op = operatorVon(std::string(*op, std::strlen(*op) - 1));
-                kindAnhaengen(*k, std::move(e));
-                kindAnhaengen(*k, ausdruckLesen(false));
-                erwarte(";");
-                return k;
-            }
-        }
+    if (!konstrukt && istZuweisung()) {
+        KnotenZeiger k = zuweisungLesen(std::move(e), zeile, spalte);
+        erwarte(";");
+        return k;
     }
     KnotenZeiger k = neuerKnoten(Knotenart::Ausdrucksanweisung, zeile, spalte);
     kindAnhaengen(*k, std::move(e));
     k->ohneSemikolon = !nimm(";");
+    return k;
+}
+
+bool Parser::istZuweisung() const {
+    for (const char* const* op = kZuweisung; *op != nullptr; ++op)
+        if (istSymbol(*op)) return true;
+    return false;
+}
+
+KnotenZeiger Parser::zuweisungLesen(KnotenZeiger ziel, int32_t zeile, int32_t spalte) {
+    KnotenZeiger k = neuerKnoten(Knotenart::Zuweisung, zeile, spalte);
+    k->text = akt_.text;
+    k->op = operatorVon(akt_.text.substr(0, akt_.text.size() - 1));
+    weiter();
+    kindAnhaengen(*k, std::move(ziel));
+    kindAnhaengen(*k, ausdruckLesen(false));
     return k;
 }
 
@@ -473,7 +480,10 @@ KnotenZeiger Parser::matchLesen() {
         pfeilPruefen();
         if (!istSymbol("=>")) fehlerHier("error: hier fehlt `=>`");
         weiter();
+        // An arm is an expression; an assignment is one too (of type `()`).
+        const int32_t zeile = akt_.zeile, spalte = akt_.spalte;
         KnotenZeiger rumpf = istSymbol("{") ? blockLesen() : ausdruckLesen(false);
+        if (istZuweisung()) rumpf = zuweisungLesen(std::move(rumpf), zeile, spalte);
         kindAnhaengen(*k, std::move(muster));
         kindAnhaengen(*k, std::move(rumpf));
         nimm(",");

@@ -85,6 +85,9 @@ private:
     KnotenZeiger vecMakroLesen();
     // `{ name: T, ... }` of a struct or a struct variant.
     std::vector<Feld> felderLesen();
+    // At `=`, `+=`, ...: the assignment to `ziel` that begins here.
+    bool istZuweisung() const;
+    KnotenZeiger zuweisungLesen(KnotenZeiger ziel, int32_t zeile, int32_t spalte);
     // One alternative of a pattern.
     KnotenZeiger einzelmusterLesen();
     // `(a, b)` after its `(`: a tuple, or the one expression in brackets.

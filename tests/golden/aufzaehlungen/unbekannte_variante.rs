@@ -1,0 +1,10 @@
+#[derive(Debug)]
+enum Tier {
+    Hund,
+    Katze,
+}
+
+fn main() {
+    let t = Tier::Maus;
+    println!("{:?} {:?}", t, Tier::Hund);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let t = (10, 20);
+    println!("{}", t.2);
+}
