@@ -501,14 +501,9 @@ private:
         std::vector<int> enden;
         Traeger alle;
         for (size_t i = 2, arm = 0; i < k.kinder.size(); i += 2, ++arm) {
-            block_ = neuerBlock();
-            kante(kopf, block_);
-            sichten_.emplace_back();
-            musterBinden(bindungen[arm], quelle, quelleOrt);
             const Knoten& m = *k.kinder[i - 1];
-            if (m.art == Knotenart::Waechter) nutzen(wert(*m.kinder[1]), m);
-            vereinigen(alle, halten(wert(*k.kinder[i]), *k.kinder[i]));
-            sichtSchliessen(*k.kinder[i]);
+            vereinigen(alle, musterArm(kopf, bindungen[arm], quelle, quelleOrt,
+                                       m.art == Knotenart::Waechter ? m.kinder[1].get() : nullptr, *k.kinder[i]));
             enden.push_back(block_);
         }
         if (enden.empty()) enden.push_back(kopf);
@@ -523,13 +518,7 @@ private:
         Traeger quelle = musterZerlegen({k.kinder[0].get()}, *k.kinder[1], bindungen, quelleOrt);
         int kopf = block_;
         std::vector<int> enden;
-        Traeger alle;
-        block_ = neuerBlock();
-        kante(kopf, block_);
-        sichten_.emplace_back();
-        musterBinden(bindungen[0], quelle, quelleOrt);
-        vereinigen(alle, halten(wert(*k.kinder[2]), *k.kinder[2]));
-        sichtSchliessen(*k.kinder[2]);
+        Traeger alle = musterArm(kopf, bindungen[0], quelle, quelleOrt, nullptr, *k.kinder[2]);
         enden.push_back(block_);
         block_ = neuerBlock();
         kante(kopf, block_);
@@ -634,6 +623,20 @@ private:
             }
         if (!bewegt) ansehen(s);
         return Typauskunft::kannVerweisTragen(typ) ? Traeger{o.variable} : Traeger{};
+    }
+
+    // One arm after the head block `kopf`: its pattern's names in a scope
+    // of their own, the guard, the body; the carriers of its value.
+    Traeger musterArm(int kopf, const std::vector<Musterbindung>& bindungen, const Traeger& quelle,
+                      const Ort& quelleOrt, const Knoten* waechter, const Knoten& rumpf) {
+        block_ = neuerBlock();
+        kante(kopf, block_);
+        sichten_.emplace_back();
+        musterBinden(bindungen, quelle, quelleOrt);
+        if (waechter) nutzen(wert(*waechter), *waechter);
+        Traeger t = halten(wert(rumpf), rumpf);
+        sichtSchliessen(rumpf);
+        return t;
     }
 
     // Declares one pattern's names; those bound by reference borrow their

@@ -1,15 +1,15 @@
-enum Paket {
-    Brief(String),
-    Leer,
+enum Nachricht {
+    Text(String),
+    Stumm,
 }
 
 fn main() {
-    let p = Paket::Brief(String::from("Gruß"));
-    match p {
-        Paket::Brief(inhalt) => println!("{}", inhalt),
-        Paket::Leer => println!("nichts"),
+    let n = Nachricht::Text(String::from("Hallo"));
+    if let Nachricht::Text(t) = n {
+        println!("{}", t);
     }
-    if let Paket::Brief(s) = p {
-        println!("{}", s);
+    match n {
+        Nachricht::Text(t) => println!("noch einmal {}", t),
+        Nachricht::Stumm => {}
     }
 }

@@ -31,14 +31,16 @@ fn name(f: Farbe) -> String {
 }
 
 fn einordnen(n: i32) -> String {
-    match n {
-        i32::MIN..=-1 => String::from("negativ"),
-        0 => String::from("null"),
-        1 | 2 | 3 => String::from("klein"),
-        x @ 4..=9 => format!("einstellig {}", x),
-        x if x % 2 == 0 => format!("gerade {}", x),
-        _ => String::from("ungerade groß"),
-    }
+    let art = match n {
+        i32::MIN..=-1 => "negativ",
+        0 => "null",
+        1 | 2 | 3 => "klein",
+        x @ 4..=9 if x % 2 == 1 => "einstellig ungerade",
+        4..=9 => "einstellig gerade",
+        x if x % 2 == 0 => "gerade",
+        _ => "ungerade groß",
+    };
+    format!("{} ({})", art, n)
 }
 
 fn zeichen(c: char) -> String {

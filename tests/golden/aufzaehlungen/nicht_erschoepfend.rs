@@ -1,16 +1,17 @@
-enum Muenze {
-    Cent,
-    Euro,
-    ZweiEuro,
+enum Richtung {
+    Nord,
+    Ost,
+    Sued,
+    West,
 }
 
-fn wert(m: Muenze) -> u32 {
-    match m {
-        Muenze::Cent => 1,
-        Muenze::Euro => 100,
+fn drehen(r: Richtung) -> Richtung {
+    match r {
+        Richtung::Nord => Richtung::Ost,
+        Richtung::Ost => Richtung::Sued,
     }
 }
 
 fn main() {
-    println!("{}", wert(Muenze::ZweiEuro));
+    let _ = drehen(Richtung::West);
 }

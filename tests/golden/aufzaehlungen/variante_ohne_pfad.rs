@@ -1,12 +1,13 @@
-enum Farbe {
+enum Ampel {
     Rot,
-    Blau,
+    Gruen,
 }
 
 fn main() {
-    let f = Rot;
-    match f {
-        Farbe::Rot => println!("rot"),
-        Farbe::Blau => println!("blau"),
+    let a = Ampel::Rot;
+    let b = Gruen;
+    match a {
+        Ampel::Rot => println!("halt"),
+        Ampel::Gruen => println!("los"),
     }
 }

@@ -1,27 +1,22 @@
-fn min_max(v: &Vec<i32>) -> (i32, i32) {
-    let mut lo = v[0];
-    let mut hi = v[0];
-    for &x in v {
-        if x < lo {
-            lo = x;
-        }
-        if x > hi {
-            hi = x;
-        }
+fn summe_und_anzahl(werte: &Vec<i32>) -> (i32, usize) {
+    let mut summe = 0;
+    for &w in werte {
+        summe += w;
     }
-    (lo, hi)
+    (summe, werte.len())
 }
 
-fn tauschen(p: (i32, String)) -> (String, i32) {
-    (p.1, p.0)
+fn umdrehen(p: (i32, String)) -> (String, i32) {
+    let (zahl, wort) = p;
+    (wort, zahl)
 }
 
 fn main() {
     let paar = (1, "eins", 1.5);
     println!("{} {} {}", paar.0, paar.1, paar.2);
     println!("{:?}", paar);
-    let (lo, hi) = min_max(&vec![3, -2, 9, 4]);
-    println!("{} {}", lo, hi);
+    let (summe, anzahl) = summe_und_anzahl(&vec![3, -2, 9, 4]);
+    println!("{} {}", summe, anzahl);
     let tief = ((1, 2), (String::from("x"),));
     println!("{:?} {}", tief, tief.0.1);
     let (mut a, b) = (10, 20);
@@ -32,7 +27,7 @@ fn main() {
     let alt = punkt;
     punkt.0 = 5;
     println!("{:?} {:?}", punkt, alt);
-    println!("{:?}", tauschen((7, String::from("sieben"))));
+    println!("{:?}", umdrehen((7, String::from("sieben"))));
     println!("{:#?}", (1, "a"));
     println!("{:?} {:?}", (), (5,));
     println!("{} {}", (1, 2) < (1, 3), ("a", 1) == ("a", 1));
