@@ -63,7 +63,7 @@ bool istStrompfad(const std::string& t, bool& eingabe) {
 
 bool istEingebauteFunktion(const std::string& t) {
     for (const char* name : {"String::new", "String::from", "Vec::new", "Vec::with_capacity", "std::mem::swap",
-                             "mem::swap", "swap"})
+                             "mem::swap", "swap", "char::from_u32", "std::char::from_u32"})
         if (t == name) return true;
     return false;
 }
@@ -107,6 +107,10 @@ TypId Pruefer::eingebauterAufruf(const Knoten& k, bool& gefunden) {
         argumentePruefen(k, {v, v}, 0, false);
         return tabelle_.einheit();
     }
+    if (t == "char::from_u32" || t == "std::char::from_u32") {
+        argumentePruefen(k, {tabelle_.zahl(Zahlart::U32)}, 0, false);
+        return tabelle_.mitElement(Typart::Option, tabelle_.charTyp());
+    }
     gefunden = false;
     return tabelle_.fehler();
 }
@@ -131,6 +135,7 @@ bool nimmt(Empfaenger e, const Typtabelle& tabelle, TypId t) {
     case Empfaenger::Ergebnis: return x.art == Typart::Option || x.art == Typart::Result;
     case Empfaenger::Option: return x.art == Typart::Option;
     case Empfaenger::Result: return x.art == Typart::Result;
+    case Empfaenger::Zeichen: return x.art == Typart::Char;
     case Empfaenger::Eingabestrom: return x.art == Typart::Eingabestrom;
     case Empfaenger::Ausgabestrom: return x.art == Typart::Ausgabestrom;
     }
@@ -221,6 +226,9 @@ TypId Pruefer::methode(const Knoten& k) {
         }
         case Sigtyp::OptionElementVerweis: return tabelle_.mitElement(Typart::Option, tabelle_.verweis(element, false));
         case Sigtyp::OptionSelbst: return tabelle_.mitElement(Typart::Option, basis);
+        case Sigtyp::Textmuster: return tabelle_.neueVariable(Variablenart::Allgemein);
+        case Sigtyp::OptionUsize: return tabelle_.mitElement(Typart::Option, tabelle_.usize());
+        case Sigtyp::OptionU32: return tabelle_.mitElement(Typart::Option, tabelle_.zahl(Zahlart::U32));
         }
         return tabelle_.fehler();
     };
@@ -233,5 +241,11 @@ TypId Pruefer::methode(const Knoten& k) {
     std::vector<TypId> parameter;
     for (size_t i = 0; i < e->anzahl; ++i) parameter.push_back(typVon(e->parameter[i]));
     argumentePruefen(k, parameter, 1, true);
+    if (e->code == Methode::Find) {
+        const Typart gesucht = tabelle_[ohneVerweise(parameter[0])].art;
+        if (gesucht != Typart::Char && gesucht != Typart::Str && gesucht != Typart::String && gesucht != Typart::Fehler)
+            typfehler::melden(*k.kinder[1], "E0277",
+                              "`find` sucht Text oder ein Zeichen, nicht `" + zeigen(parameter[0]) + "`");
+    }
     return typVon(e->ergebnis);
 }

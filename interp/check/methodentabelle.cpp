@@ -78,6 +78,8 @@ const Methodeneintrag kMethoden[] = {
     {"checked_sub", M::CheckedSub, E::Ganzzahl, false, 1, {S::Selbst}, S::OptionSelbst},
     {"checked_mul", M::CheckedMul, E::Ganzzahl, false, 1, {S::Selbst}, S::OptionSelbst},
     {"checked_div", M::CheckedDiv, E::Ganzzahl, false, 1, {S::Selbst}, S::OptionSelbst},
+    {"find", M::Find, E::Text, false, 1, {S::Textmuster}, S::OptionUsize},
+    {"to_digit", M::ToDigit, E::Zeichen, false, 1, {S::U32}, S::OptionU32},
 };
 
 }  // namespace

@@ -78,6 +78,9 @@ enum class Methode : uint8_t {
     CheckedSub,
     CheckedMul,
     CheckedDiv,
+    // Looking into texts and chars: the Option of what is found.
+    Find,
+    ToDigit,
 };
 
 // What a method is called on (after auto-deref).
@@ -97,6 +100,7 @@ enum class Empfaenger : uint8_t {
     Ausgabestrom,
     Option,
     Result,
+    Zeichen,  // char
 };
 
 // A parameter or result type, relative to the receiver.
@@ -123,6 +127,9 @@ enum class Sigtyp : uint8_t {
     ErgebnisZiel,      // `parse`: Result<T, _>, T given by `::<T>` or inferred
     OptionElementVerweis,  // `Option<&element>`
     OptionSelbst,          // `Option<receiver>`
+    Textmuster,            // what `find` looks for: a `&str` or a `char`
+    OptionUsize,
+    OptionU32,
 };
 
 struct Methodeneintrag {

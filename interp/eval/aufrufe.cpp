@@ -36,6 +36,7 @@ Wert Deuter::aufruf(Schritt& k) {
     }
     case Aufrufart::VecNeu: return leererVec();
     case Aufrufart::Variante: return tupelBauen(k);
+    case Aufrufart::ZeichenAusZahl: return zeichenAusZahl(k);
     case Aufrufart::Tausch: return tauschen(k);
     case Aufrufart::Eigene: return funktionAufrufen(k, *k.funktion);
     // The handles carry nothing: their methods (eingabe.cpp) need no state.

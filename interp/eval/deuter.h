@@ -135,6 +135,7 @@ private:
     std::vector<const std::string*> tupelnamen_;
     Wert optionWert(bool some, Wert inhalt);
     Wert optionMethode(Schritt& k, const Wert& w);
+    Wert zeichenAusZahl(Schritt& k);
 
     // operatoren.cpp
     Wert rechnen(Operator op, const Wert& l, const Wert& r, Schritt& k, bool zusammengesetzt);

@@ -256,7 +256,9 @@ Wert Deuter::lesend(Schritt& k) {
     case Methode::CheckedAdd:
     case Methode::CheckedSub:
     case Methode::CheckedMul:
-    case Methode::CheckedDiv: return optionMethode(k, w);
+    case Methode::CheckedDiv:
+    case Methode::Find:
+    case Methode::ToDigit: return optionMethode(k, w);
     case Methode::ToString: {
         std::string s;
         anzeigbarPruefen(w, k);

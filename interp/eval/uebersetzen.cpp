@@ -204,6 +204,8 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         const std::string& t = k.text;
         if (k.variante)
             k.aufrufart = Aufrufart::Variante;
+        else if (t == "char::from_u32" || t == "std::char::from_u32")
+            k.aufrufart = Aufrufart::ZeichenAusZahl;
         else if (t == "String::from" || t == "String::new")
             k.aufrufart = Aufrufart::StringNeu;
         else if (t == "Vec::new" || t == "Vec::with_capacity")

@@ -6,6 +6,7 @@
 #include "eval/deuter.h"
 
 #include "eval/diagnose.h"
+#include "front/utf8.h"
 
 const std::string* Deuter::tupelname(size_t i) {
     while (tupelnamen_.size() <= i) tupelnamen_.push_back(namen_.holen(std::to_string(tupelnamen_.size())));
@@ -76,6 +77,28 @@ Wert Deuter::optionMethode(Schritt& k, const Wert& w) {
         zelle->stelle = int32_t(i);
         return optionWert(true, verweis(std::move(zelle), false));
     }
+    case Methode::Find: {
+        // The byte position of the first match, as Rust counts in a str.
+        std::string puffer;
+        Wert halt;
+        const std::string* gesucht = textLesen(*k.kind[1], k, puffer, halt);
+        SPRUNG_PRUEFEN();
+        const size_t p = gesucht ? w.text().find(*gesucht) : std::string::npos;
+        return p == std::string::npos ? optionWert(false, Wert()) : optionWert(true, ganzzahl(int64_t(p)));
+    }
+    case Methode::ToDigit: {
+        Wert basis = auswerten(*k.kind[1], false);
+        SPRUNG_PRUEFEN();
+        const int64_t b = zielwert(basis, k).zahl();
+        if (b < 2 || b > 36) fehlerAn(k, "panicked: to_digit: invalid radix -- base is too high (maximum 36)");
+        size_t i = 0;
+        const char32_t c = w.text().empty() ? 0 : utf8::lesen(w.text(), i);
+        int64_t ziffer = 99;
+        if (c >= '0' && c <= '9') ziffer = c - '0';
+        if (c >= 'a' && c <= 'z') ziffer = c - 'a' + 10;
+        if (c >= 'A' && c <= 'Z') ziffer = c - 'A' + 10;
+        return ziffer < b ? optionWert(true, ganzzahl(ziffer)) : optionWert(false, Wert());
+    }
     default: break;
     }
     // checked_add and the rest: None where the operation fails.
@@ -89,4 +112,17 @@ Wert Deuter::optionMethode(Schritt& k, const Wert& w) {
     if (zahlen::ganz(op, w.zahl(), zielwert(a, k).zahl(), k.zahlart, e) != zahlen::Ganzbefund::Gut)
         return optionWert(false, Wert());
     return optionWert(true, ganzzahl(e));
+}
+
+// `char::from_u32(n)`: Some(char) for a Unicode scalar value, else None.
+Wert Deuter::zeichenAusZahl(Schritt& k) {
+    Wert n = auswerten(*k.kind[0], false);
+    SPRUNG_PRUEFEN();
+    const int64_t z = zielwert(n, k).zahl();
+    if (z < 0 || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) return optionWert(false, Wert());
+    std::string t;
+    utf8::anhaengen(t, char32_t(z));
+    Wert c = text(std::move(t));
+    c.zeichen = true;
+    return optionWert(true, std::move(c));
 }
