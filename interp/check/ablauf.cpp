@@ -57,13 +57,13 @@ bool istVeraenderndeMethode(const std::string& m) {
     return false;
 }
 
-// Methods whose result borrows the receiver (`iter`, `as_str`).
+// Methods whose result borrows the receiver (`iter`, `as_str`, `first`).
 bool istLeihendeMethode(const std::string& m) {
     size_t n = 0;
     const Methodeneintrag* e = methodenSuchen(m, n);
     for (size_t i = 0; i < n; ++i)
         if (e[i].ergebnis == Sigtyp::IterVerweis || e[i].ergebnis == Sigtyp::StrVerweis ||
-            e[i].ergebnis == Sigtyp::ElementVerweis)
+            e[i].ergebnis == Sigtyp::ElementVerweis || e[i].ergebnis == Sigtyp::OptionElementVerweis)
             return true;
     return false;
 }

@@ -42,6 +42,9 @@ struct Spalte {
 };
 
 constexpr Zahl kZeichenEnde = 0x10FFFF;
+// Enough values not covered to name three and count the rest; a program
+// built to have more is not followed further.
+constexpr size_t kHoechstensZeugen = 1000;
 
 class Abdeckung {
 public:
@@ -151,6 +154,7 @@ public:
             }
             std::vector<TypId> typen2 = k.felder;
             typen2.insert(typen2.end(), rest.begin(), rest.end());
+            if (ergebnis.size() > kHoechstensZeugen) break;
             for (const Zeuge& w : fehlend(spezial, typen2)) {
                 Zeuge z(w.begin() + ptrdiff_t(n), w.end());
                 z.insert(z.begin(), zeigen(k, std::vector<std::string>(w.begin(), w.begin() + ptrdiff_t(n))));
