@@ -618,7 +618,11 @@ private:
                 if (b.durchVerweis || b.knoten->verweisBindung || typen_.istKopierbar(typen_.von(*b.knoten))) continue;
                 Ort teil = o;
                 teil.pfad.insert(teil.pfad.end(), b.pfad.begin(), b.pfad.end());
-                zugriff(Zugriffsart::Bewegen, teil, *b.knoten);
+                // Moving out from behind a reference is reported where the
+                // scrutinee stands, a move that is allowed where its name is.
+                bool gesperrt = teil.hatDeref();
+                for (const Pfadschritt& p : teil.pfad) gesperrt = gesperrt || p.art == Pfadschritt::Art::Index;
+                zugriff(Zugriffsart::Bewegen, teil, gesperrt ? s : *b.knoten);
                 bewegt = true;
             }
         if (!bewegt) ansehen(s);
