@@ -408,6 +408,7 @@ private:
 
     Traeger methode(const Knoten& k) {
         if (k.kinder.empty()) return {};
+        if (const Funktion* f = typen_.methode(k)) return eigeneMethode(k, *f);
         const Knoten& empfaenger = *k.kinder[0];
         const std::string& m = k.text;
         Ort o;
@@ -440,6 +441,43 @@ private:
             nutzen(t, k);
         }
         for (size_t i = 1; i < k.kinder.size(); ++i) nutzen(wert(*k.kinder[i]), k);
+        return {};
+    }
+
+    // A method of the program: the receiver is borrowed as its `self` says
+    // (`&mut self` two-phase, after the arguments, as rustc's autoref) or
+    // moved; a result that can hold a reference borrows from all of them.
+    Traeger eigeneMethode(const Knoten& k, const Funktion& f) {
+        const Knoten& empfaenger = *k.kinder[0];
+        auto argumente = [&] {
+            Traeger alle;
+            for (size_t i = 1; i < k.kinder.size(); ++i) {
+                const bool umleihen = i < f.parameter.size() && f.parameter[i].istVerweis;
+                vereinigen(alle, wert(*k.kinder[i], umleihen));
+            }
+            return alle;
+        };
+        Traeger alle;
+        Ort o;
+        if (istOrtform(empfaenger) && ortBauen(empfaenger, o)) {
+            autoDeref(o);
+            if (f.empfang == Empfang::Wert) {
+                vereinigen(alle, ortWert(o, empfaenger, false));
+                vereinigen(alle, argumente());
+            } else if (f.empfang == Empfang::VeraenderlicherVerweis) {
+                Traeger a = argumente();
+                vereinigen(alle, leihen(o, true, k, k.text));
+                vereinigen(alle, a);
+            } else {
+                vereinigen(alle, leihen(o, false, k, k.text));
+                vereinigen(alle, argumente());
+            }
+        } else {
+            vereinigen(alle, wert(empfaenger, true));
+            vereinigen(alle, argumente());
+        }
+        if (f.rueckgabetyp.zeile && Typauskunft::kannVerweisTragen(typen_.von(k))) return halten(alle, k);
+        nutzen(alle, k);
         return {};
     }
 

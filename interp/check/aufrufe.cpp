@@ -173,6 +173,8 @@ TypId Pruefer::methode(const Knoten& k) {
                               "die Methode `" + k.text + "` braucht einen bestimmten Zahltyp, `" + zeigen(basis) +
                                   "` ist keiner -- schreibe den Typ dazu, etwa `let x: f64 = 2.0;`");
     }
+    TypId eigenes = -1;
+    if (eigeneMethode(k, basis, eigenes)) return eigenes;
     const Methodeneintrag* e = nullptr;
     for (size_t i = 0; i < anzahl && !e; ++i)
         if (nimmt(eintraege[i].empfaenger, tabelle_, basis)) e = &eintraege[i];

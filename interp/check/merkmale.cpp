@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/merkmale.h"
 
+#include "front/knoten.h"
+
 bool hatMerkmal(const Typtabelle& tabelle, TypId id, Merkmal m) {
     const Typ& t = tabelle[id];
     auto element = [&](Merkmal n) { return t.argumente.empty() || hatMerkmal(tabelle, t.argumente[0], n); };
@@ -28,7 +30,9 @@ bool hatMerkmal(const Typtabelle& tabelle, TypId id, Merkmal m) {
     case Typart::Ausgabestrom: return m == Merkmal::Debug;
     case Typart::Bereich: return (m == Merkmal::Clone || m == Merkmal::Debug || m == Merkmal::PartialEq) && element(m);
     case Typart::Iterator: return m == Merkmal::Clone || m == Merkmal::Debug;
-    case Typart::Struktur: return false;
+    case Typart::Struktur:
+        // Exactly what `#[derive(..)]` names; Display never derives.
+        return t.struktur && t.struktur->leitetAb(merkmalName(m));
     case Typart::Verweis:
         // `&T` is Copy and Clone whatever T is; `&mut T` neither. The
         // formatting and comparison traits look through the reference.

@@ -86,6 +86,10 @@ private:
     TypId aufruf(const Knoten& k);
     TypId eingebauterAufruf(const Knoten& k, bool& gefunden);
     TypId methode(const Knoten& k);
+    // A call of a method of the program's `impl` blocks on a value of type
+    // `basis` (eigene_methoden.cpp); false when the type has no function of
+    // that name, so that the built-in methods are looked at.
+    bool eigeneMethode(const Knoten& k, TypId basis, TypId& ergebnis);
     // An operator needs its operand's type now: a `parse` target still open
     // there is E0284, as rustc reports it.
     void parsezielVerlangen(TypId t);

@@ -25,6 +25,8 @@ std::string Typauskunft::feld(const std::string& struktur, const std::string& fe
     return "";
 }
 
+const Funktion* Typauskunft::methode(const Knoten& k) const { return typen_.methodeVon(k); }
+
 bool Typauskunft::istKopierbar(const std::string& typ) const {
     static const char* const kopierbar[] = {"i8",  "i16", "i32", "i64", "i128", "isize", "u8",  "u16",
                                             "u32", "u64", "u128", "usize", "f32",  "f64",   "bool", "char",
@@ -36,8 +38,9 @@ bool Typauskunft::istKopierbar(const std::string& typ) const {
     if (istVerweis(typ)) return true;
     if (typ.compare(0, 7, "Option<") == 0) return istKopierbar(typ.substr(7, typ.size() - 8));
     if (typ == "String" || typ.compare(0, 4, "Vec<") == 0 || typ.compare(0, 5, "Iter<") == 0) return false;
-    // The program's structs have no `Copy`; a name not known stays unknown.
-    return programm_.strukturen.count(typ) == 0;
+    // A struct is Copy by `#[derive(Copy)]`; a name not known stays unknown.
+    auto s = programm_.strukturen.find(typ);
+    return s == programm_.strukturen.end() || s->second.leitetAb("Copy");
 }
 
 bool Typauskunft::kannVerweisTragen(const std::string& typ) {

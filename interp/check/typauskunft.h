@@ -27,6 +27,8 @@ public:
     std::string feld(const std::string& struktur, const std::string& feld) const;
 
     bool istKopierbar(const std::string& typ) const;
+    // The method of the program a method call runs; null for a built-in one.
+    const Funktion* methode(const Knoten& k) const;
     // Whether a value of this type may carry loans: a reference, a type
     // built from one, or a type not known.
     static bool kannVerweisTragen(const std::string& typ);

@@ -59,7 +59,7 @@ Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
     for (size_t i = 0; i < n; ++i) {
         const Parameter& p = parameter[i];
         Schritt& argument = *k.kinder[i];
-        Wert a = auswerten(argument, !p.istVerweis);
+        Wert a = i == 0 && k.empfang != Empfang::Keiner ? empfaengerAuswerten(k) : auswerten(argument, !p.istVerweis);
         if (sprung_ != Sprung::Keiner) {
             for (size_t j = neueBasis; j < neueBasis + i; ++j) freimachen(j);
             oben_ = neueBasis;

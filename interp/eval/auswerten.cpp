@@ -82,12 +82,12 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
         if (k.aufrufart == Aufrufart::Eigene) return funktionAufrufen(k, *k.funktion);
         return aufruf(k);
     case Knotenart::Methodenaufruf: return methode(k);
-    case Knotenart::Index: return indexLesen(k);
-    case Knotenart::Feldzugriff: return feldLesen(k);
+    case Knotenart::Index: return k.kopieren ? klonen(indexLesen(k)) : indexLesen(k);
+    case Knotenart::Feldzugriff: return k.kopieren ? klonen(feldLesen(k)) : feldLesen(k);
     case Knotenart::Einstellig: return einstellig(k);
     case Knotenart::Zweistellig: return zweistellig(k);
     case Knotenart::Ausleihe: return ausleihen(k);
-    case Knotenart::Aufloesung: return dereferenzieren(k);
+    case Knotenart::Aufloesung: return k.kopieren ? klonen(dereferenzieren(k)) : dereferenzieren(k);
     case Knotenart::Block:
         if (k.wildcard) return Wert();
         return blockAusfuehren(k);

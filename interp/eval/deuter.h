@@ -50,6 +50,8 @@ private:
     struct Sicht;
     void vorbereiten();
     Schritt* uebersetzen(const Knoten& knoten, Sicht& sicht);
+    // Sets `kopieren` on a read of a Copy value with contents.
+    void kopierenMarkieren(const Knoten& knoten, Schritt& k) const;
 
     // auswerten.cpp: the evaluator. A node whose number is at hand (its
     // zahlweg) is answered here; everything else goes to auswertenVoll. A
@@ -136,7 +138,9 @@ private:
 
     // besitz_und_ausleihe.cpp
     Wert nameLesen(Schritt& k, bool verschiebend);
-    Wert ausleihen(Schritt& k);
+    Wert ausleihen(Schritt& k) { return ausleihenVon(*k.kind[0], k.mut, k); }
+    // `&x` or `&mut x` (`mut`) of the place `x`; errors stand at `k`.
+    Wert ausleihenVon(Schritt& x, bool mut, Schritt& k);
     void schreibPruefung(Schritt& k, Zelle* z);
 
     // orte.cpp
@@ -153,6 +157,10 @@ private:
     Wert tauschen(Schritt& k);
     Wert vecMakro(Schritt& k);
     Wert strukturliteral(Schritt& k);
+
+    // methodenaufruf.cpp: methods of the program's `impl` blocks.
+    // The receiver as the method's `self` takes it: borrowed, moved or copied.
+    Wert empfaengerAuswerten(Schritt& k);
 
     // methoden.cpp
     Wert methode(Schritt& k);

@@ -14,6 +14,7 @@
 #include "eval/zahlenregeln.h"
 
 Wert Deuter::methode(Schritt& k) {
+    if (k.funktion) return funktionAufrufen(k, *k.funktion);
     if (istVeraendernd(k.methode)) return veraendernd(k);
     if (istEingabemethode(k.methode)) return eingabeMethode(k);
     return lesend(k);

@@ -71,7 +71,7 @@ struct Schritt {
     // Resolved names.
     int32_t platz = -1;      // Name, Let, For: slot in the call frame; Block: first slot inside
     int32_t platzEnde = -1;  // Block: one past the last slot declared inside
-    const Funktionsplan* funktion = nullptr;     // Aufruf of a function of the program
+    const Funktionsplan* funktion = nullptr;     // Aufruf, Methodenaufruf of a function of the program
     Aufrufart aufrufart = Aufrufart::Unbekannt;  // Aufruf
     const std::string* feldname = nullptr;       // Feldzugriff: interned
     const Literalplan* strukturplan = nullptr;   // Strukturliteral
@@ -98,6 +98,13 @@ struct Schritt {
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
     bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
+    // Methodenaufruf of a method of the program: how it takes its receiver,
+    // and how many references the receiver's type has in front.
+    Empfang empfang = Empfang::Keiner;
+    uint8_t empfaengerVerweise = 0;
+    // A read of a place whose type is Copy but whose value has contents
+    // (a struct with `derive(Copy)`): the value read is a copy of its own.
+    bool kopieren = false;
 
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.

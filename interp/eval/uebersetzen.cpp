@@ -43,6 +43,17 @@ Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
     return typen_.tabelle[t].zahl;
 }
 
+void Deuter::kopierenMarkieren(const Knoten& knoten, Schritt& k) const {
+    if (k.art != Knotenart::Name && k.art != Knotenart::Index && k.art != Knotenart::Feldzugriff &&
+        k.art != Knotenart::Aufloesung)
+        return;
+    const TypId t = typen_.von(knoten);
+    k.kopieren = typen_.tabelle[t].art == Typart::Struktur && typen_.istCopy(t);
+    // The base of `.feld` and `[..]` is only looked into, never kept.
+    if ((k.art == Knotenart::Index || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
+        k.kind[0]->kopieren = false;
+}
+
 void Deuter::vorbereiten() {
     // Every function gets its plan first, so that calls resolve to it
     // wherever they stand.
@@ -77,6 +88,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::Name: {
         k.platz = sicht.suchen(k.text);
         k.rein = true;
+        kopierenMarkieren(knoten, k);
         // A number type's constant (`i32::MAX`) is a literal of its type.
         Zahlkonstante c;
         if (k.platz < 0 && zahlkonstanteSuchen(k.text, c)) {
@@ -152,6 +164,13 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         break;
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
     case Knotenart::Methodenaufruf:
+        if (const Funktion* f = typen_.methodeVon(knoten)) {
+            k.funktion = &plaene_.at(f->name);
+            k.empfang = f->empfang;
+            for (TypId t = typen_.von(*knoten.kinder[0]); typen_.istVerweis(t); t = typen_.tabelle[t].argumente[0])
+                ++k.empfaengerVerweise;
+            break;
+        }
         k.methode = methodenCode(k.text);
         if ((k.methode == Methode::Unwrap || k.methode == Methode::Expect) && !knoten.kinder.empty())
             k.ausOption = typen_.tabelle[typen_.von(*knoten.kinder[0])].art == Typart::Option;
@@ -203,6 +222,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     if ((k.art == Knotenart::Aufloesung || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
         k.rein = k.kind[0]->rein;
     if (k.art == Knotenart::Index && k.kinder.size() == 2) k.rein = k.kind[0]->rein && k.kind[1]->zahlweg;
+    kopierenMarkieren(knoten, k);
     k.zahlweg = zahlwegWaehlen(k);
     return &k;
 }

@@ -93,6 +93,7 @@ struct Typausdruck {
     bool verweis = false;
     bool veraenderlich = false;  // `&mut`
     std::vector<Typausdruck> argumente;
+    std::string lebensdauer;  // a reference's lifetime as written (`'a`); empty: elided
     int32_t zeile = 0;  // where it begins; 0: no type was written
     int32_t spalte = 0;
 };
@@ -170,13 +171,23 @@ struct Parameter {
     Typausdruck typ;
 };
 
+// How a method takes its receiver: `&self`, `&mut self` or `self`. Keiner:
+// a free function or an associated function without receiver.
+enum class Empfang : uint8_t { Keiner, Verweis, VeraenderlicherVerweis, Wert };
+
 struct Funktion {
+    // A function of an `impl` block is named by its path, `Punkt::new`.
     std::string name;
     std::vector<Parameter> parameter;
     Typausdruck rueckgabetyp;  // zeile 0: none written, `()`
     int32_t zeile = 0;         // of `fn`
     int32_t spalte = 0;
     KnotenZeiger rumpf;
+    // The type of the `impl` block it stands in; empty for a free function.
+    std::string selbsttyp;
+    // A method's receiver, which is also its first parameter, named `self`.
+    Empfang empfang = Empfang::Keiner;
+    std::vector<std::string> lebensdauern;  // the lifetime parameters (`'a`) it declares
 };
 
 struct Feld {
@@ -189,6 +200,14 @@ struct Struktur {
     std::vector<Feld> felder;  // in declaration order
     int32_t zeile = 0;         // of `struct`
     int32_t spalte = 0;
+    std::vector<std::string> ableitungen;   // the traits its `#[derive(..)]` names, as written
+    std::vector<std::string> lebensdauern;  // the lifetime parameters (`'a`) it declares
+    // Whether `#[derive(..)]` names the trait.
+    bool leitetAb(const char* merkmal) const {
+        for (const std::string& a : ableitungen)
+            if (a == merkmal) return true;
+        return false;
+    }
 };
 
 // The program's top-level items. A later definition with the same name
@@ -200,3 +219,10 @@ struct Programm {
     // Write};` gives "std::io" and "std::io::Write".
     std::vector<std::string> importe;
 };
+
+// The function `name` of the `impl` blocks of type `typ` (a method or an
+// associated function); null when there is none.
+inline const Funktion* verbundeneFunktion(const Programm& p, const std::string& typ, const std::string& name) {
+    auto it = p.funktionen.find(typ + "::" + name);
+    return it == p.funktionen.end() ? nullptr : &it->second;
+}

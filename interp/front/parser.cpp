@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "front/parser.h"
 
+#include <cctype>
 #include <cstring>
 #include <utility>
 
@@ -102,12 +103,16 @@ void Parser::tiefer() {
 void Parser::programmLesen(Programm& programm) {
     try {
         while (akt_.art != TokenArt::Dateiende) {
+            // An attribute belongs to the item right after it.
+            const std::vector<std::string> ableitungen = std::move(ableitungen_);
+            ableitungen_.clear();
             if (istWort("fn")) {
                 Funktion f = funktionLesen();
                 std::string name = f.name;
                 programm.funktionen[name] = std::move(f);
             } else if (istWort("struct")) {
                 Struktur s = strukturLesen();
+                s.ableitungen = ableitungen;
                 std::string name = s.name;
                 programm.strukturen[name] = std::move(s);
             } else if (istWort("use")) {
@@ -118,9 +123,10 @@ void Parser::programmLesen(Programm& programm) {
                 while (!istSymbol(";") && akt_.art != TokenArt::Dateiende) weiter();
                 erwarte(";");
             } else if (istWort("impl")) {
-                fehlerHier(
-                    "error: `impl` kennt dieser Deuter nicht -- der Kurs kommt ohne Methoden auf "
-                    "eigenen Typen aus");
+                implLesen(programm);
+            } else if (istSymbol("#")) {
+                attributLesen();
+                continue;
             } else {
                 fehlerHier("error: hier wird `fn` oder `struct` erwartet, gefunden: `" + akt_.text +
                            "`");
@@ -167,7 +173,9 @@ Funktion Parser::funktionLesen() {
     f.spalte = akt_.spalte;
     weiter();
     f.name = erwarteName();
+    f.lebensdauern = lebensdauerparameterLesen();
     erwarte("(");
+    if (empfaengerLesen(f) && !istSymbol(")")) erwarte(",");
     while (!istSymbol(")") && akt_.art != TokenArt::Dateiende) {
         Parameter p;
         if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
@@ -176,6 +184,9 @@ Funktion Parser::funktionLesen() {
             weiter();
             if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
         }
+        if (istWort("self"))
+            fehlerHier(selbsttyp_.empty() ? "error: `self` gibt es nur als erster Parameter einer Methode in einem `impl`"
+                                          : "error: `self` steht nur als erster Parameter");
         p.name = std::move(akt_.text);
         weiter();
         erwarte(":");
@@ -197,6 +208,7 @@ Struktur Parser::strukturLesen() {
     s.spalte = akt_.spalte;
     weiter();
     s.name = erwarteName();
+    s.lebensdauern = lebensdauerparameterLesen();
     erwarte("{");
     while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
         if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
@@ -210,6 +222,18 @@ Struktur Parser::strukturLesen() {
     return s;
 }
 
+void Parser::verweisKopfLesen(Typausdruck& typ) {
+    typ.verweis = true;
+    if (akt_.art == TokenArt::Symbol && akt_.text[0] == '\'') {
+        typ.lebensdauer = akt_.text;
+        weiter();
+    }
+    if (istWort("mut")) {
+        weiter();
+        typ.veraenderlich = true;
+    }
+}
+
 Typausdruck Parser::typLesen() {
     Tiefenmarke marke(*this);
     tiefer();
@@ -217,11 +241,7 @@ Typausdruck Parser::typLesen() {
     typ.zeile = akt_.zeile;
     typ.spalte = akt_.spalte;
     if (nimm("&")) {
-        typ.verweis = true;
-        if (istWort("mut")) {
-            weiter();
-            typ.veraenderlich = true;
-        }
+        verweisKopfLesen(typ);
         typ.argumente.push_back(typLesen());
         return typ;
     }
@@ -236,12 +256,137 @@ Typausdruck Parser::typLesen() {
         typ.name += "::";
         typ.name += erwarteName();
     }
+    typ.name = selbstErsetzen(std::move(typ.name));
     if (nimm("<")) {
-        typ.argumente.push_back(typLesen());
-        while (nimm(",")) typ.argumente.push_back(typLesen());
+        // Lifetime arguments (`Auszug<'a>`) name no type: only their
+        // positions are checked, by the elision rules.
+        do {
+            if (akt_.art == TokenArt::Symbol && akt_.text[0] == '\'') {
+                weiter();
+                continue;
+            }
+            typ.argumente.push_back(typLesen());
+        } while (nimm(","));
         erwarte(">");
     }
     return typ;
+}
+
+void Parser::implLesen(Programm& programm) {
+    weiter();
+    lebensdauerparameterLesen();
+    Typausdruck typ = typLesen();
+    if (istWort("for"))
+        fehlerHier("error: `impl ... for` (Traits) kennt dieser Deuter nicht -- Methoden stehen in `impl " +
+                   typText(typ) + " { .. }`");
+    if (typ.verweis || typ.name == "()") fehler(typ.zeile, typ.spalte, "error[E0118]: `impl` braucht einen eigenen Typ");
+    selbsttyp_ = typ.name;
+    erwarte("{");
+    while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+        if (istWort("pub")) weiter();
+        if (!istWort("fn")) fehlerHier("error: in einem `impl` stehen nur Funktionen, gefunden: `" + tokenText() + "`");
+        Funktion f = funktionLesen();
+        f.selbsttyp = selbsttyp_;
+        f.name = selbsttyp_ + "::" + f.name;
+        std::string name = f.name;
+        programm.funktionen[name] = std::move(f);
+    }
+    erwarte("}");
+    selbsttyp_.clear();
+}
+
+void Parser::attributLesen() {
+    weiter();
+    nimm("!");  // an inner attribute `#![..]` applies to the whole file
+    erwarte("[");
+    if (istWort("derive")) {
+        weiter();
+        erwarte("(");
+        while (!istSymbol(")") && akt_.art != TokenArt::Dateiende) {
+            ableitungen_.push_back(erwarteName());
+            if (!nimm(",")) break;
+        }
+        erwarte(")");
+        erwarte("]");
+        return;
+    }
+    // Other attributes (`#[allow(..)]`) change nothing that oxlet does.
+    int offen = 1;
+    while (offen > 0 && akt_.art != TokenArt::Dateiende) {
+        if (istSymbol("[")) ++offen;
+        if (istSymbol("]")) --offen;
+        weiter();
+    }
+    if (offen > 0) erwarte("]");
+}
+
+std::vector<std::string> Parser::lebensdauerparameterLesen() {
+    std::vector<std::string> namen;
+    if (!nimm("<")) return namen;
+    while (!istSymbol(">") && akt_.art != TokenArt::Dateiende) {
+        if (akt_.art != TokenArt::Symbol || akt_.text[0] != '\'')
+            fehlerHier("error: Typparameter (Generics) kennt dieser Deuter nicht -- nur Lebensdauern wie `'a`");
+        namen.push_back(akt_.text);
+        weiter();
+        if (!nimm(",")) break;
+    }
+    erwarte(">");
+    return namen;
+}
+
+bool Parser::empfaengerLesen(Funktion& f) {
+    const int32_t zeile = akt_.zeile;
+    const int32_t spalte = akt_.spalte;
+    Parameter p;
+    Typausdruck selbst;
+    selbst.name = selbsttyp_;
+    selbst.zeile = zeile;
+    selbst.spalte = spalte;
+    if (istSymbol("&")) {
+        // `&self`, `&'a self`, `&mut self`: only these begin with `&`.
+        weiter();
+        Typausdruck verweis;
+        verweis.zeile = zeile;
+        verweis.spalte = spalte;
+        verweisKopfLesen(verweis);
+        if (!istWort("self")) fehlerHier("error: hier wird `self` erwartet");
+        verweis.argumente.push_back(std::move(selbst));
+        p.typ = std::move(verweis);
+        f.empfang = p.typ.veraenderlich ? Empfang::VeraenderlicherVerweis : Empfang::Verweis;
+    } else if (istWort("self")) {
+        p.typ = std::move(selbst);
+        f.empfang = Empfang::Wert;
+    } else if (istWort("mut") && naechstesWortIstSelf()) {
+        weiter();
+        p.mut = true;
+        p.typ = std::move(selbst);
+        f.empfang = Empfang::Wert;
+    } else {
+        return false;
+    }
+    if (selbsttyp_.empty())
+        fehler(zeile, spalte, "error: `self` gibt es nur als erster Parameter einer Methode in einem `impl`");
+    weiter();
+    p.name = "self";
+    p.istVerweis = p.typ.verweis;
+    p.istVeraenderlicherVerweis = p.typ.verweis && p.typ.veraenderlich;
+    f.parameter.push_back(std::move(p));
+    return true;
+}
+
+bool Parser::naechstesWortIstSelf() const {
+    const std::string& q = lexer_.quelle();
+    size_t i = akt_.ende;
+    while (i < q.size() && (q[i] == ' ' || q[i] == '\t' || q[i] == '\n' || q[i] == '\r')) ++i;
+    const size_t nach = i + 4;
+    return q.compare(i, 4, "self") == 0 &&
+           (nach >= q.size() || !(std::isalnum(static_cast<unsigned char>(q[nach])) || q[nach] == '_'));
+}
+
+std::string Parser::selbstErsetzen(std::string pfad) const {
+    if (selbsttyp_.empty() || pfad.compare(0, 4, "Self") != 0) return pfad;
+    if (pfad.size() == 4 || pfad.compare(4, 2, "::") == 0) return selbsttyp_ + pfad.substr(4);
+    return pfad;
 }
 
 // ---- blocks and statements --------------------------------------------------
@@ -633,14 +778,23 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
         pfad += "::";
         pfad += erwarteName();
     }
+    pfad = selbstErsetzen(std::move(pfad));
     if (!ohneStruktur && istSymbol("{") && istGrossbuchstabe(pfad[0])) {
         weiter();
         KnotenZeiger k = neuerKnoten(Knotenart::Strukturliteral, zeile, spalte);
         k->text = std::move(pfad);
         while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+            const int32_t feldzeile = akt_.zeile;
+            const int32_t feldspalte = akt_.spalte;
             std::string feld = erwarteName();
-            erwarte(":");
-            KnotenZeiger wert = ausdruckLesen(false);
+            KnotenZeiger wert;
+            if (nimm(":")) {
+                wert = ausdruckLesen(false);
+            } else {
+                // `Punkt { x, y }`: the variable of the field's name.
+                wert = neuerKnoten(Knotenart::Name, feldzeile, feldspalte);
+                wert->text = feld;
+            }
             wert->zusatz = std::move(feld);
             kindAnhaengen(*k, std::move(wert));
             if (!nimm(",")) break;
