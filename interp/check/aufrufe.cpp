@@ -181,7 +181,10 @@ TypId Pruefer::methode(const Knoten& k) {
     if (!e) {
         // `clone` of a reference to something not Clone copies the reference.
         if (k.text == "clone" && tabelle_[flach(empfaenger)].art == Typart::Verweis) return flach(empfaenger);
-        typfehler::melden(k, "E0599", "`" + zeigen(basis) + "` hat keine Methode `" + k.text + "`");
+        const bool klonen = k.text == "clone" && b.art == Typart::Struktur;
+        typfehler::melden(k, "E0599",
+                          "`" + zeigen(basis) + "` hat keine Methode `" + k.text + "`" +
+                              (klonen ? " -- schreibe `#[derive(Clone)]` über die Struktur" : ""));
     }
     const TypId element = b.argumente.empty() ? tabelle_.fehler() : b.argumente[0];
     auto typVon = [&](Sigtyp s) -> TypId {

@@ -33,6 +33,11 @@ private:
                         const std::vector<const Funktion*>& funktionen);
     void namenIn(const Knoten& k, std::vector<const std::string*>& sicht);
 
+    // -- `#[derive(..)]` (ableitungen.cpp) --
+    // Each derived trait needs every field to have it (E0277, E0369 for
+    // PartialEq); Copy needs Clone too (E0277) and Copy fields (E0204).
+    void ableitungenPruefen(const Struktur& s);
+
     // -- types as written (typangabe.cpp) --
     TypId typAus(const Typausdruck& t);
 

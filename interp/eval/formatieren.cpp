@@ -353,8 +353,10 @@ public:
         }
         case Wertart::Strukturwert: {
             if (w->strukturname()) aus_ += *w->strukturname();
-            aus_ += f_.alternativ ? " {" : " { ";
             const auto& felder = w->inhalt->feldwerte;
+            // A struct without fields shows as its name alone.
+            if (felder.empty()) return;
+            aus_ += f_.alternativ ? " {" : " { ";
             for (size_t i = 0; i < felder.size(); ++i) {
                 trenner(i == 0);
                 aus_ += *felder[i].name;

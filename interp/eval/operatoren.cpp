@@ -144,6 +144,17 @@ Wert Deuter::verknuepfen(Operator op, const Wert& lw, const Wert& rw, Schritt& k
             return wahrheitswert(op == Operator::Gleich ? gleich : !gleich);
         }
         return unpassend();
+    case Wertart::Strukturwert:
+        // `derive(PartialEq)`: equal when every field is, in declaration order.
+        if (r.art == Wertart::Strukturwert && (op == Operator::Gleich || op == Operator::Ungleich)) {
+            const std::vector<Feldwert>& a = l.inhalt->feldwerte;
+            const std::vector<Feldwert>& b = r.inhalt->feldwerte;
+            bool gleich = a.size() == b.size();
+            for (size_t i = 0; gleich && i < a.size(); ++i)
+                gleich = verknuepfen(Operator::Gleich, a[i].wert, b[i].wert, k, zusammengesetzt).wahr;
+            return wahrheitswert(op == Operator::Gleich ? gleich : !gleich);
+        }
+        return unpassend();
     default: return unpassend();
     }
 }

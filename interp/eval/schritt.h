@@ -28,6 +28,9 @@ struct Literalplan {
     const Struktur* struktur = nullptr;
     const std::string* name = nullptr;
     std::vector<const std::string*> felder;
+    // Per field of the literal, its place in the declaration: a value keeps
+    // its fields in declaration order, however the literal lists them.
+    std::vector<int32_t> stellen;
 };
 
 // A function of the program, compiled.

@@ -203,7 +203,13 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         auto it = programm_.strukturen.find(k.text);
         if (it != programm_.strukturen.end()) plan.struktur = &it->second;
         plan.name = namen_.holen(k.text);
-        for (auto& kind : knoten.kinder) plan.felder.push_back(namen_.holen(kind->zusatz));
+        for (auto& kind : knoten.kinder) {
+            plan.felder.push_back(namen_.holen(kind->zusatz));
+            int32_t stelle = -1;
+            for (size_t i = 0; plan.struktur && i < plan.struktur->felder.size(); ++i)
+                if (plan.struktur->felder[i].name == kind->zusatz) stelle = int32_t(i);
+            plan.stellen.push_back(stelle);
+        }
         k.strukturplan = &plan;
         break;
     }

@@ -302,7 +302,15 @@ void Parser::attributLesen() {
     if (istWort("derive")) {
         weiter();
         erwarte("(");
+        static const char* const ableitbar[] = {"Debug", "Clone", "Copy", "PartialEq", "Eq",
+                                                "PartialOrd", "Ord", "Hash", "Default"};
         while (!istSymbol(")") && akt_.art != TokenArt::Dateiende) {
+            bool bekannt = false;
+            for (const char* a : ableitbar) bekannt = bekannt || istWort(a);
+            if (akt_.art == TokenArt::Name && !bekannt)
+                fehlerHier("error: `derive(" + akt_.text +
+                           ")` gibt es nicht -- ableiten lassen sich Debug, Clone, Copy, PartialEq, Eq, PartialOrd, "
+                           "Ord, Hash und Default");
             ableitungen_.push_back(erwarteName());
             if (!nimm(",")) break;
         }
