@@ -204,14 +204,14 @@ private:
         case Knotenart::Index:
             if (k.kinder.size() < 2 || !ortBauen(*k.kinder[0], o, elementLeihen)) return false;
             autoDeref(o);
-            if (elementLeihen) {
+            if (elementLeihen && !Typauskunft::istArray(ortTyp(o))) {
                 // The outer `IndexMut` reborrows what the inner one returned.
                 nutzen(*elementLeihen, k);
                 *elementLeihen = leihen(o, true, k);
                 a_.bloecke[block_].ereignisse.back().fuerElement = true;
             }
             nutzen(wert(*k.kinder[1]), k);
-            o.pfad.push_back({Pfadschritt::Art::Index, "", false});
+            o.pfad.push_back({Pfadschritt::Art::Index, "", false, Typauskunft::istArray(ortTyp(o))});
             return true;
         case Knotenart::Aufloesung: {
             if (k.kinder.empty() || !ortBauen(*k.kinder[0], o)) return false;

@@ -206,9 +206,10 @@ TypId Pruefer::schleife(const Knoten& k) {
                               "`" + zeigen(q) +
                                   "` lässt sich nicht durchlaufen -- ein Bereich zählt ganze Zahlen; für Kommazahlen "
                                   "zählt man ganzzahlig und rechnet den Wert aus dem Index");
-        } else if (t.art == Typart::Bereich || t.art == Typart::Vec || t.art == Typart::Iterator) {
+        } else if (t.art == Typart::Bereich || t.art == Typart::Vec || t.art == Typart::Iterator ||
+                   t.art == Typart::Array) {
             element = t.argumente[0];
-        } else if (t.art == Typart::Verweis && tabelle_[flach(t.argumente[0])].art == Typart::Vec) {
+        } else if (t.art == Typart::Verweis && istReihe(tabelle_[flach(t.argumente[0])].art)) {
             element = tabelle_.verweis(tabelle_[flach(t.argumente[0])].argumente[0], t.veraenderlich);
         } else if (t.art != Typart::Fehler && t.art != Typart::Variable) {
             typfehler::melden(quelle, "E0277",

@@ -30,6 +30,8 @@ bool hatMerkmal(const Typtabelle& tabelle, TypId id, Merkmal m) {
     case Typart::Ausgabestrom: return m == Merkmal::Debug;
     case Typart::Bereich: return (m == Merkmal::Clone || m == Merkmal::Debug || m == Merkmal::PartialEq) && element(m);
     case Typart::Iterator: return m == Merkmal::Clone || m == Merkmal::Debug;
+    case Typart::Array: return m != Merkmal::Display && element(m);
+    case Typart::Slice: return m != Merkmal::Display && m != Merkmal::Copy && m != Merkmal::Clone && element(m);
     case Typart::Struktur:
         // Exactly what `#[derive(..)]` names; Display never derives.
         return t.struktur && t.struktur->leitetAb(merkmalName(m));

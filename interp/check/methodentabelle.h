@@ -104,6 +104,7 @@ enum class Sigtyp : uint8_t {
     ErgebnisEinheit,   // Result<(), _>
     IterZeilen,        // an iterator over Result<String, _>
     ErgebnisZiel,      // `parse`: Result<T, _>, T given by `::<T>` or inferred
+    VecElement,        // `Vec<element>`
 };
 
 struct Methodeneintrag {

@@ -23,6 +23,11 @@ void Pruefer::namenAufloesen(const std::vector<const Struktur*>& strukturen,
     }
     for (; s < strukturen.size(); ++s)
         for (const Feld& feld : strukturen[s]->felder) typAus(feld.typ);
+    for (const auto& [name, c] : programm_.konstanten) {
+        typAus(c.typ);
+        std::vector<const std::string*> keine;
+        namenIn(*c.wert, keine);
+    }
 }
 
 void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
@@ -34,7 +39,7 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
     case Knotenart::Name: {
         for (const std::string* n : sicht)
             if (*n == k.text) return;
-        if (konstante(k.text) >= 0) return;
+        if (konstante(k.text) >= 0 || programm_.konstanten.count(k.text)) return;
         if (k.text == "self")
             typfehler::melden(k, "E0424",
                               "`self` gibt es nur in einer Methode, die `self`, `&self` oder `&mut self` als ersten "

@@ -79,6 +79,23 @@ private:
     TypId strukturliteral(const Knoten& k);
     TypId bereich(const Knoten& k);
 
+    // -- `const` items (konstantenwerte.cpp) --
+    // Each constant's value must have its written type.
+    void konstantenTypenPruefen();
+    // The integer value of a constant, computed from its initializer
+    // (literals, other constants, arithmetic); false when it has none.
+    bool konstantenwert(const std::string& name, int64_t& wert);
+    bool ganzzahlwert(const Knoten& k, int64_t& wert, int tiefe);
+
+    // -- arrays and slices (arrays.cpp) --
+    TypId arrayliteral(const Knoten& k, TypId erwartet);
+    // The length of `[x; n]` or `[T; n]`: a literal or a constant (E0435
+    // for a variable); -1 after a reported error.
+    int64_t arraylaenge(const Knoten& n);
+    // `v[a..b]` and its open forms on a Vec, array or slice: the slice `[T]`,
+    // which stands only where `ohneVerweisErlaubt` (see teilErlaubt_).
+    TypId teilstueck(const Knoten& k, TypId element, bool ohneVerweisErlaubt);
+
     // -- operators and casts (operatoren.cpp) --
     TypId zweistellig(const Knoten& k, Operator op, const Knoten& links, const Knoten& rechts, bool zuweisend);
     TypId einstellig(const Knoten& k, TypId erwartet);
@@ -162,4 +179,7 @@ private:
     TypId rueckgabetyp_ = -1;
     // Per enclosing loop: whether a `break` leaves it.
     std::vector<bool> schleifen_;
+    // The one node that may be a slice `v[a..b]` without a reference: the
+    // operand of `&`, a method's receiver, the base of an index.
+    const Knoten* teilErlaubt_ = nullptr;
 };

@@ -60,7 +60,7 @@ Typtabelle::Typtabelle() {
 }
 
 TypId Typtabelle::holen(const Typ& t) {
-    Schluessel s{t.art, t.zahl, t.veraenderlich, t.struktur, t.argumente};
+    Schluessel s{t.art, t.zahl, t.veraenderlich, t.struktur, t.argumente, t.laenge};
     auto it = interniert_.find(s);
     if (it != interniert_.end()) return it->second;
     typen_.push_back(t);
@@ -99,6 +99,14 @@ TypId Typtabelle::mitElement(Typart art, TypId element) {
     return holen(t);
 }
 
+TypId Typtabelle::array(TypId element, int64_t laenge) {
+    Typ t;
+    t.art = Typart::Array;
+    t.argumente.push_back(element);
+    t.laenge = laenge;
+    return holen(t);
+}
+
 std::string typAnzeigen(const Typtabelle& tabelle, TypId id) {
     const Typ& t = tabelle[id];
     auto arg = [&](size_t i) { return i < t.argumente.size() ? typAnzeigen(tabelle, t.argumente[i]) : "_"; };
@@ -123,6 +131,8 @@ std::string typAnzeigen(const Typtabelle& tabelle, TypId id) {
     case Typart::Verweis: return (t.veraenderlich ? "&mut " : "&") + arg(0);
     case Typart::Nie: return "!";
     case Typart::Fehler: return "{Fehler}";
+    case Typart::Array: return "[" + arg(0) + "; " + std::to_string(t.laenge) + "]";
+    case Typart::Slice: return "[" + arg(0) + "]";
     }
     return "?";
 }

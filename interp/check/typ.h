@@ -39,7 +39,12 @@ enum class Typart : uint8_t {
     Verweis,    // `&T` / `&mut T` (veraenderlich); argumente[0]: T
     Nie,        // `!`: return, break, continue, panic!
     Fehler,     // stands in after a reported error; agrees with everything
+    Array,      // `[T; N]`: argumente[0] the element, laenge N
+    Slice,      // `[T]`: only behind a reference, `&[T]`; argumente[0] the element
 };
+
+// Vec, arrays and slices: elements in a row, indexed by `usize`.
+inline bool istReihe(Typart a) { return a == Typart::Vec || a == Typart::Array || a == Typart::Slice; }
 
 enum class Variablenart : uint8_t { Allgemein, Ganz, Komma };
 
@@ -50,6 +55,7 @@ struct Typ {
     Variablenart variable = Variablenart::Allgemein;
     const Struktur* struktur = nullptr;
     std::vector<TypId> argumente;
+    int64_t laenge = 0;  // Array: the number of elements
 };
 
 // A constant of a number type, named by its path (`i32::MAX`,
@@ -82,10 +88,11 @@ public:
     TypId fehler() const { return fehler_; }
     TypId usize() { return zahl(Zahlart::Usize); }
     TypId verweis(TypId ziel, bool veraenderlich);
-    TypId mitElement(Typart art, TypId element);  // Vec, Option, Bereich, Iterator
+    TypId mitElement(Typart art, TypId element);  // Vec, Option, Bereich, Iterator, Slice
+    TypId array(TypId element, int64_t laenge);
 
 private:
-    using Schluessel = std::tuple<Typart, Zahlart, bool, const Struktur*, std::vector<TypId>>;
+    using Schluessel = std::tuple<Typart, Zahlart, bool, const Struktur*, std::vector<TypId>, int64_t>;
     std::vector<Typ> typen_;
     std::map<Schluessel, TypId> interniert_;
     TypId einheit_, bool_, char_, string_, str_, nie_, fehler_;

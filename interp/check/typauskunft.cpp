@@ -37,6 +37,8 @@ bool Typauskunft::istKopierbar(const std::string& typ) const {
     if (istVeraenderlicherVerweis(typ)) return false;
     if (istVerweis(typ)) return true;
     if (typ.compare(0, 7, "Option<") == 0) return istKopierbar(typ.substr(7, typ.size() - 8));
+    // An array is Copy when its element is; a slice `[T]` stands only behind a reference.
+    if (istArray(typ)) return istKopierbar(element(typ));
     if (typ == "String" || typ.compare(0, 4, "Vec<") == 0 || typ.compare(0, 5, "Iter<") == 0) return false;
     // A struct is Copy by `#[derive(Copy)]`; a name not known stays unknown.
     auto s = programm_.strukturen.find(typ);
@@ -54,8 +56,23 @@ std::string Typauskunft::ziel(const std::string& typ) {
 }
 
 std::string Typauskunft::element(const std::string& typ) {
+    if (!typ.empty() && typ[0] == '[' && typ.back() == ']') {
+        // `[T; N]` or `[T]`: the element ends at the last `;` outside brackets.
+        int tiefe = 0;
+        size_t ende = typ.size() - 1;
+        for (size_t i = 1; i + 1 < typ.size(); ++i) {
+            if (typ[i] == '[' || typ[i] == '<') ++tiefe;
+            if (typ[i] == ']' || typ[i] == '>') --tiefe;
+            if (typ[i] == ';' && tiefe == 0) ende = i;
+        }
+        return typ.substr(1, ende - 1);
+    }
     if (typ.compare(0, 4, "Vec<") != 0 || typ.back() != '>') return "";
     return typ.substr(4, typ.size() - 5);
+}
+
+bool Typauskunft::istArray(const std::string& typ) {
+    return !typ.empty() && typ[0] == '[' && typ.back() == ']' && typ.find(';') != std::string::npos;
 }
 
 }  // namespace pruefung

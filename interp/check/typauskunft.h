@@ -36,8 +36,10 @@ public:
     static bool istVeraenderlicherVerweis(const std::string& typ) { return typ.compare(0, 5, "&mut ") == 0; }
     // `&T` and `&mut T` to `T`; anything else unchanged.
     static std::string ziel(const std::string& typ);
-    // `Vec<T>` to `T`; "" when not a vector.
+    // `Vec<T>`, `[T; N]` and `[T]` to `T`; "" for any other type.
     static std::string element(const std::string& typ);
+    // `[T; N]`: indexing it names a place of its own, no `IndexMut` call.
+    static bool istArray(const std::string& typ);
 
 private:
     const Programm& programm_;

@@ -32,6 +32,7 @@ void Pruefer::allesPruefen() {
               [](const Funktion* a, const Funktion* b) { return a->zeile < b->zeile; });
     namenAufloesen(strukturen, funktionen);
     for (const Struktur* s : strukturen) ableitungenPruefen(*s);
+    konstantenTypenPruefen();
     for (const Funktion* f : funktionen) {
         for (const Parameter& p : f->parameter) typen_.parameter[&p] = typAus(p.typ);
         typen_.rueckgabe[f] = f->rueckgabetyp.zeile == 0 ? tabelle_.einheit() : typAus(f->rueckgabetyp);

@@ -94,7 +94,8 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
     case Knotenart::If: return ifAuswerten(k);
     case Knotenart::Match: return matchAuswerten(k);
     case Knotenart::Umwandlung: return umwandeln(k);
-    case Knotenart::VecMakro: return vecMakro(k);
+    case Knotenart::VecMakro:
+    case Knotenart::Arrayliteral: return vecMakro(k);
     case Knotenart::Bereich: bereichFehler(k);
     case Knotenart::Strukturliteral: return strukturliteral(k);
     case Knotenart::Makro: return makro(k);
@@ -112,6 +113,7 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
 }
 
 Wert Deuter::indexLesen(Schritt& k) {
+    if (k.kind[1]->art == Knotenart::Bereich) return teilstueckLesen(k);
     Wert b = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (b.art == Wertart::Verweis && b.ziel()) {

@@ -16,6 +16,8 @@ void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
 Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
     Zelle* z = zelleVon(k);
     if (!z && istKonstante(k)) return k.literal;
+    // A `const` item whose value is made anew at each use, as Rust inlines it.
+    if (!z && k.kind[0]) return auswerten(*k.kind[0], true);
     if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
     if (z->verschoben)
         fehlerAn(k, "error[E0382]: `" + k.text +
@@ -36,6 +38,7 @@ Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
 }
 
 Wert Deuter::ausleihenVon(Schritt& x, bool mut, Schritt& k) {
+    if (x.art == Knotenart::Index && x.kind[1]->art == Knotenart::Bereich) return teilstueckAusleihen(x, mut, k);
     if (x.art == Knotenart::Name) {
         Zelle* z = zelleVon(x);
         if (!z) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");

@@ -48,7 +48,8 @@ void Deuter::kopierenMarkieren(const Knoten& knoten, Schritt& k) const {
         k.art != Knotenart::Aufloesung)
         return;
     const TypId t = typen_.von(knoten);
-    k.kopieren = typen_.tabelle[t].art == Typart::Struktur && typen_.istCopy(t);
+    const Typart art = typen_.tabelle[t].art;
+    k.kopieren = (art == Typart::Struktur || art == Typart::Array) && typen_.istCopy(t);
     // The base of `.feld` and `[..]` is only looked into, never kept.
     if ((k.art == Knotenart::Index || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
         k.kind[0]->kopieren = false;
@@ -94,6 +95,8 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         if (k.platz < 0 && zahlkonstanteSuchen(k.text, c)) {
             k.literal = istGanzart(c.art) ? ganzzahl(c.ganz) : kommazahl(c.komma);
             k.rein = false;
+        } else if (k.platz < 0 && programm_.konstanten.count(k.text)) {
+            konstanteEinsetzen(k);
         }
         k.zahlweg = zahlwegWaehlen(k);
         return &k;
@@ -231,6 +234,35 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     kopierenMarkieren(knoten, k);
     k.zahlweg = zahlwegWaehlen(k);
     return &k;
+}
+
+// `const` items. Rust puts a constant's value wherever its name stands; a
+// number, bool or text becomes the literal of that name, any other value
+// (an array, a struct) is made anew from the initializer at each use.
+Schritt* Deuter::konstanteUebersetzen(const std::string& name) {
+    auto it = konstanten_.find(name);
+    if (it != konstanten_.end()) return it->second;
+    // The type check refused constants that depend on themselves.
+    Sicht leer;
+    Schritt* s = uebersetzen(*programm_.konstanten.at(name).wert, leer);
+    konstanten_[name] = s;
+    return s;
+}
+
+void Deuter::konstanteEinsetzen(Schritt& k) {
+    Schritt& wert = *konstanteUebersetzen(k.text);
+    k.rein = false;
+    Zahl z;
+    if (wert.zahlweg && zahlLesen(wert, z)) {
+        k.literal = zahlwert(z);
+    } else if (wert.art == Knotenart::Wahrheitswert) {
+        k.literal = wert.literal;
+    } else if (wert.art == Knotenart::Zeichenkette) {
+        k.literal = textLiteral(wert);
+    } else {
+        k.kinder.push_back(&wert);
+        k.kind[0] = &wert;
+    }
 }
 
 // Running `main`

@@ -45,6 +45,7 @@ enum class Knotenart : int32_t {
     Continue = 28,
     Return = 29,
     Makro = 30,
+    Arrayliteral = 31,  // `[a, b, c]`, or `[x; n]` (mitAnzahl); children as VecMakro's
 };
 
 // The operator of a Zweistellig, Einstellig or compound Zuweisung node.
@@ -86,14 +87,19 @@ enum class Makroart : uint8_t {
 };
 
 // A type as written: a name with its arguments (`i64`, `Vec<String>`), `()`
-// (the name "()"), or a reference `&T` / `&mut T` whose target is
-// argumente[0] (the name is then empty).
+// (the name "()"), a reference `&T` / `&mut T` whose target is
+// argumente[0] (the name is then empty), or an array `[T; N]` / slice `[T]`
+// (the name "[]", the element argumente[0]).
 struct Typausdruck {
     std::string name;
     bool verweis = false;
     bool veraenderlich = false;  // `&mut`
     std::vector<Typausdruck> argumente;
     std::string lebensdauer;  // a reference's lifetime as written (`'a`); empty: elided
+    // An array's length: a number (laenge) or the name of a constant
+    // (laengenname); both unset for a slice.
+    int64_t laenge = -1;
+    std::string laengenname;
     int32_t zeile = 0;  // where it begins; 0: no type was written
     int32_t spalte = 0;
 };
@@ -102,6 +108,11 @@ struct Typausdruck {
 inline std::string typText(const Typausdruck& t) {
     if (t.verweis)
         return (t.veraenderlich ? "&mut " : "&") + (t.argumente.empty() ? std::string() : typText(t.argumente[0]));
+    if (t.name == "[]") {
+        const std::string element = t.argumente.empty() ? std::string() : typText(t.argumente[0]);
+        if (t.laenge < 0 && t.laengenname.empty()) return "[" + element + "]";
+        return "[" + element + "; " + (t.laengenname.empty() ? std::to_string(t.laenge) : t.laengenname) + "]";
+    }
     std::string s = t.name;
     if (!t.argumente.empty()) {
         s += '<';
@@ -126,6 +137,7 @@ struct Knoten {
     bool wahr = false;            // Wahrheitswert: the literal's value
     bool ohneSemikolon = false;   // Ausdrucksanweisung: no `;`, so it gives the block's value
     bool einschliesslich = false;  // Bereich: `a..=b`
+    bool offen = false;            // Bereich inside `[..]`: `a..` has no end (one child only)
     bool mitAnzahl = false;       // VecMakro: `vec![x; n]`
     // The text as written: name, path, method, field, operator, cast type,
     // string literal, output template.
@@ -210,9 +222,20 @@ struct Struktur {
     }
 };
 
+// A `const` item, at the top level or in a function's block (where it is
+// an item all the same, named for the whole program).
+struct Konstante {
+    std::string name;
+    Typausdruck typ;
+    KnotenZeiger wert;
+    int32_t zeile = 0;  // of `const`
+    int32_t spalte = 0;
+};
+
 // The program's top-level items. A later definition with the same name
 // replaces the earlier one.
 struct Programm {
+    std::map<std::string, Konstante> konstanten;
     std::map<std::string, Funktion> funktionen;
     std::map<std::string, Struktur> strukturen;
     // Every path a `use` brings in, groups spelled out: `use std::io::{self,

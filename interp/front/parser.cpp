@@ -101,6 +101,7 @@ void Parser::tiefer() {
 // ---- top level and items ----------------------------------------------------
 
 void Parser::programmLesen(Programm& programm) {
+    programm_ = &programm;
     try {
         while (akt_.art != TokenArt::Dateiende) {
             // An attribute belongs to the item right after it.
@@ -124,6 +125,8 @@ void Parser::programmLesen(Programm& programm) {
                 erwarte(";");
             } else if (istWort("impl")) {
                 implLesen(programm);
+            } else if (istWort("const")) {
+                konstanteLesen(programm);
             } else if (istSymbol("#")) {
                 attributLesen();
                 continue;
@@ -250,6 +253,20 @@ Typausdruck Parser::typLesen() {
         typ.name = "()";
         return typ;
     }
+    if (nimm("[")) {
+        typ.name = "[]";
+        typ.argumente.push_back(typLesen());
+        if (nimm(";")) {
+            if (akt_.art == TokenArt::Ganzzahl) {
+                typ.laenge = akt_.ganz;
+                weiter();
+            } else {
+                typ.laengenname = erwarteName();
+            }
+        }
+        erwarte("]");
+        return typ;
+    }
     typ.name = erwarteName();
     // A path names its last part's type: `std::string::String`.
     while (nimm("::")) {
@@ -270,6 +287,22 @@ Typausdruck Parser::typLesen() {
         erwarte(">");
     }
     return typ;
+}
+
+void Parser::konstanteLesen(Programm& programm) {
+    Konstante c;
+    c.zeile = akt_.zeile;
+    c.spalte = akt_.spalte;
+    weiter();
+    c.name = erwarteName();
+    if (!istSymbol(":")) fehlerHier("error: eine Konstante braucht ihren Typ: `const " + c.name + ": i32 = ...;`");
+    weiter();
+    c.typ = typLesen();
+    erwarte("=");
+    c.wert = ausdruckLesen(false);
+    erwarte(";");
+    std::string name = c.name;
+    programm.konstanten[name] = std::move(c);
 }
 
 void Parser::implLesen(Programm& programm) {
@@ -471,6 +504,13 @@ KnotenZeiger Parser::anweisungLesen() {
     }
     if (istWort("fn") || istWort("struct"))
         fehlerHier("error: `fn` und `struct` stehen ganz außen, nicht in einem Block");
+    if (istWort("const") && programm_) {
+        // An item, not a statement: it leaves nothing in the block.
+        konstanteLesen(*programm_);
+        KnotenZeiger k = neuerKnoten(Knotenart::Ausdrucksanweisung, zeile, spalte);
+        kindAnhaengen(*k, neuerKnoten(Knotenart::Block, zeile, spalte));
+        return k;
+    }
 
     // A statement that begins with `if`, `match` or a block is that construct
     // alone: `if c { .. }` followed by `*r = 5;` or `-x` on the next line are
@@ -619,7 +659,11 @@ KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
         }
         weiter();
         kindAnhaengen(*k, std::move(links));
-        kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
+        // `v[a..]`: a range that runs to the end (only an index takes it).
+        if (b == kBereich && istSymbol("]"))
+            k->offen = true;
+        else
+            kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
         links = std::move(k);
         linksGebunden = b;
     }
@@ -702,7 +746,7 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             KnotenZeiger neu = neuerKnoten(Knotenart::Index, akt_.zeile, akt_.spalte);
             weiter();
             kindAnhaengen(*neu, std::move(k));
-            kindAnhaengen(*neu, ausdruckLesen(false));
+            kindAnhaengen(*neu, indexLesen());
             erwarte("]");
             k = std::move(neu);
         } else if (istSymbol("(") && k->art == Knotenart::Name) {
@@ -762,6 +806,7 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
         erwarte(")");
         return e;
     }
+    if (istSymbol("[")) return arrayLesen();
     if (istSymbol("{")) return blockLesen();
     if (istWort("if")) return ifLesen();
     if (istWort("match")) return matchLesen();
@@ -815,6 +860,47 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
     return k;
 }
 
+KnotenZeiger Parser::indexLesen() {
+    const int32_t zeile = akt_.zeile;
+    const int32_t spalte = akt_.spalte;
+    if (!istSymbol("..") && !istSymbol("..=")) return ausdruckLesen(false);
+    // `..b` and `..` start at 0.
+    KnotenZeiger bereich = neuerKnoten(Knotenart::Bereich, zeile, spalte);
+    KnotenZeiger anfang = neuerKnoten(Knotenart::Ganzzahl, zeile, spalte);
+    anfang->literaltyp = "usize";
+    bereich->einschliesslich = istSymbol("..=");
+    weiter();
+    kindAnhaengen(*bereich, std::move(anfang));
+    if (istSymbol("]"))
+        bereich->offen = true;
+    else
+        kindAnhaengen(*bereich, ausdruckLesen(false));
+    return bereich;
+}
+
+KnotenZeiger Parser::arrayLesen() {
+    KnotenZeiger k = neuerKnoten(Knotenart::Arrayliteral, akt_.zeile, akt_.spalte);
+    weiter();
+    elementeLesen(*k, "]");
+    return k;
+}
+
+void Parser::elementeLesen(Knoten& k, const char* zu) {
+    if (!istSymbol(zu)) {
+        kindAnhaengen(k, ausdruckLesen(false));
+        if (nimm(";")) {
+            k.mitAnzahl = true;
+            kindAnhaengen(k, ausdruckLesen(false));
+        } else {
+            while (nimm(",")) {
+                if (istSymbol(zu)) break;
+                kindAnhaengen(k, ausdruckLesen(false));
+            }
+        }
+    }
+    erwarte(zu);
+}
+
 KnotenZeiger Parser::vecMakroLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::VecMakro, akt_.zeile, akt_.spalte);
     weiter();
@@ -825,19 +911,7 @@ KnotenZeiger Parser::vecMakroLesen() {
     } else {
         erwarte("(");
     }
-    if (!istSymbol(zu)) {
-        kindAnhaengen(*k, ausdruckLesen(false));
-        if (nimm(";")) {
-            k->mitAnzahl = true;
-            kindAnhaengen(*k, ausdruckLesen(false));
-        } else {
-            while (nimm(",")) {
-                if (istSymbol(zu)) break;
-                kindAnhaengen(*k, ausdruckLesen(false));
-            }
-        }
-    }
-    erwarte(zu);
+    elementeLesen(*k, zu);
     return k;
 }
 

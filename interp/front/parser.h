@@ -29,6 +29,8 @@ public:
     // The rest of a `use` after `praefix` (which ends in `::` or is empty).
     void importLesen(const std::string& praefix, std::vector<std::string>& importe);
     Struktur strukturLesen();
+    // `const NAME: T = wert;`, entered into `programm`.
+    void konstanteLesen(Programm& programm);
     // An `impl` block: its functions enter `programm` by their paths.
     void implLesen(Programm& programm);
     // An outer attribute `#[..]`; the traits of a `derive` are kept for the
@@ -87,6 +89,14 @@ private:
     // At `name = ...` inside a macro's arguments.
     bool istBenanntesArgument() const;
     KnotenZeiger vecMakroLesen();
+    // `[a, b]` or `[x; n]`.
+    KnotenZeiger arrayLesen();
+    // The elements of `vec![..]` or `[..]` (`a, b,` or `x; n`) up to and
+    // including the closing `zu`.
+    void elementeLesen(Knoten& k, const char* zu);
+    // What stands in `v[..]`: an index, or a range that may lack its start
+    // (`..b`, `..`) or its end (`a..`).
+    KnotenZeiger indexLesen();
     // Arguments after "(" up to and including ")".
     void argumenteLesen(Knoten& ziel);
     // `<'a, 'b>` after an item's name; empty when there is none.
@@ -103,6 +113,7 @@ private:
     Token akt_;
     size_t vorigesEnde_ = 0;  // where the token before akt_ ends in the source
     int tiefe_ = 0;
+    Programm* programm_ = nullptr;         // while programmLesen runs: where items go
     std::string selbsttyp_;                // inside an `impl`: its type
     std::vector<std::string> ableitungen_;  // from `#[derive(..)]`, for the next item
 };

@@ -44,6 +44,7 @@ const char* artName(Knotenart a) {
     case Knotenart::Continue: return "Continue";
     case Knotenart::Return: return "Return";
     case Knotenart::Makro: return "Makro";
+    case Knotenart::Arrayliteral: return "Arrayliteral";
     }
     return "?";
 }
@@ -366,7 +367,7 @@ TEST(syntaxfehler) {
         {"fn f(&self) {}", "1:6 error: `self` gibt es nur als erster Parameter einer Methode in einem `impl`"},
         {"fn f(self) {}", "1:6 error: `self` gibt es nur als erster Parameter einer Methode in einem `impl`"},
         {"fn f(mut 1: i64) {}", "1:10 error: hier wird ein Name erwartet"},
-        {"fn f(a: &[i64]) {}", "1:10 error: hier wird ein Name erwartet"},
+        {"fn f(a: &[i64; ]) {}", "1:16 error: hier wird ein Name erwartet"},
         {"fn f(a: (i64, i64)) {}", "1:10 error: hier fehlt `)`, gefunden: `i64`"},
         {"fn f() -> Vec<i64 {}", "1:19 error: hier fehlt `>`, gefunden: `{`"},
         {"fn f() i64 {}", "1:8 error: hier fehlt `{`, gefunden: `i64`"},
