@@ -62,9 +62,16 @@ bool istLeihendeMethode(const std::string& m) {
     const Methodeneintrag* e = methodenSuchen(m, n);
     for (size_t i = 0; i < n; ++i)
         if (e[i].ergebnis == Sigtyp::IterVerweis || e[i].ergebnis == Sigtyp::StrVerweis ||
-            e[i].ergebnis == Sigtyp::ElementVerweis)
+            e[i].ergebnis == Sigtyp::ElementVerweis || e[i].ergebnis == Sigtyp::IterVerweisMut)
             return true;
     return false;
+}
+
+// Of those, the ones whose result borrows it `&mut` (`iter_mut`).
+bool leihtVeraenderlich(const std::string& m) {
+    size_t n = 0;
+    const Methodeneintrag* e = methodenSuchen(m, n);
+    return n > 0 && e[0].ergebnis == Sigtyp::IterVerweisMut;
 }
 
 class Bauer {
@@ -429,7 +436,7 @@ private:
                 nutzen(argumente, k);
                 return {};
             }
-            if (istLeihendeMethode(m)) return leihen(o, false, k, m);
+            if (istLeihendeMethode(m)) return leihen(o, leihtVeraenderlich(m), k, m);
             bool kopie = typen_.istKopierbar(ortTyp(o)) && !ortTyp(o).empty();
             zugriff(kopie ? Zugriffsart::Lesen : Zugriffsart::Gemeinsam, o, k).methode = m;
         } else {

@@ -221,6 +221,7 @@ TypId Pruefer::methode(const Knoten& k) {
         case Sigtyp::IterZeilen:
             return tabelle_.mitElement(Typart::Iterator, tabelle_.mitElement(Typart::Result, tabelle_.string()));
         case Sigtyp::VecElement: return tabelle_.mitElement(Typart::Vec, element);
+        case Sigtyp::IterVerweisMut: return tabelle_.mitElement(Typart::Iterator, tabelle_.verweis(element, true));
         case Sigtyp::ErgebnisZiel: {
             const TypId ziel = k.typangabe ? typAus(*k.typangabe) : tabelle_.neueVariable(Variablenart::Allgemein);
             parseziele_.push_back(Parseziel{&k, ziel});

@@ -60,6 +60,10 @@ bool Pruefer::anweisung(const Knoten& k, bool letzte, TypId& wert) {
         if (a != Knotenart::Name && a != Knotenart::Index && a != Knotenart::Feldzugriff &&
             a != Knotenart::Aufloesung)
             typfehler::melden(k, "E0070", "links von `" + k.text + "` steht nichts, dem sich etwas zuweisen lässt");
+        if (a == Knotenart::Name && !suchen(ziel.text) && programm_.konstanten.count(ziel.text))
+            typfehler::melden(k, "E0070",
+                              "`" + ziel.text + "` ist eine Konstante und bekommt keinen neuen Wert -- für einen "
+                              "veränderlichen Wert nimm `let mut`");
         if (k.op == Operator::Keiner) {
             const TypId typ = ausdruck(ziel);
             angleichen(typ, ausdruck(*k.kinder[1], typ), *k.kinder[1]);

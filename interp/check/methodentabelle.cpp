@@ -30,6 +30,7 @@ const Methodeneintrag kMethoden[] = {
     {"is_empty", M::IsEmpty, E::Text, false, 0, {}, S::Bool},
     {"iter", M::Selbst, E::Vec, false, 0, {}, S::IterVerweis},
     {"into_iter", M::Selbst, E::Vec, false, 0, {}, S::IterElement},
+    {"iter_mut", M::IterMut, E::Vec, false, 0, {}, S::IterVerweisMut},
     {"as_str", M::Selbst, E::String, false, 0, {}, S::StrVerweis},
     // A copy of the elements, not the same Vec.
     {"to_vec", M::Clone, E::Vec, false, 0, {}, S::VecElement},

@@ -63,6 +63,7 @@ enum class Methode : uint8_t {
     Unwrap,
     Expect,
     Parse,
+    IterMut,  // `iter_mut`: the receiver borrowed `&mut`
 };
 
 // What a method is called on (after auto-deref).
@@ -105,6 +106,7 @@ enum class Sigtyp : uint8_t {
     IterZeilen,        // an iterator over Result<String, _>
     ErgebnisZiel,      // `parse`: Result<T, _>, T given by `::<T>` or inferred
     VecElement,        // `Vec<element>`
+    IterVerweisMut,    // an iterator over `&mut` to the elements
 };
 
 struct Methodeneintrag {

@@ -85,7 +85,10 @@ private:
     // The integer value of a constant, computed from its initializer
     // (literals, other constants, arithmetic); false when it has none.
     bool konstantenwert(const std::string& name, int64_t& wert);
-    bool ganzzahlwert(const Knoten& k, int64_t& wert, int tiefe);
+    // The value of an integer constant expression computed in type `art`
+    // (Keine: exactly); `grund` says why there is none ("" when it is not
+    // constant, else the overflow or the division by zero).
+    bool ganzzahlwert(const Knoten& k, int64_t& wert, int tiefe, Zahlart art, std::string& grund);
 
     // -- arrays and slices (arrays.cpp) --
     TypId arrayliteral(const Knoten& k, TypId erwartet);

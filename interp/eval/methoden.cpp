@@ -203,6 +203,18 @@ const std::string* Deuter::textLesen(Schritt& argument, Schritt& k, std::string&
 }
 
 Wert Deuter::lesend(Schritt& k) {
+    if (k.methode == Methode::IterMut) {
+        // `&mut` to the elements' owner: the receiver, or what it refers to.
+        Schritt& e = *k.kind[0];
+        Zelle* z = e.art == Knotenart::Name ? zelleVon(e) : nullptr;
+        Wert r = z && z->wert.art == Wertart::Verweis ? z->wert : ausleihenVon(e, true, k);
+        SPRUNG_PRUEFEN();
+        while (r.art == Wertart::Verweis && r.ziel() && zielwert(r, k).art == Wertart::Verweis) {
+            Wert innen = zielwert(r, k);
+            r = std::move(innen);
+        }
+        return r;
+    }
     Wert w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (w.art == Wertart::Verweis && w.ziel()) {
