@@ -63,9 +63,17 @@ bool istLeihendeMethode(const std::string& m) {
     const Methodeneintrag* e = methodenSuchen(m, n);
     for (size_t i = 0; i < n; ++i)
         if (e[i].ergebnis == Sigtyp::IterVerweis || e[i].ergebnis == Sigtyp::StrVerweis ||
-            e[i].ergebnis == Sigtyp::ElementVerweis || e[i].ergebnis == Sigtyp::OptionElementVerweis)
+            e[i].ergebnis == Sigtyp::ElementVerweis || e[i].ergebnis == Sigtyp::OptionElementVerweis ||
+            e[i].ergebnis == Sigtyp::IterVerweisMut)
             return true;
     return false;
+}
+
+// Of those, the ones whose result borrows it `&mut` (`iter_mut`).
+bool leihtVeraenderlich(const std::string& m) {
+    size_t n = 0;
+    const Methodeneintrag* e = methodenSuchen(m, n);
+    return n > 0 && e[0].ergebnis == Sigtyp::IterVerweisMut;
 }
 
 // Methods that take their receiver by value: `unwrap`, `expect`, `unwrap_or`.
@@ -211,14 +219,14 @@ private:
         case Knotenart::Index:
             if (k.kinder.size() < 2 || !ortBauen(*k.kinder[0], o, elementLeihen)) return false;
             autoDeref(o);
-            if (elementLeihen) {
+            if (elementLeihen && !Typauskunft::istArray(ortTyp(o))) {
                 // The outer `IndexMut` reborrows what the inner one returned.
                 nutzen(*elementLeihen, k);
                 *elementLeihen = leihen(o, true, k);
                 a_.bloecke[block_].ereignisse.back().fuerElement = true;
             }
             nutzen(wert(*k.kinder[1]), k);
-            o.pfad.push_back({Pfadschritt::Art::Index, "", false});
+            o.pfad.push_back({Pfadschritt::Art::Index, "", false, Typauskunft::istArray(ortTyp(o))});
             return true;
         case Knotenart::Aufloesung: {
             if (k.kinder.empty() || !ortBauen(*k.kinder[0], o)) return false;
@@ -419,6 +427,7 @@ private:
 
     Traeger methode(const Knoten& k) {
         if (k.kinder.empty()) return {};
+        if (const Funktion* f = typen_.methode(k)) return eigeneMethode(k, *f);
         const Knoten& empfaenger = *k.kinder[0];
         const std::string& m = k.text;
         Ort o;
@@ -439,7 +448,7 @@ private:
                 nutzen(argumente, k);
                 return {};
             }
-            if (istLeihendeMethode(m)) return leihen(o, false, k, m);
+            if (istLeihendeMethode(m)) return leihen(o, leihtVeraenderlich(m), k, m);
             if (istVerbrauchendeMethode(m)) {
                 // `unwrap` and its kin take the Option or Result by value.
                 Traeger t = ortWert(o, k, false);
@@ -457,6 +466,43 @@ private:
             nutzen(t, k);
         }
         for (size_t i = 1; i < k.kinder.size(); ++i) nutzen(wert(*k.kinder[i]), k);
+        return {};
+    }
+
+    // A method of the program: the receiver is borrowed as its `self` says
+    // (`&mut self` two-phase, after the arguments, as rustc's autoref) or
+    // moved; a result that can hold a reference borrows from all of them.
+    Traeger eigeneMethode(const Knoten& k, const Funktion& f) {
+        const Knoten& empfaenger = *k.kinder[0];
+        auto argumente = [&] {
+            Traeger alle;
+            for (size_t i = 1; i < k.kinder.size(); ++i) {
+                const bool umleihen = i < f.parameter.size() && f.parameter[i].istVerweis;
+                vereinigen(alle, wert(*k.kinder[i], umleihen));
+            }
+            return alle;
+        };
+        Traeger alle;
+        Ort o;
+        if (istOrtform(empfaenger) && ortBauen(empfaenger, o)) {
+            autoDeref(o);
+            if (f.empfang == Empfang::Wert) {
+                vereinigen(alle, ortWert(o, empfaenger, false));
+                vereinigen(alle, argumente());
+            } else if (f.empfang == Empfang::VeraenderlicherVerweis) {
+                Traeger a = argumente();
+                vereinigen(alle, leihen(o, true, k, k.text));
+                vereinigen(alle, a);
+            } else {
+                vereinigen(alle, leihen(o, false, k, k.text));
+                vereinigen(alle, argumente());
+            }
+        } else {
+            vereinigen(alle, wert(empfaenger, true));
+            vereinigen(alle, argumente());
+        }
+        if (f.rueckgabetyp.zeile && Typauskunft::kannVerweisTragen(typen_.von(k))) return halten(alle, k);
+        nutzen(alle, k);
         return {};
     }
 

@@ -22,6 +22,7 @@ struct Pfadschritt {
     enum class Art : uint8_t { Feld, Index, Deref } art;
     std::string feld;              // Feld
     bool veraenderlich = false;    // Deref: through `&mut`
+    bool imArray = false;          // Index: into an array, part of its owner as a field is (no `IndexMut`)
 };
 
 // A place: a variable and the steps from it.

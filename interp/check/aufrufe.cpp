@@ -122,7 +122,7 @@ bool nimmt(Empfaenger e, const Typtabelle& tabelle, TypId t) {
     const Typ& x = tabelle[t];
     const bool ganz = x.art == Typart::Ganzzahl, komma = x.art == Typart::Kommazahl;
     switch (e) {
-    case Empfaenger::Vec: return x.art == Typart::Vec;
+    case Empfaenger::Vec: return istReihe(x.art);
     case Empfaenger::String: return x.art == Typart::String;
     case Empfaenger::Text: return x.art == Typart::String || x.art == Typart::Str;
     case Empfaenger::Ganzzahl: return ganz;
@@ -154,6 +154,7 @@ void Pruefer::parsezielVerlangen(TypId t) {
 }
 
 TypId Pruefer::methode(const Knoten& k) {
+    teilErlaubt_ = k.kinder[0].get();
     const TypId empfaenger = ausdruck(*k.kinder[0]);
     const TypId basis = tief(ohneVerweise(empfaenger));
     const Typ b = tabelle_[basis];
@@ -180,13 +181,24 @@ TypId Pruefer::methode(const Knoten& k) {
                               "die Methode `" + k.text + "` braucht einen bestimmten Zahltyp, `" + zeigen(basis) +
                                   "` ist keiner -- schreibe den Typ dazu, etwa `let x: f64 = 2.0;`");
     }
+    TypId eigenes = -1;
+    if (eigeneMethode(k, basis, eigenes)) return eigenes;
     const Methodeneintrag* e = nullptr;
+    // Arrays and slices keep their length: of the Vec's changing methods
+    // they have only those that leave it (`swap`, `sort`).
+    const bool festeLaenge = b.art == Typart::Array || b.art == Typart::Slice;
     for (size_t i = 0; i < anzahl && !e; ++i)
-        if (nimmt(eintraege[i].empfaenger, tabelle_, basis)) e = &eintraege[i];
+        if (nimmt(eintraege[i].empfaenger, tabelle_, basis) &&
+            !(festeLaenge && eintraege[i].veraendernd && eintraege[i].code != Methode::Swap &&
+              eintraege[i].code != Methode::Sort))
+            e = &eintraege[i];
     if (!e) {
         // `clone` of a reference to something not Clone copies the reference.
         if (k.text == "clone" && tabelle_[flach(empfaenger)].art == Typart::Verweis) return flach(empfaenger);
-        typfehler::melden(k, "E0599", "`" + zeigen(basis) + "` hat keine Methode `" + k.text + "`");
+        const bool klonen = k.text == "clone" && b.art == Typart::Struktur;
+        typfehler::melden(k, "E0599",
+                          "`" + zeigen(basis) + "` hat keine Methode `" + k.text + "`" +
+                              (klonen ? " -- schreibe `#[derive(Clone)]` über die Struktur" : ""));
     }
     const TypId element = b.argumente.empty() ? tabelle_.fehler() : b.argumente[0];
     auto typVon = [&](Sigtyp s) -> TypId {
@@ -217,6 +229,8 @@ TypId Pruefer::methode(const Knoten& k) {
         case Sigtyp::IterZeilen:
             return tabelle_.mitElement(Typart::Iterator,
                                        tabelle_.ergebnis(tabelle_.string(), tabelle_.einfach(Typart::EinAusFehler)));
+        case Sigtyp::VecElement: return tabelle_.mitElement(Typart::Vec, element);
+        case Sigtyp::IterVerweisMut: return tabelle_.mitElement(Typart::Iterator, tabelle_.verweis(element, true));
         case Sigtyp::ErgebnisZiel: {
             const TypId ziel = k.typangabe ? typAus(*k.typangabe) : tabelle_.neueVariable(Variablenart::Allgemein);
             const TypId fehler = tabelle_.neueVariable(Variablenart::Allgemein);

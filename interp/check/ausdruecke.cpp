@@ -53,10 +53,12 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
     case Knotenart::Feldzugriff: return feld(k);
     case Knotenart::Einstellig: return einstellig(k, erwartet);
     case Knotenart::Zweistellig: return zweistellig(k, k.op, *k.kinder[0], *k.kinder[1], false);
+    case Knotenart::Arrayliteral: return arrayliteral(k, erwartet);
     case Knotenart::Ausleihe: {
         TypId ziel = -1;
         if (erwartet >= 0 && tabelle_[flach(erwartet)].art == Typart::Verweis)
             ziel = tabelle_[flach(erwartet)].argumente[0];
+        teilErlaubt_ = k.kinder[0].get();
         return tabelle_.verweis(ausdruck(*k.kinder[0], ziel), k.mut);
     }
     case Knotenart::Aufloesung: return aufloesung(k);
@@ -123,12 +125,16 @@ TypId Pruefer::konstante(const std::string& t) {
 
 TypId Pruefer::name(const Knoten& k) {
     if (const Bindung* b = suchen(k.text)) return b->typ;
+    auto c = programm_.konstanten.find(k.text);
+    if (c != programm_.konstanten.end()) return typAus(c->second.typ);
     const TypId t = konstante(k.text);
     // An unknown name was reported before the type check began.
     return t >= 0 ? t : tabelle_.fehler();
 }
 
 TypId Pruefer::index(const Knoten& k) {
+    const bool ohneVerweisErlaubt = teilErlaubt_ == &k;
+    teilErlaubt_ = k.kinder[0].get();
     const TypId behaelter = ohneVerweise(ausdruck(*k.kinder[0]));
     const Typ b = tabelle_[behaelter];
     if (b.art == Typart::Fehler) {
@@ -141,10 +147,11 @@ TypId Pruefer::index(const Knoten& k) {
                           "`" + zeigen(behaelter) +
                               "` lässt sich nicht mit einer Zahl indizieren -- ein Zeichen ist in UTF-8 ein bis vier "
                               "Bytes lang");
-    if (b.art != Typart::Vec)
+    if (!istReihe(b.art))
         typfehler::melden(k, "E0608", "`" + zeigen(behaelter) + "` lässt sich nicht mit `[..]` indizieren");
     const TypId element = b.argumente[0];
     const Knoten& stelle = *k.kinder[1];
+    if (stelle.art == Knotenart::Bereich) return teilstueck(k, element, ohneVerweisErlaubt);
     if (stelle.art == Knotenart::Einstellig && stelle.op == Operator::Minus &&
         stelle.kinder[0]->art == Knotenart::Ganzzahl)
         fehler(stelle.zeile, stelle.spalte,
@@ -194,6 +201,8 @@ TypId Pruefer::vecMakro(const Knoten& k) {
 }
 
 TypId Pruefer::bereich(const Knoten& k) {
+    if (k.offen)
+        fehler(k.zeile, k.spalte, "error: ein Bereich ohne Ende (`a..`) steht hier nicht -- nur beim Teilstück `&v[a..]`");
     const TypId grenze = ausdruck(*k.kinder[0]);
     angleichen(grenze, ausdruck(*k.kinder[1], grenze), *k.kinder[1]);
     return tabelle_.mitElement(Typart::Bereich, grenze);

@@ -61,6 +61,10 @@ bool Pruefer::anweisung(const Knoten& k, bool letzte, TypId& wert) {
         if (a != Knotenart::Name && a != Knotenart::Index && a != Knotenart::Feldzugriff &&
             a != Knotenart::Aufloesung)
             typfehler::melden(k, "E0070", "links von `" + k.text + "` steht nichts, dem sich etwas zuweisen lässt");
+        if (a == Knotenart::Name && !suchen(ziel.text) && programm_.konstanten.count(ziel.text))
+            typfehler::melden(k, "E0070",
+                              "`" + ziel.text + "` ist eine Konstante und bekommt keinen neuen Wert -- für einen "
+                              "veränderlichen Wert nimm `let mut`");
         if (k.op == Operator::Keiner) {
             const TypId typ = ausdruck(ziel);
             angleichen(typ, ausdruck(*k.kinder[1], typ), *k.kinder[1]);
@@ -187,9 +191,10 @@ TypId Pruefer::schleife(const Knoten& k) {
                               "`" + zeigen(q) +
                                   "` lässt sich nicht durchlaufen -- ein Bereich zählt ganze Zahlen; für Kommazahlen "
                                   "zählt man ganzzahlig und rechnet den Wert aus dem Index");
-        } else if (t.art == Typart::Bereich || t.art == Typart::Vec || t.art == Typart::Iterator) {
+        } else if (t.art == Typart::Bereich || t.art == Typart::Vec || t.art == Typart::Iterator ||
+                   t.art == Typart::Array) {
             element = t.argumente[0];
-        } else if (t.art == Typart::Verweis && tabelle_[flach(t.argumente[0])].art == Typart::Vec) {
+        } else if (t.art == Typart::Verweis && istReihe(tabelle_[flach(t.argumente[0])].art)) {
             element = tabelle_.verweis(tabelle_[flach(t.argumente[0])].argumente[0], t.veraenderlich);
         } else if (t.art != Typart::Fehler && t.art != Typart::Variable) {
             typfehler::melden(quelle, "E0277",

@@ -77,6 +77,22 @@ private:
             wert(k, w, true);
         }
         if (k.art == Knotenart::Zuweisung && k.op != Operator::Keiner) zusammengesetzt(k);
+        if (k.art == Knotenart::Index) arrayIndex(k);
+    }
+
+    // `a[3]` on an array of known length 3: the index is known to be out
+    // of bounds (unconditional_panic).
+    void arrayIndex(const Knoten& k) {
+        TypId t = typen_.von(*k.kinder[0]);
+        while (typen_.istVerweis(t)) t = typen_.tabelle[t].argumente[0];
+        const Typ& array = typen_.tabelle[t];
+        Wert i;
+        if (array.art != Typart::Array || k.kinder[1]->art == Knotenart::Bereich || !wert(*k.kinder[1], i)) return;
+        if (uint64_t(i) < uint64_t(array.laenge)) return;
+        melden(rechenfehler, *k.kinder[0],
+               "der Index " + std::to_string(uint64_t(i)) + " liegt hinter dem Ende des Arrays der Länge " +
+                   std::to_string(array.laenge) + " -- das Programm bräche hier sicher ab, darum lehnt Rust es "
+                   "schon vor dem Start ab");
     }
 
     void literal(const Knoten& k, bool negativ) {

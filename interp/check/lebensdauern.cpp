@@ -11,9 +11,23 @@
 
 namespace pruefung {
 
+namespace {
+
+// Whether a reference inside the written type has no lifetime named.
+bool ohneLebensdauer(const Typausdruck& t) {
+    if (t.verweis && t.lebensdauer.empty()) return true;
+    for (const Typausdruck& a : t.argumente)
+        if (ohneLebensdauer(a)) return true;
+    return false;
+}
+
+}  // namespace
+
 void rueckgabeVerweisPruefen(const Funktion& f, Befunde& befunde) {
     const std::string typ = f.rueckgabetyp.zeile ? typText(f.rueckgabetyp) : "";
-    if (typ.find('&') == std::string::npos) return;
+    if (typ.find('&') == std::string::npos || !ohneLebensdauer(f.rueckgabetyp)) return;
+    // A method's reference result borrows from `&self` / `&mut self`.
+    if (f.empfang == Empfang::Verweis || f.empfang == Empfang::VeraenderlicherVerweis) return;
     int verweise = 0;
     for (const auto& p : f.parameter)
         if (typText(p.typ).find('&') != std::string::npos) ++verweise;
@@ -35,7 +49,7 @@ void rueckgabeVerweisPruefen(const Funktion& f, Befunde& befunde) {
 void feldVerweisPruefen(const Struktur& s, Befunde& befunde) {
     for (const auto& f : s.felder) {
         const std::string typ = typText(f.typ);
-        if (typ.find('&') == std::string::npos) continue;
+        if (typ.find('&') == std::string::npos || !ohneLebensdauer(f.typ)) continue;
         befunde.melden(f.typ.zeile, f.typ.spalte,
                        "error[E0106]: das Feld `" + f.name + "` von `" + s.name + "` ist ein Verweis `" + typ +
                            "` -- dafür braucht `" + s.name + "` eine Lebensdauer-Angabe wie `<'a>`; speichere den "

@@ -49,6 +49,8 @@ void Pruefer::formatargumente(const Knoten& k) {
             std::string meldung = "`" + zeigen(t) + "` lässt sich nicht mit `" + formatName(art) +
                                   "` ausgeben -- es fehlt `" + merkmalName(m) + "`";
             if (!debug && hatMerkmal(tabelle_, tief(t), Merkmal::Debug)) meldung += "; `{:?}` zeigt den Wert";
+            if (debug && tabelle_[ohneVerweise(t)].art == Typart::Struktur)
+                meldung += "; schreibe `#[derive(Debug)]` über die Struktur";
             typfehler::melden(a, "E0277", meldung);
         }
         // The radix forms exist for integers, the exponent forms for all numbers.

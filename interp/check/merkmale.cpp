@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/merkmale.h"
 
-#include <algorithm>
-
 #include "front/knoten.h"
 
 bool hatMerkmal(const Typtabelle& tabelle, TypId id, Merkmal m) {
@@ -34,29 +32,19 @@ bool hatMerkmal(const Typtabelle& tabelle, TypId id, Merkmal m) {
     case Typart::Ausgabestrom: return m == Merkmal::Debug;
     case Typart::Bereich: return (m == Merkmal::Clone || m == Merkmal::Debug || m == Merkmal::PartialEq) && element(m);
     case Typart::Iterator: return m == Merkmal::Clone || m == Merkmal::Debug;
-    case Typart::Struktur: return false;
     case Typart::Tupel:
         for (TypId a : t.argumente)
             if (!hatMerkmal(tabelle, a, m)) return false;
         return m != Merkmal::Display;
-    case Typart::Aufzaehlung: {
-        // What `#[derive]` gives it, for every variant's parts too; Copy needs Clone.
-        const std::vector<std::string>& d = t.aufzaehlung->ableitungen;
-        auto hat = [&](const char* n) { return std::find(d.begin(), d.end(), n) != d.end(); };
-        switch (m) {
-        case Merkmal::Copy: return hat("Copy") && hat("Clone");
-        case Merkmal::Clone: return hat("Clone");
-        case Merkmal::Debug: return hat("Debug");
-        case Merkmal::PartialEq: return hat("PartialEq");
-        case Merkmal::PartialOrd: return hat("PartialOrd");
-        case Merkmal::Ord: return hat("Ord");
-        case Merkmal::Display: return false;
-        }
-        return false;
-    }
     case Typart::ParseIntError:
     case Typart::ParseFloatError: return m != Merkmal::Copy && m != Merkmal::PartialOrd && m != Merkmal::Ord;
     case Typart::EinAusFehler: return m == Merkmal::Debug || m == Merkmal::Display;
+    case Typart::Array: return m != Merkmal::Display && element(m);
+    case Typart::Slice: return m != Merkmal::Display && m != Merkmal::Copy && m != Merkmal::Clone && element(m);
+    // The program's own types: exactly what `#[derive(..)]` names (the
+    // derive check demands it of their parts); Display never derives.
+    case Typart::Struktur: return t.struktur && t.struktur->leitetAb(merkmalName(m));
+    case Typart::Aufzaehlung: return t.aufzaehlung && t.aufzaehlung->leitetAb(merkmalName(m));
     case Typart::Verweis:
         // `&T` is Copy and Clone whatever T is; `&mut T` neither. The
         // formatting and comparison traits look through the reference.

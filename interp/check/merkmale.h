@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which of the standard traits a type has: Copy, Clone, Display, Debug,
-// PartialEq, PartialOrd. Structs have none of them until `#[derive]` exists.
+// PartialEq, PartialOrd. A struct has those its `#[derive(..)]` names.
 // The type must be resolved (no bound variable inside).
 #pragma once
 

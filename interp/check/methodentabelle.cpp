@@ -30,9 +30,10 @@ const Methodeneintrag kMethoden[] = {
     {"is_empty", M::IsEmpty, E::Text, false, 0, {}, S::Bool},
     {"iter", M::Selbst, E::Vec, false, 0, {}, S::IterVerweis},
     {"into_iter", M::Selbst, E::Vec, false, 0, {}, S::IterElement},
+    {"iter_mut", M::IterMut, E::Vec, false, 0, {}, S::IterVerweisMut},
     {"as_str", M::Selbst, E::String, false, 0, {}, S::StrVerweis},
     // A copy of the elements, not the same Vec.
-    {"to_vec", M::Clone, E::Vec, false, 0, {}, S::Selbst},
+    {"to_vec", M::Clone, E::Vec, false, 0, {}, S::VecElement},
     {"sum", M::Sum, E::Iterator, false, 0, {}, S::Summe},
     {"to_string", M::ToString, E::Anzeigbar, false, 0, {}, S::String},
     {"sqrt", M::Sqrt, E::Kommazahl, false, 0, {}, S::Selbst},

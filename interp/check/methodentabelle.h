@@ -81,6 +81,7 @@ enum class Methode : uint8_t {
     // Looking into texts and chars: the Option of what is found.
     Find,
     ToDigit,
+    IterMut,  // `iter_mut`: the receiver borrowed `&mut`
 };
 
 // What a method is called on (after auto-deref).
@@ -130,6 +131,8 @@ enum class Sigtyp : uint8_t {
     Textmuster,            // what `find` looks for: a `&str` or a `char`
     OptionUsize,
     OptionU32,
+    VecElement,        // `Vec<element>`
+    IterVerweisMut,    // an iterator over `&mut` to the elements
 };
 
 struct Methodeneintrag {

@@ -23,6 +23,11 @@ void Pruefer::namenAufloesen(const std::vector<const Struktur*>& strukturen,
     }
     for (; s < strukturen.size(); ++s)
         for (const Feld& feld : strukturen[s]->felder) typAus(feld.typ);
+    for (const auto& [name, c] : programm_.konstanten) {
+        typAus(c.typ);
+        std::vector<const std::string*> keine;
+        namenIn(*c.wert, keine);
+    }
 }
 
 void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
@@ -34,10 +39,14 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
     case Knotenart::Name: {
         for (const std::string* n : sicht)
             if (*n == k.text) return;
-        if (konstante(k.text) >= 0) return;
+        if (konstante(k.text) >= 0 || programm_.konstanten.count(k.text)) return;
         Variantenfund f;
         if (varianteFinden(k.text, f)) return;
         varianteVerlangen(k.text, k);
+        if (k.text == "self")
+            typfehler::melden(k, "E0424",
+                              "`self` gibt es nur in einer Methode, die `self`, `&self` oder `&mut self` als ersten "
+                              "Parameter nimmt");
         typfehler::melden(k, "E0425", "`" + k.text + "` gibt es hier nicht -- kein `let` davor erklärt diesen Namen");
     }
     case Knotenart::Aufruf: {
@@ -58,6 +67,12 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
         if (strom && k.text.find("::") == std::string::npos && !importiert("std::io::" + k.text))
             typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht -- es fehlt `use std::io::" +
                                               k.text + ";`");
+        const size_t trenner = k.text.rfind("::");
+        if (!variable && !strom && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text) &&
+            trenner != std::string::npos && programm_.strukturen.count(k.text.substr(0, trenner)))
+            typfehler::melden(k, "E0599",
+                              "`" + k.text.substr(0, trenner) + "` hat keine Funktion `" + k.text.substr(trenner + 2) +
+                                  "` -- sie gehört in einen `impl`-Block dieses Typs");
         if (!variable && !strom && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text))
             typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht");
         kinder(0);

@@ -33,6 +33,19 @@ private:
                         const std::vector<const Funktion*>& funktionen);
     void namenIn(const Knoten& k, std::vector<const std::string*>& sicht);
 
+    // -- `#[derive(..)]` (ableitungen.cpp) --
+    // Each derived trait needs every field to have it (E0277, E0369 for
+    // PartialEq); Copy needs Clone too (E0277) and Copy fields (E0204).
+    // An enum's parts are those of all its variants.
+    void ableitungenPruefen(const Struktur& s);
+    void ableitungenPruefen(const Aufzaehlung& a);
+    struct Ableitungsteil {
+        std::string beschreibung;  // "das Feld `x`"
+        const Typausdruck* typ;
+    };
+    void ableitungenPruefen(const std::string& name, int32_t zeile, int32_t spalte,
+                            const std::vector<std::string>& ableitungen, const std::vector<Ableitungsteil>& teile);
+
     // -- types as written (typangabe.cpp) --
     TypId typAus(const Typausdruck& t);
 
@@ -74,6 +87,26 @@ private:
     TypId strukturliteral(const Knoten& k);
     TypId bereich(const Knoten& k);
 
+    // -- `const` items (konstantenwerte.cpp) --
+    // Each constant's value must have its written type.
+    void konstantenTypenPruefen();
+    // The integer value of a constant, computed from its initializer
+    // (literals, other constants, arithmetic); false when it has none.
+    bool konstantenwert(const std::string& name, int64_t& wert);
+    // The value of an integer constant expression computed in type `art`
+    // (Keine: exactly); `grund` says why there is none ("" when it is not
+    // constant, else the overflow or the division by zero).
+    bool ganzzahlwert(const Knoten& k, int64_t& wert, int tiefe, Zahlart art, std::string& grund);
+
+    // -- arrays and slices (arrays.cpp) --
+    TypId arrayliteral(const Knoten& k, TypId erwartet);
+    // The length of `[x; n]` or `[T; n]`: a literal or a constant (E0435
+    // for a variable); -1 after a reported error.
+    int64_t arraylaenge(const Knoten& n);
+    // `v[a..b]` and its open forms on a Vec, array or slice: the slice `[T]`,
+    // which stands only where `ohneVerweisErlaubt` (see teilErlaubt_).
+    TypId teilstueck(const Knoten& k, TypId element, bool ohneVerweisErlaubt);
+
     // -- operators and casts (operatoren.cpp) --
     TypId zweistellig(const Knoten& k, Operator op, const Knoten& links, const Knoten& rechts, bool zuweisend);
     TypId einstellig(const Knoten& k, TypId erwartet);
@@ -86,6 +119,10 @@ private:
     TypId aufruf(const Knoten& k);
     TypId eingebauterAufruf(const Knoten& k, bool& gefunden);
     TypId methode(const Knoten& k);
+    // A call of a method of the program's `impl` blocks on a value of type
+    // `basis` (eigene_methoden.cpp); false when the type has no function of
+    // that name, so that the built-in methods are looked at.
+    bool eigeneMethode(const Knoten& k, TypId basis, TypId& ergebnis);
     // An operator needs its operand's type now: a `parse` target still open
     // there is E0284, as rustc reports it.
     void parsezielVerlangen(TypId t);
@@ -218,4 +255,7 @@ private:
     TypId rueckgabetyp_ = -1;
     // Per enclosing loop: whether a `break` leaves it.
     std::vector<bool> schleifen_;
+    // The one node that may be a slice `v[a..b]` without a reference: the
+    // operand of `&`, a method's receiver, the base of an index.
+    const Knoten* teilErlaubt_ = nullptr;
 };

@@ -60,7 +60,7 @@ Typtabelle::Typtabelle() {
 }
 
 TypId Typtabelle::holen(const Typ& t) {
-    Schluessel s{t.art, t.zahl, t.veraenderlich, t.struktur, t.argumente, t.aufzaehlung};
+    Schluessel s{t.art, t.zahl, t.veraenderlich, t.struktur, t.argumente, t.aufzaehlung, t.laenge};
     auto it = interniert_.find(s);
     if (it != interniert_.end()) return it->second;
     typen_.push_back(t);
@@ -120,6 +120,14 @@ TypId Typtabelle::einfach(Typart art) {
     return holen(t);
 }
 
+TypId Typtabelle::array(TypId element, int64_t laenge) {
+    Typ t;
+    t.art = Typart::Array;
+    t.argumente.push_back(element);
+    t.laenge = laenge;
+    return holen(t);
+}
+
 std::string typAnzeigen(const Typtabelle& tabelle, TypId id) {
     const Typ& t = tabelle[id];
     auto arg = [&](size_t i) { return i < t.argumente.size() ? typAnzeigen(tabelle, t.argumente[i]) : "_"; };
@@ -153,6 +161,8 @@ std::string typAnzeigen(const Typtabelle& tabelle, TypId id) {
     case Typart::ParseIntError: return "ParseIntError";
     case Typart::ParseFloatError: return "ParseFloatError";
     case Typart::EinAusFehler: return "std::io::Error";
+    case Typart::Array: return "[" + arg(0) + "; " + std::to_string(t.laenge) + "]";
+    case Typart::Slice: return "[" + arg(0) + "]";
     }
     return "?";
 }

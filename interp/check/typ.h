@@ -45,7 +45,12 @@ enum class Typart : uint8_t {
     ParseIntError,
     ParseFloatError,
     EinAusFehler,  // std::io::Error
+    Array,      // `[T; N]`: argumente[0] the element, laenge N
+    Slice,      // `[T]`: only behind a reference, `&[T]`; argumente[0] the element
 };
+
+// Vec, arrays and slices: elements in a row, indexed by `usize`.
+inline bool istReihe(Typart a) { return a == Typart::Vec || a == Typart::Array || a == Typart::Slice; }
 
 enum class Variablenart : uint8_t { Allgemein, Ganz, Komma };
 
@@ -57,6 +62,7 @@ struct Typ {
     const Struktur* struktur = nullptr;
     std::vector<TypId> argumente;
     const Aufzaehlung* aufzaehlung = nullptr;
+    int64_t laenge = 0;  // Array: the number of elements
 };
 
 // A constant of a number type, named by its path (`i32::MAX`,
@@ -89,13 +95,15 @@ public:
     TypId fehler() const { return fehler_; }
     TypId usize() { return zahl(Zahlart::Usize); }
     TypId verweis(TypId ziel, bool veraenderlich);
-    TypId mitElement(Typart art, TypId element);  // Vec, Option, Bereich, Iterator
+    TypId mitElement(Typart art, TypId element);  // Vec, Option, Bereich, Iterator, Slice
     TypId ergebnis(TypId ok, TypId fehler);
     TypId tupel(std::vector<TypId> elemente);  // `()` for none
     TypId einfach(Typart art);                 // a type without parts
+    TypId array(TypId element, int64_t laenge);
 
 private:
-    using Schluessel = std::tuple<Typart, Zahlart, bool, const Struktur*, std::vector<TypId>, const Aufzaehlung*>;
+    using Schluessel =
+        std::tuple<Typart, Zahlart, bool, const Struktur*, std::vector<TypId>, const Aufzaehlung*, int64_t>;
     std::vector<Typ> typen_;
     std::map<Schluessel, TypId> interniert_;
     TypId einheit_, bool_, char_, string_, str_, nie_, fehler_;

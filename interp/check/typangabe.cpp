@@ -17,6 +17,17 @@ std::string letzterTeil(const std::string& pfad) {
 
 TypId Pruefer::typAus(const Typausdruck& t) {
     if (t.verweis) return tabelle_.verweis(typAus(t.argumente.at(0)), t.veraenderlich);
+    if (t.name == "[]") {
+        const TypId element = typAus(t.argumente.at(0));
+        if (t.laenge >= 0) return tabelle_.array(element, t.laenge);
+        if (t.laengenname.empty()) return tabelle_.mitElement(Typart::Slice, element);
+        int64_t n = 0;
+        if (!konstantenwert(t.laengenname, n))
+            typfehler::meldenAn(t.zeile, t.spalte, "E0425",
+                                "die Länge `" + t.laengenname + "` ist keine Konstante -- etwa `const " +
+                                    t.laengenname + ": usize = 4;`");
+        return tabelle_.array(element, n);
+    }
     const std::string name = letzterTeil(t.name);
     auto argumente = [&](size_t n) {
         if (t.argumente.size() != n)

@@ -65,6 +65,8 @@ std::string Typauskunft::teiltyp(const Knoten& muster, size_t i) const {
     return stelle < t.argumente.size() ? typen_.anzeigen(t.argumente[stelle]) : "";
 }
 
+const Funktion* Typauskunft::methode(const Knoten& k) const { return typen_.methodeVon(k); }
+
 bool Typauskunft::istKopierbar(const std::string& typ) const {
     static const char* const kopierbar[] = {"i8",  "i16", "i32", "i64", "i128", "isize", "u8",  "u16",
                                             "u32", "u64", "u128", "usize", "f32",  "f64",   "bool", "char",
@@ -75,6 +77,8 @@ bool Typauskunft::istKopierbar(const std::string& typ) const {
     if (istVeraenderlicherVerweis(typ)) return false;
     if (istVerweis(typ)) return true;
     if (typ.compare(0, 7, "Option<") == 0) return istKopierbar(typ.substr(7, typ.size() - 8));
+    // An array is Copy when its element is; a slice `[T]` stands only behind a reference.
+    if (istArray(typ)) return istKopierbar(element(typ));
     if (typ == "String" || typ.compare(0, 4, "Vec<") == 0 || typ.compare(0, 5, "Iter<") == 0) return false;
     // Tuples, enums and Results: as the type check's table says.
     if (typ[0] == '(' || typ.compare(0, 7, "Result<") == 0 || programm_.aufzaehlungen.count(typ)) {
@@ -89,8 +93,9 @@ bool Typauskunft::istKopierbar(const std::string& typ) const {
         kopierbar_.emplace(typ, kopierbar);
         return kopierbar;
     }
-    // The program's structs have no `Copy`; a name not known stays unknown.
-    return programm_.strukturen.count(typ) == 0;
+    // A struct is Copy by `#[derive(Copy)]`; a name not known stays unknown.
+    auto s = programm_.strukturen.find(typ);
+    return s == programm_.strukturen.end() || s->second.leitetAb("Copy");
 }
 
 bool Typauskunft::kannVerweisTragen(const std::string& typ) {
@@ -104,8 +109,23 @@ std::string Typauskunft::ziel(const std::string& typ) {
 }
 
 std::string Typauskunft::element(const std::string& typ) {
+    if (!typ.empty() && typ[0] == '[' && typ.back() == ']') {
+        // `[T; N]` or `[T]`: the element ends at the last `;` outside brackets.
+        int tiefe = 0;
+        size_t ende = typ.size() - 1;
+        for (size_t i = 1; i + 1 < typ.size(); ++i) {
+            if (typ[i] == '[' || typ[i] == '<') ++tiefe;
+            if (typ[i] == ']' || typ[i] == '>') --tiefe;
+            if (typ[i] == ';' && tiefe == 0) ende = i;
+        }
+        return typ.substr(1, ende - 1);
+    }
     if (typ.compare(0, 4, "Vec<") != 0 || typ.back() != '>') return "";
     return typ.substr(4, typ.size() - 5);
+}
+
+bool Typauskunft::istArray(const std::string& typ) {
+    return !typ.empty() && typ[0] == '[' && typ.back() == ']' && typ.find(';') != std::string::npos;
 }
 
 }  // namespace pruefung

@@ -32,6 +32,8 @@ public:
     std::string teiltyp(const Knoten& muster, size_t i) const;
 
     bool istKopierbar(const std::string& typ) const;
+    // The method of the program a method call runs; null for a built-in one.
+    const Funktion* methode(const Knoten& k) const;
     // Whether a value of this type may carry loans: a reference, a type
     // built from one, or a type not known.
     static bool kannVerweisTragen(const std::string& typ);
@@ -39,8 +41,10 @@ public:
     static bool istVeraenderlicherVerweis(const std::string& typ) { return typ.compare(0, 5, "&mut ") == 0; }
     // `&T` and `&mut T` to `T`; anything else unchanged.
     static std::string ziel(const std::string& typ);
-    // `Vec<T>` to `T`; "" when not a vector.
+    // `Vec<T>`, `[T; N]` and `[T]` to `T`; "" for any other type.
     static std::string element(const std::string& typ);
+    // `[T; N]`: indexing it names a place of its own, no `IndexMut` call.
+    static bool istArray(const std::string& typ);
 
 private:
     const Programm& programm_;

@@ -31,6 +31,9 @@ void Pruefer::allesPruefen() {
     std::sort(funktionen.begin(), funktionen.end(),
               [](const Funktion* a, const Funktion* b) { return a->zeile < b->zeile; });
     namenAufloesen(strukturen, funktionen);
+    for (const Struktur* s : strukturen) ableitungenPruefen(*s);
+    for (const auto& a : programm_.aufzaehlungen) ableitungenPruefen(a.second);
+    konstantenTypenPruefen();
     for (const Funktion* f : funktionen) {
         for (const Parameter& p : f->parameter) typen_.parameter[&p] = typAus(p.typ);
         typen_.rueckgabe[f] = f->rueckgabetyp.zeile == 0 ? tabelle_.einheit() : typAus(f->rueckgabetyp);

@@ -30,6 +30,9 @@ struct Typen {
         const Variante* variante;
     };
     std::unordered_map<const Knoten*, Variantenbezug> varianten;
+    // The method of the program (from an `impl`) each method call runs;
+    // calls of built-in methods are not in it.
+    std::unordered_map<const Knoten*, const Funktion*> methoden;
     // Deny-by-default lints (no error code): the driver raises the first one
     // only after the ownership check found nothing, as rustc does.
     std::vector<Fehler> lints;
@@ -37,6 +40,11 @@ struct Typen {
     // The node's type; the error type for a node that has none.
     TypId von(const Knoten& k) const;
     bool istCopy(TypId t) const;
+    // The method of the program a method call node runs, or null.
+    const Funktion* methodeVon(const Knoten& k) const {
+        auto it = methoden.find(&k);
+        return it == methoden.end() ? nullptr : it->second;
+    }
     bool istVerweis(TypId t) const { return tabelle[t].art == Typart::Verweis; }
     bool istVeraenderlicherVerweis(TypId t) const { return istVerweis(t) && tabelle[t].veraenderlich; }
     std::string anzeigen(TypId t) const { return typAnzeigen(tabelle, t); }

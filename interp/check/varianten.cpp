@@ -68,7 +68,8 @@ bool Pruefer::varianteFinden(const std::string& pfad, Variantenfund& f) const {
 
 void Pruefer::varianteVerlangen(const std::string& pfad, const Knoten& wo) const {
     const std::string typ = vorPfad(pfad);
-    if (typ.empty()) return;
+    // `Form::neu` may be an associated function of the enum's `impl`.
+    if (typ.empty() || programm_.funktionen.count(pfad)) return;
     auto a = programm_.aufzaehlungen.find(letzter(typ));
     Variantenfund f;
     if (a != programm_.aufzaehlungen.end() && !varianteFinden(pfad, f))

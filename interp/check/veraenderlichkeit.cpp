@@ -10,10 +10,11 @@ namespace pruefung {
 
 namespace {
 
-// The last `[i]` or `*` step of a place; -1 when it has none.
+// The last `[i]` (on a Vec or slice) or `*` step of a place; -1 when it
+// has none. An array's element belongs to its owner as a field does.
 int letzterBesondererSchritt(const Ort& o, size_t bis) {
     for (size_t i = bis; i-- > 0;)
-        if (o.pfad[i].art != Pfadschritt::Art::Feld) return static_cast<int>(i);
+        if (o.pfad[i].art != Pfadschritt::Art::Feld && !o.pfad[i].imArray) return static_cast<int>(i);
     return -1;
 }
 

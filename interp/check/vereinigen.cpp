@@ -71,8 +71,7 @@ bool Pruefer::vereinigen(TypId a, TypId b) {
     }
     if (y.art == Typart::Variable) return passtZu(y, x) && binden(b, a);
     if (x.art != y.art || x.zahl != y.zahl || x.veraenderlich != y.veraenderlich || x.struktur != y.struktur ||
-        x.aufzaehlung != y.aufzaehlung ||
-        x.argumente.size() != y.argumente.size())
+        x.aufzaehlung != y.aufzaehlung || x.argumente.size() != y.argumente.size() || x.laenge != y.laenge)
         return false;
     // Copies: the table may grow while the arguments are unified.
     const std::vector<TypId> xa = x.argumente, ya = y.argumente;
@@ -100,6 +99,9 @@ bool Pruefer::angleichbar(TypId erwartet, TypId gefunden) {
         const TypId ez = flach(et.argumente[0]), gz = flach(gt.argumente[0]);
         // Deref coercion: `&String` where `&str` is wanted.
         if (tabelle_[ez].art == Typart::Str && tabelle_[gz].art == Typart::String) return true;
+        // Unsizing: `&Vec<T>` and `&[T; N]` where `&[T]` is wanted.
+        if (tabelle_[ez].art == Typart::Slice && (tabelle_[gz].art == Typart::Vec || tabelle_[gz].art == Typart::Array))
+            return vereinigen(tabelle_[ez].argumente[0], tabelle_[gz].argumente[0]);
         return vereinigen(ez, gz);
     }
     return vereinigen(e, g);

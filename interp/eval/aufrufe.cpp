@@ -61,7 +61,7 @@ Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
     for (size_t i = 0; i < n; ++i) {
         const Parameter& p = parameter[i];
         Schritt& argument = *k.kinder[i];
-        Wert a = auswerten(argument, !p.istVerweis);
+        Wert a = i == 0 && k.empfang != Empfang::Keiner ? empfaengerAuswerten(k) : auswerten(argument, !p.istVerweis);
         if (sprung_ != Sprung::Keiner) {
             for (size_t j = neueBasis; j < neueBasis + i; ++j) freimachen(j);
             oben_ = neueBasis;
@@ -140,15 +140,19 @@ Wert Deuter::strukturliteral(Schritt& k) {
     if (k.variante) return variantenLiteral(k);
     const Literalplan& plan = *k.strukturplan;
     if (!plan.struktur) fehlerAn(k, "error[E0422]: die Struktur `" + k.text + "` ist nicht erklärt");
+    if (k.kinder.size() != plan.struktur->felder.size())
+        fehlerAn(k, "error[E0063]: der Struktur `" + k.text + "` fehlen Felder -- in Rust wird jedes einzelne gesetzt");
     Wert s = strukturwert(plan.name);
     auto& felder = s.inhalt->feldwerte;
-    felder.reserve(k.kinder.size());
+    felder.resize(k.kinder.size(), Feldwert{nullptr, Wert()});
+    // The values run in the literal's order and land in the declaration's.
     for (size_t i = 0; i < k.kinder.size(); ++i) {
         Wert w = auswerten(*k.kinder[i], true);
         SPRUNG_PRUEFEN();
-        felder.push_back(Feldwert{plan.felder[i], std::move(w)});
+        const int32_t stelle = plan.stellen[i];
+        if (stelle < 0 || felder[size_t(stelle)].name)
+            fehlerAn(*k.kinder[i], "error[E0560]: die Struktur `" + k.text + "` hat kein Feld `" + *plan.felder[i] + "`");
+        felder[size_t(stelle)] = Feldwert{plan.felder[i], std::move(w)};
     }
-    if (felder.size() != plan.struktur->felder.size())
-        fehlerAn(k, "error[E0063]: der Struktur `" + k.text + "` fehlen Felder -- in Rust wird jedes einzelne gesetzt");
     return s;
 }

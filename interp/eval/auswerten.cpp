@@ -84,19 +84,20 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
         if (k.aufrufart == Aufrufart::Eigene) return funktionAufrufen(k, *k.funktion);
         return aufruf(k);
     case Knotenart::Methodenaufruf: return methode(k);
-    case Knotenart::Index: return indexLesen(k);
-    case Knotenart::Feldzugriff: return feldLesen(k);
+    case Knotenart::Index: return k.kopieren ? klonen(indexLesen(k)) : indexLesen(k);
+    case Knotenart::Feldzugriff: return k.kopieren ? klonen(feldLesen(k)) : feldLesen(k);
     case Knotenart::Einstellig: return einstellig(k);
     case Knotenart::Zweistellig: return zweistellig(k);
     case Knotenart::Ausleihe: return ausleihen(k);
-    case Knotenart::Aufloesung: return dereferenzieren(k);
+    case Knotenart::Aufloesung: return k.kopieren ? klonen(dereferenzieren(k)) : dereferenzieren(k);
     case Knotenart::Block:
         if (k.wildcard) return Wert();
         return blockAusfuehren(k);
     case Knotenart::If: return ifAuswerten(k);
     case Knotenart::Match: return matchAuswerten(k);
     case Knotenart::Umwandlung: return umwandeln(k);
-    case Knotenart::VecMakro: return vecMakro(k);
+    case Knotenart::VecMakro:
+    case Knotenart::Arrayliteral: return vecMakro(k);
     case Knotenart::Bereich: bereichFehler(k);
     case Knotenart::Strukturliteral: return strukturliteral(k);
     case Knotenart::Makro: return makro(k);
@@ -123,6 +124,7 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
 }
 
 Wert Deuter::indexLesen(Schritt& k) {
+    if (k.kind[1]->art == Knotenart::Bereich) return teilstueckLesen(k);
     Wert b = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (b.art == Wertart::Verweis && b.ziel()) {

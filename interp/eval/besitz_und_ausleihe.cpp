@@ -16,12 +16,15 @@ void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
 Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
     Zelle* z = zelleVon(k);
     if (!z && istKonstante(k)) return k.literal;
+    // A `const` item whose value is made anew at each use, as Rust inlines it.
+    if (!z && k.kind[0]) return auswerten(*k.kind[0], true);
     if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
     if (z->verschoben)
         fehlerAn(k, "error[E0382]: `" + k.text +
                         "` wurde weitergegeben und gehört jetzt jemand anderem. Wer beides braucht, leiht mit `&" +
                         k.text + "` aus oder kopiert mit `" + k.text + ".clone()`");
-    // A tuple or enum that is Copy: a copy of its own, the original stays.
+    // A Copy value with contents handed on: a copy of its own, the original
+    // stays. A mere read (a match's scrutinee, `&x`) sees the original.
     if (k.kopieren && verschiebend) return klonen(z->wert);
     if (verschiebend && istVerschiebeart(z->wert)) {
         // A string literal behaves like Rust's `&str`: handing it on copies it.
@@ -36,16 +39,16 @@ Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
     return z->wert;
 }
 
-Wert Deuter::ausleihen(Schritt& k) {
-    Schritt& x = *k.kind[0];
+Wert Deuter::ausleihenVon(Schritt& x, bool mut, Schritt& k) {
+    if (x.art == Knotenart::Index && x.kind[1]->art == Knotenart::Bereich) return teilstueckAusleihen(x, mut, k);
     if (x.art == Knotenart::Name) {
         Zelle* z = zelleVon(x);
         if (!z) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");
         if (z->verschoben)
             fehlerAn(k, "error[E0382]: `" + x.text + "` wurde weitergegeben und lässt sich nicht mehr ausleihen");
-        if (k.mut && !z->veraenderlich)
+        if (mut && !z->veraenderlich)
             fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
-        return verweis(ZelleRef(z), k.mut);
+        return verweis(ZelleRef(z), mut);
     }
     if (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff) {
         // `&` or `&mut` on an element or field of a variable points at that
@@ -54,20 +57,20 @@ Wert Deuter::ausleihen(Schritt& k) {
             Zelle* besitzer = nullptr;
             bool durchVerweis = false;
             Stelle stelle;
-            if (reinerOrt(x, besitzer, durchVerweis, k.mut, &stelle) && stelle.behaelter &&
-                (!k.mut || durchVerweis || besitzer->veraenderlich)) {
-                ZelleRef zelle = neueZelle(&leererName(), Wert(), k.mut);
+            if (reinerOrt(x, besitzer, durchVerweis, mut, &stelle) && stelle.behaelter &&
+                (!mut || durchVerweis || besitzer->veraenderlich)) {
+                ZelleRef zelle = neueZelle(&leererName(), Wert(), mut);
                 zelle->behaelter = *stelle.behaelter;
                 zelle->stelle = stelle.index;
                 zelle->feld = stelle.feld;
-                return verweis(std::move(zelle), k.mut);
+                return verweis(std::move(zelle), mut);
             }
         }
         const Schritt* wurzel = &x;
         while (wurzel->art == Knotenart::Index || wurzel->art == Knotenart::Feldzugriff) wurzel = wurzel->kinder[0];
         // A `&` that is no pure place reads its value as any read does
         // (E0382 and the rest), below.
-        if (k.mut && (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung)) {
+        if (mut && (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung)) {
             Ort ort = ortAufloesen(x);
             SPRUNG_PRUEFEN();
             if (!ort.durchVerweis && !ort.zelle->veraenderlich)
@@ -86,11 +89,11 @@ Wert Deuter::ausleihen(Schritt& k) {
         SPRUNG_PRUEFEN();
         if (r.art != Wertart::Verweis || !r.ziel())
             fehlerAn(x, "error[E0614]: nur ein Verweis lässt sich mit `*` auflösen");
-        if (k.mut && !r.veraenderlich)
+        if (mut && !r.veraenderlich)
             fehlerAn(k, "error[E0596]: hinter einer gemeinsamen Ausleihe `&` gibt es kein `&mut`");
-        return verweis(ZelleRef(r.ziel()), k.mut);
+        return verweis(ZelleRef(r.ziel()), mut);
     }
     Wert w = auswerten(x, false);
     SPRUNG_PRUEFEN();
-    return verweis(neueZelle(&leererName(), std::move(w), k.mut), k.mut);
+    return verweis(neueZelle(&leererName(), std::move(w), mut), mut);
 }

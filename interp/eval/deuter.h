@@ -52,6 +52,13 @@ private:
     struct Sicht;
     void vorbereiten();
     Schritt* uebersetzen(const Knoten& knoten, Sicht& sicht);
+    // The compiled initializer of a `const` item, made on first use
+    // (konstanten.cpp); a number, bool or text is folded into the
+    // literal of the name that uses it.
+    Schritt* konstanteUebersetzen(const std::string& name);
+    void konstanteEinsetzen(Schritt& name);
+    // Sets `kopieren` on a read of a Copy value with contents.
+    void kopierenMarkieren(const Knoten& knoten, Schritt& k) const;
 
     // auswerten.cpp: the evaluator. A node whose number is at hand (its
     // zahlweg) is answered here; everything else goes to auswertenVoll. A
@@ -162,7 +169,9 @@ private:
 
     // besitz_und_ausleihe.cpp
     Wert nameLesen(Schritt& k, bool verschiebend);
-    Wert ausleihen(Schritt& k);
+    Wert ausleihen(Schritt& k) { return ausleihenVon(*k.kind[0], k.mut, k); }
+    // `&x` or `&mut x` (`mut`) of the place `x`; errors stand at `k`.
+    Wert ausleihenVon(Schritt& x, bool mut, Schritt& k);
     void schreibPruefung(Schritt& k, Zelle* z);
 
     // orte.cpp
@@ -179,6 +188,19 @@ private:
     Wert tauschen(Schritt& k);
     Wert vecMakro(Schritt& k);
     Wert strukturliteral(Schritt& k);
+
+    // teilstuecke.cpp: slices `v[a..b]` of a Vec, an array or a slice.
+    // The elements as a Vec of their own (`v[a..b].len()`, `&v[a..b]`).
+    Wert teilstueckLesen(Schritt& k);
+    // `&v[a..b]` and `&mut v[a..b]`; a `&mut` writes back when it goes.
+    Wert teilstueckAusleihen(Schritt& x, bool mut, Schritt& k);
+    // The bounds of the range `bereich` on `laenge` elements; panics with
+    // Rust's texts where they do not fit. False while a jump is pending.
+    bool grenzen(Schritt& bereich, size_t laenge, size_t& von, size_t& bis);
+
+    // methodenaufruf.cpp: methods of the program's `impl` blocks.
+    // The receiver as the method's `self` takes it: borrowed, moved or copied.
+    Wert empfaengerAuswerten(Schritt& k);
 
     // methoden.cpp
     Wert methode(Schritt& k);
@@ -256,6 +278,7 @@ private:
     std::map<std::string, Funktionsplan> plaene_;
     std::deque<Schritt> uebersetzt_;  // the compiled form of every function body
     std::deque<Literalplan> literalplaene_;
+    std::map<std::string, Schritt*> konstanten_;  // compiled `const` initializers
 
     std::vector<ZelleRef> stapel_;  // the slots of every active call, innermost last
     size_t basis_ = 0;              // first slot of the current call

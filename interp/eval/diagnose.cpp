@@ -11,7 +11,7 @@ void fehlerAn(const Schritt& k, std::string meldung) { fehler(k.zeile, k.spalte,
 
 void indexPanik(const Schritt& k, size_t laenge, int64_t index) {
     char puffer[160];
-    std::snprintf(puffer, sizeof puffer, "panicked: index out of bounds: die Länge ist %llu, der Index %lld",
+    std::snprintf(puffer, sizeof puffer, "panicked: index out of bounds: the len is %llu but the index is %lld",
                   (unsigned long long)laenge, (long long)index);
     fehlerAn(k, puffer);
 }

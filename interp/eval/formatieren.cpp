@@ -387,8 +387,10 @@ public:
                 return;
             }
             if (name && w->art == Wertart::Strukturwert) aus_ += *name;
+            const auto& felder = teile;
+            // A struct without fields shows as its name alone.
+            if (felder.empty()) return;
             aus_ += f_.alternativ ? " {" : " { ";
-            const auto& felder = w->inhalt->feldwerte;
             for (size_t i = 0; i < felder.size(); ++i) {
                 trenner(i == 0);
                 aus_ += *felder[i].name;

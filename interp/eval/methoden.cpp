@@ -14,6 +14,7 @@
 #include "eval/zahlenregeln.h"
 
 Wert Deuter::methode(Schritt& k) {
+    if (k.funktion) return funktionAufrufen(k, *k.funktion);
     if (istVeraendernd(k.methode)) return veraendernd(k);
     if (istEingabemethode(k.methode)) return eingabeMethode(k);
     return lesend(k);
@@ -209,6 +210,18 @@ const std::string* Deuter::textLesen(Schritt& argument, Schritt& k, std::string&
 }
 
 Wert Deuter::lesend(Schritt& k) {
+    if (k.methode == Methode::IterMut) {
+        // `&mut` to the elements' owner: the receiver, or what it refers to.
+        Schritt& e = *k.kind[0];
+        Zelle* z = e.art == Knotenart::Name ? zelleVon(e) : nullptr;
+        Wert r = z && z->wert.art == Wertart::Verweis ? z->wert : ausleihenVon(e, true, k);
+        SPRUNG_PRUEFEN();
+        while (r.art == Wertart::Verweis && r.ziel() && zielwert(r, k).art == Wertart::Verweis) {
+            Wert innen = zielwert(r, k);
+            r = std::move(innen);
+        }
+        return r;
+    }
     Wert w = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (w.art == Wertart::Verweis && w.ziel()) {

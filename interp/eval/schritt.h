@@ -28,6 +28,9 @@ struct Literalplan {
     const Struktur* struktur = nullptr;
     const std::string* name = nullptr;
     std::vector<const std::string*> felder;
+    // Per field of the literal, its place in the declaration: a value keeps
+    // its fields in declaration order, however the literal lists them.
+    std::vector<int32_t> stellen;
 };
 
 // A function of the program, compiled.
@@ -43,7 +46,7 @@ enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, S
 struct Schritt {
     explicit Schritt(const Knoten& k)
         : art(k.art), op(k.op), makro(k.makro), wildcard(k.wildcard), ohneSemikolon(k.ohneSemikolon),
-          einschliesslich(k.einschliesslich), mitAnzahl(k.mitAnzahl), mut(k.mut), zeilenende(k.zeilenende),
+          einschliesslich(k.einschliesslich), offen(k.offen), mitAnzahl(k.mitAnzahl), mut(k.mut), zeilenende(k.zeilenende),
           zeichen(k.literaltyp == "char"), zeile(k.zeile), spalte(k.spalte), text(k.text), zusatz(k.zusatz),
           vorlage(k.vorlage.get()) {}
     Schritt(const Schritt&) = delete;
@@ -56,6 +59,7 @@ struct Schritt {
     const bool wildcard;
     const bool ohneSemikolon;
     const bool einschliesslich;
+    const bool offen;
     const bool mitAnzahl;
     const bool mut;
     const bool zeilenende;
@@ -71,7 +75,7 @@ struct Schritt {
     // Resolved names.
     int32_t platz = -1;      // Name, Let, For: slot in the call frame; Block: first slot inside
     int32_t platzEnde = -1;  // Block: one past the last slot declared inside
-    const Funktionsplan* funktion = nullptr;     // Aufruf of a function of the program
+    const Funktionsplan* funktion = nullptr;     // Aufruf, Methodenaufruf of a function of the program
     Aufrufart aufrufart = Aufrufart::Unbekannt;  // Aufruf
     const std::string* feldname = nullptr;       // Feldzugriff: interned
     const Literalplan* strukturplan = nullptr;   // Strukturliteral
@@ -98,6 +102,14 @@ struct Schritt {
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
     bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
+    // Methodenaufruf of a method of the program: how it takes its receiver,
+    // and how many references the receiver's type has in front.
+    Empfang empfang = Empfang::Keiner;
+    uint8_t empfaengerVerweise = 0;
+    // A read of a place, a let or a binding whose type is Copy but whose
+    // value has contents (a struct with `derive(Copy)`, a tuple, an enum):
+    // the value handed on is a copy of its own.
+    bool kopieren = false;
 
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.
@@ -108,9 +120,6 @@ struct Schritt {
     // declaration gives its fields' order.
     const std::string* variante = nullptr;
     const Variante* variantendecl = nullptr;
-    // Name, Let: a value of a Copy type with contents (a tuple, an enum),
-    // copied where it is handed on instead of shared.
-    bool kopieren = false;
     bool verweisBindung = false;  // Bindung: `ref x` / `ref mut x`
 };
 

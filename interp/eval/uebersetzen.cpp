@@ -43,6 +43,20 @@ Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
     return typen_.tabelle[t].zahl;
 }
 
+void Deuter::kopierenMarkieren(const Knoten& knoten, Schritt& k) const {
+    if (k.art != Knotenart::Name && k.art != Knotenart::Index && k.art != Knotenart::Feldzugriff &&
+        k.art != Knotenart::Aufloesung && k.art != Knotenart::Let && k.art != Knotenart::Bindung)
+        return;
+    const TypId t = typen_.von(knoten);
+    const Typart art = typen_.tabelle[t].art;
+    k.kopieren = (art == Typart::Struktur || art == Typart::Array || art == Typart::Tupel ||
+                  art == Typart::Aufzaehlung || art == Typart::Option || art == Typart::Result) &&
+                 typen_.istCopy(t);
+    // The base of `.feld` and `[..]` is only looked into, never kept.
+    if ((k.art == Knotenart::Index || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
+        k.kind[0]->kopieren = false;
+}
+
 void Deuter::vorbereiten() {
     // Every function gets its plan first, so that calls resolve to it
     // wherever they stand.
@@ -70,13 +84,9 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         k.variante = namen_.holen(bezug->second.name);
         k.variantendecl = bezug->second.variante;
     }
-    // A tuple or enum that is Copy is copied where it is handed on.
-    if (k.art == Knotenart::Name || k.art == Knotenart::Let || k.art == Knotenart::Bindung) {
-        const Typ& t = typen_.tabelle[typen_.von(knoten)];
-        k.kopieren = (t.art == Typart::Tupel || t.art == Typart::Aufzaehlung || t.art == Typart::Option ||
-                      t.art == Typart::Result) &&
-                     typen_.istCopy(typen_.von(knoten));
-    }
+    // Names, lets and bindings are done before their children; `.feld`,
+    // `[..]` and `*r` are marked again below, once their base is compiled.
+    kopierenMarkieren(knoten, k);
     // Children are compiled in source order, except where a declaration
     // must become visible between them (Let, For) or a scope ends (Block).
     auto kinderUebersetzen = [&](size_t von) {
@@ -99,6 +109,8 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         if (k.platz < 0 && zahlkonstanteSuchen(k.text, c)) {
             k.literal = istGanzart(c.art) ? ganzzahl(c.ganz) : kommazahl(c.komma);
             k.rein = false;
+        } else if (k.platz < 0 && programm_.konstanten.count(k.text)) {
+            konstanteEinsetzen(k);
         }
         k.zahlweg = zahlwegWaehlen(k);
         return &k;
@@ -196,6 +208,13 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         break;
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
     case Knotenart::Methodenaufruf:
+        if (const Funktion* f = typen_.methodeVon(knoten)) {
+            k.funktion = &plaene_.at(f->name);
+            k.empfang = f->empfang;
+            for (TypId t = typen_.von(*knoten.kinder[0]); typen_.istVerweis(t); t = typen_.tabelle[t].argumente[0])
+                ++k.empfaengerVerweise;
+            break;
+        }
         k.methode = methodenCode(k.text);
         if ((k.methode == Methode::Unwrap || k.methode == Methode::Expect) && !knoten.kinder.empty())
             k.ausOption = typen_.tabelle[typen_.von(*knoten.kinder[0])].art == Typart::Option;
@@ -232,7 +251,13 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         auto it = programm_.strukturen.find(k.text);
         if (it != programm_.strukturen.end()) plan.struktur = &it->second;
         plan.name = namen_.holen(k.text);
-        for (auto& kind : knoten.kinder) plan.felder.push_back(namen_.holen(kind->zusatz));
+        for (auto& kind : knoten.kinder) {
+            plan.felder.push_back(namen_.holen(kind->zusatz));
+            int32_t stelle = -1;
+            for (size_t i = 0; plan.struktur && i < plan.struktur->felder.size(); ++i)
+                if (plan.struktur->felder[i].name == kind->zusatz) stelle = int32_t(i);
+            plan.stellen.push_back(stelle);
+        }
         k.strukturplan = &plan;
         break;
     }
@@ -251,8 +276,38 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     if ((k.art == Knotenart::Aufloesung || k.art == Knotenart::Feldzugriff) && !k.kinder.empty())
         k.rein = k.kind[0]->rein;
     if (k.art == Knotenart::Index && k.kinder.size() == 2) k.rein = k.kind[0]->rein && k.kind[1]->zahlweg;
+    kopierenMarkieren(knoten, k);
     k.zahlweg = zahlwegWaehlen(k);
     return &k;
+}
+
+// `const` items. Rust puts a constant's value wherever its name stands; a
+// number, bool or text becomes the literal of that name, any other value
+// (an array, a struct) is made anew from the initializer at each use.
+Schritt* Deuter::konstanteUebersetzen(const std::string& name) {
+    auto it = konstanten_.find(name);
+    if (it != konstanten_.end()) return it->second;
+    // The type check refused constants that depend on themselves.
+    Sicht leer;
+    Schritt* s = uebersetzen(*programm_.konstanten.at(name).wert, leer);
+    konstanten_[name] = s;
+    return s;
+}
+
+void Deuter::konstanteEinsetzen(Schritt& k) {
+    Schritt& wert = *konstanteUebersetzen(k.text);
+    k.rein = false;
+    Zahl z;
+    if (wert.zahlweg && zahlLesen(wert, z)) {
+        k.literal = zahlwert(z);
+    } else if (wert.art == Knotenart::Wahrheitswert) {
+        k.literal = wert.literal;
+    } else if (wert.art == Knotenart::Zeichenkette) {
+        k.literal = textLiteral(wert);
+    } else {
+        k.kinder.push_back(&wert);
+        k.kind[0] = &wert;
+    }
 }
 
 // Running `main`

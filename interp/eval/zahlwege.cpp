@@ -241,10 +241,8 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
         alsZahl(k.literal, k.konstante);
         return zahlLiteral;
     case Knotenart::Name:
-        if (istKonstante(k)) {
-            alsZahl(k.literal, k.konstante);
-            return zahlLiteral;
-        }
+        // A constant that is no number (a `const` bool or text) has no number way.
+        if (istKonstante(k)) return alsZahl(k.literal, k.konstante) ? zahlLiteral : nullptr;
         return variable(k) ? zahlName : nullptr;
     case Knotenart::Index: return waehle(zahlElement, zahlElementElement);
     case Knotenart::Feldzugriff: return waehle(zahlFeld, zahlElementFeld);

@@ -11,3 +11,11 @@ const std::string kLeererName;
 }  // namespace
 
 const std::string& leererName() { return kLeererName; }
+
+void teilZurueckschreiben(Zelle* z) {
+    const std::vector<Wert>& teil = z->wert.elemente();
+    if (z->quelle.art != Wertart::Vec) return;
+    std::vector<Wert>& ziel = z->quelle.inhalt->elemente;
+    for (size_t i = 0; i < teil.size() && size_t(z->quellAnfang) + i < ziel.size(); ++i)
+        ziel[size_t(z->quellAnfang) + i] = teil[i];
+}

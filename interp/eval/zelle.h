@@ -21,6 +21,11 @@ struct Zelle {
     const std::string* name;
     Wert wert;
     Wert behaelter;  // place cell: the Vec or struct holding the slot
+    // Slice cell (`&mut v[a..b]`): `wert` is a Vec of the elements of the
+    // Vec `quelle` from `quellAnfang` on, written back when the cell goes;
+    // while it lives the borrow rules keep everyone else from `quelle`.
+    Wert quelle;
+    int32_t quellAnfang = -1;
 
     // A direct write must be checked (E0384) before it happens.
     bool schreibenPruefen() const { return !veraenderlich; }
@@ -41,7 +46,12 @@ struct Zelle {
 extern Vorrat<sizeof(Zelle)> zellenVorrat;
 inline void* Zelle::operator new(std::size_t) { return zellenVorrat.holen(); }
 inline void Zelle::operator delete(void* p) { zellenVorrat.zurueck(p); }
-inline void freigeben(Zelle* z) { delete z; }
+// Writes a slice cell's elements back to the Vec they came from.
+void teilZurueckschreiben(Zelle* z);
+inline void freigeben(Zelle* z) {
+    if (z->quellAnfang >= 0) teilZurueckschreiben(z);
+    delete z;
+}
 
 inline void Wert::festhalten() {
     if (art == Wertart::Verweis)

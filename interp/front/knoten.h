@@ -54,6 +54,7 @@ enum class Knotenart : int32_t {
     LetMuster = 37,        // `let P = e;`, `let P = e else {..};`: pattern, value, [else]
     Fragezeichen = 38,     // `e?`
     Waechter = 39,         // a match arm's pattern with its guard `P if c`: pattern, condition
+    Arrayliteral = 40,     // `[a, b, c]`, or `[x; n]` (mitAnzahl); children as VecMakro's
 };
 
 // The operator of a Zweistellig, Einstellig or compound Zuweisung node.
@@ -95,13 +96,20 @@ enum class Makroart : uint8_t {
 };
 
 // A type as written: a name with its arguments (`i64`, `Vec<String>`), `()`
-// (the name "()"; a tuple `(A, B)` is "()" with its elements as arguments), or a reference `&T` / `&mut T` whose target is
-// argumente[0] (the name is then empty).
+// (the name "()"; a tuple `(A, B)` is "()" with its elements as arguments),
+// a reference `&T` / `&mut T` whose target is argumente[0] (the name is then
+// empty), or an array `[T; N]` / slice `[T]` (the name "[]", the element
+// argumente[0]).
 struct Typausdruck {
     std::string name;
     bool verweis = false;
     bool veraenderlich = false;  // `&mut`
     std::vector<Typausdruck> argumente;
+    std::string lebensdauer;  // a reference's lifetime as written (`'a`); empty: elided
+    // An array's length: a number (laenge) or the name of a constant
+    // (laengenname); both unset for a slice.
+    int64_t laenge = -1;
+    std::string laengenname;
     int32_t zeile = 0;  // where it begins; 0: no type was written
     int32_t spalte = 0;
 };
@@ -114,6 +122,11 @@ inline std::string typText(const Typausdruck& t) {
         std::string s = "(";
         for (size_t i = 0; i < t.argumente.size(); ++i) s += (i ? ", " : "") + typText(t.argumente[i]);
         return s + (t.argumente.size() == 1 ? ",)" : ")");
+    }
+    if (t.name == "[]") {
+        const std::string element = t.argumente.empty() ? std::string() : typText(t.argumente[0]);
+        if (t.laenge < 0 && t.laengenname.empty()) return "[" + element + "]";
+        return "[" + element + "; " + (t.laengenname.empty() ? std::to_string(t.laenge) : t.laengenname) + "]";
     }
     std::string s = t.name;
     if (!t.argumente.empty()) {
@@ -139,6 +152,7 @@ struct Knoten {
     bool wahr = false;            // Wahrheitswert: the literal's value
     bool ohneSemikolon = false;   // Ausdrucksanweisung: no `;`, so it gives the block's value
     bool einschliesslich = false;  // Bereich: `a..=b`
+    bool offen = false;            // Bereich inside `[..]`: `a..` has no end (one child only)
     bool mitAnzahl = false;       // VecMakro: `vec![x; n]`
     // The text as written: name, path, method, field, operator, cast type,
     // string literal, output template.
@@ -189,13 +203,23 @@ struct Parameter {
     Typausdruck typ;
 };
 
+// How a method takes its receiver: `&self`, `&mut self` or `self`. Keiner:
+// a free function or an associated function without receiver.
+enum class Empfang : uint8_t { Keiner, Verweis, VeraenderlicherVerweis, Wert };
+
 struct Funktion {
+    // A function of an `impl` block is named by its path, `Punkt::new`.
     std::string name;
     std::vector<Parameter> parameter;
     Typausdruck rueckgabetyp;  // zeile 0: none written, `()`
     int32_t zeile = 0;         // of `fn`
     int32_t spalte = 0;
     KnotenZeiger rumpf;
+    // The type of the `impl` block it stands in; empty for a free function.
+    std::string selbsttyp;
+    // A method's receiver, which is also its first parameter, named `self`.
+    Empfang empfang = Empfang::Keiner;
+    std::vector<std::string> lebensdauern;  // the lifetime parameters (`'a`) it declares
 };
 
 struct Feld {
@@ -203,10 +227,30 @@ struct Feld {
     Typausdruck typ;
 };
 
+// Whether a `#[derive(..)]` list names the trait.
+inline bool nenntAbleitung(const std::vector<std::string>& ableitungen, const char* merkmal) {
+    for (const std::string& a : ableitungen)
+        if (a == merkmal) return true;
+    return false;
+}
+
 struct Struktur {
     std::string name;
     std::vector<Feld> felder;  // in declaration order
     int32_t zeile = 0;         // of `struct`
+    int32_t spalte = 0;
+    std::vector<std::string> ableitungen;   // the traits its `#[derive(..)]` names, as written
+    std::vector<std::string> lebensdauern;  // the lifetime parameters (`'a`) it declares
+    bool leitetAb(const char* merkmal) const { return nenntAbleitung(ableitungen, merkmal); }
+};
+
+// A `const` item, at the top level or in a function's block (where it is
+// an item all the same, named for the whole program).
+struct Konstante {
+    std::string name;
+    Typausdruck typ;
+    KnotenZeiger wert;
+    int32_t zeile = 0;  // of `const`
     int32_t spalte = 0;
 };
 
@@ -227,11 +271,13 @@ struct Aufzaehlung {
     std::vector<std::string> ableitungen;  // `#[derive(Debug, Clone)]`: the traits named
     int32_t zeile = 0;                // of `enum`
     int32_t spalte = 0;
+    bool leitetAb(const char* merkmal) const { return nenntAbleitung(ableitungen, merkmal); }
 };
 
 // The program's top-level items. A later definition with the same name
 // replaces the earlier one.
 struct Programm {
+    std::map<std::string, Konstante> konstanten;
     std::map<std::string, Funktion> funktionen;
     std::map<std::string, Struktur> strukturen;
     // Every path a `use` brings in, groups spelled out: `use std::io::{self,
@@ -239,3 +285,10 @@ struct Programm {
     std::vector<std::string> importe;
     std::map<std::string, Aufzaehlung> aufzaehlungen;
 };
+
+// The function `name` of the `impl` blocks of type `typ` (a method or an
+// associated function); null when there is none.
+inline const Funktion* verbundeneFunktion(const Programm& p, const std::string& typ, const std::string& name) {
+    auto it = p.funktionen.find(typ + "::" + name);
+    return it == p.funktionen.end() ? nullptr : &it->second;
+}

@@ -104,6 +104,7 @@ KnotenZeiger Parser::einzelmusterLesen() {
         pfad += erwarteName();
         einfach = false;
     }
+    pfad = selbstErsetzen(std::move(pfad));
     if (istSymbol("..=") || istSymbol("..")) {
         KnotenZeiger b = neuerKnoten(Knotenart::Bereich, zeile, spalte);
         b->einschliesslich = istSymbol("..=");

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "front/parser.h"
 
+#include <cctype>
 #include <cstring>
 #include <utility>
 
@@ -104,35 +105,28 @@ void Parser::tiefer() {
 // ---- top level and items ----------------------------------------------------
 
 void Parser::programmLesen(Programm& programm) {
+    programm_ = &programm;
     try {
-        std::vector<std::string> ableitungen;  // of the attributes before the next item
         while (akt_.art != TokenArt::Dateiende) {
+            if (istSymbol("#")) {
+                attributLesen();
+                continue;
+            }
+            // The attributes read so far belong to this item.
+            const std::vector<std::string> ableitungen = std::move(ableitungen_);
+            ableitungen_.clear();
             if (istWort("fn")) {
                 Funktion f = funktionLesen();
                 std::string name = f.name;
                 programm.funktionen[name] = std::move(f);
             } else if (istWort("struct")) {
                 Struktur s = strukturLesen();
+                s.ableitungen = ableitungen;
                 std::string name = s.name;
                 programm.strukturen[name] = std::move(s);
-            } else if (istSymbol("#")) {
-                // An attribute: `#[derive(..)]` before an enum names its traits.
-                weiter();
-                erwarte("[");
-                const bool ableitung = istWort("derive");
-                std::vector<std::string> namen;
-                int tiefe = 1;
-                while (tiefe > 0 && akt_.art != TokenArt::Dateiende) {
-                    if (istSymbol("[")) ++tiefe;
-                    if (istSymbol("]")) --tiefe;
-                    if (akt_.art == TokenArt::Name && ableitung) namen.push_back(akt_.text);
-                    weiter();
-                }
-                ableitungen.insert(ableitungen.end(), namen.begin(), namen.end());
-                continue;
             } else if (istWort("enum")) {
                 Aufzaehlung a = aufzaehlungLesen();
-                a.ableitungen = std::move(ableitungen);
+                a.ableitungen = ableitungen;
                 std::string name = a.name;
                 programm.aufzaehlungen[name] = std::move(a);
             } else if (istWort("use")) {
@@ -143,9 +137,9 @@ void Parser::programmLesen(Programm& programm) {
                 while (!istSymbol(";") && akt_.art != TokenArt::Dateiende) weiter();
                 erwarte(";");
             } else if (istWort("impl")) {
-                fehlerHier(
-                    "error: `impl` kennt dieser Deuter nicht -- der Kurs kommt ohne Methoden auf "
-                    "eigenen Typen aus");
+                implLesen(programm);
+            } else if (istWort("const")) {
+                konstanteLesen(programm);
             } else {
                 fehlerHier("error: hier wird `fn` oder `struct` erwartet, gefunden: `" + akt_.text +
                            "`");
@@ -192,7 +186,9 @@ Funktion Parser::funktionLesen() {
     f.spalte = akt_.spalte;
     weiter();
     f.name = erwarteName();
+    f.lebensdauern = lebensdauerparameterLesen();
     erwarte("(");
+    if (empfaengerLesen(f) && !istSymbol(")")) erwarte(",");
     while (!istSymbol(")") && akt_.art != TokenArt::Dateiende) {
         Parameter p;
         if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
@@ -201,6 +197,9 @@ Funktion Parser::funktionLesen() {
             weiter();
             if (akt_.art != TokenArt::Name) fehlerHier("error: hier wird ein Name erwartet");
         }
+        if (istWort("self"))
+            fehlerHier(selbsttyp_.empty() ? "error: `self` gibt es nur als erster Parameter einer Methode in einem `impl`"
+                                          : "error: `self` steht nur als erster Parameter");
         p.name = std::move(akt_.text);
         weiter();
         erwarte(":");
@@ -222,6 +221,7 @@ Struktur Parser::strukturLesen() {
     s.spalte = akt_.spalte;
     weiter();
     s.name = erwarteName();
+    s.lebensdauern = lebensdauerparameterLesen();
     s.felder = felderLesen();
     return s;
 }
@@ -241,6 +241,18 @@ std::vector<Feld> Parser::felderLesen() {
     return felder;
 }
 
+void Parser::verweisKopfLesen(Typausdruck& typ) {
+    typ.verweis = true;
+    if (akt_.art == TokenArt::Symbol && akt_.text[0] == '\'') {
+        typ.lebensdauer = akt_.text;
+        weiter();
+    }
+    if (istWort("mut")) {
+        weiter();
+        typ.veraenderlich = true;
+    }
+}
+
 Typausdruck Parser::typLesen() {
     Tiefenmarke marke(*this);
     tiefer();
@@ -248,11 +260,7 @@ Typausdruck Parser::typLesen() {
     typ.zeile = akt_.zeile;
     typ.spalte = akt_.spalte;
     if (nimm("&")) {
-        typ.verweis = true;
-        if (istWort("mut")) {
-            weiter();
-            typ.veraenderlich = true;
-        }
+        verweisKopfLesen(typ);
         typ.argumente.push_back(typLesen());
         return typ;
     }
@@ -265,18 +273,181 @@ Typausdruck Parser::typLesen() {
         erwarte(")");
         return typ;
     }
+    if (nimm("[")) {
+        typ.name = "[]";
+        typ.argumente.push_back(typLesen());
+        if (nimm(";")) {
+            if (akt_.art == TokenArt::Ganzzahl) {
+                typ.laenge = akt_.ganz;
+                weiter();
+            } else {
+                typ.laengenname = erwarteName();
+            }
+        }
+        erwarte("]");
+        return typ;
+    }
     typ.name = erwarteName();
     // A path names its last part's type: `std::string::String`.
     while (nimm("::")) {
         typ.name += "::";
         typ.name += erwarteName();
     }
+    typ.name = selbstErsetzen(std::move(typ.name));
     if (nimm("<")) {
-        typ.argumente.push_back(typLesen());
-        while (nimm(",")) typ.argumente.push_back(typLesen());
+        // Lifetime arguments (`Auszug<'a>`) name no type: only their
+        // positions are checked, by the elision rules.
+        do {
+            if (akt_.art == TokenArt::Symbol && akt_.text[0] == '\'') {
+                weiter();
+                continue;
+            }
+            typ.argumente.push_back(typLesen());
+        } while (nimm(","));
         erwarte(">");
     }
     return typ;
+}
+
+void Parser::konstanteLesen(Programm& programm) {
+    Konstante c;
+    c.zeile = akt_.zeile;
+    c.spalte = akt_.spalte;
+    weiter();
+    c.name = erwarteName();
+    if (!istSymbol(":")) fehlerHier("error: eine Konstante braucht ihren Typ: `const " + c.name + ": i32 = ...;`");
+    weiter();
+    c.typ = typLesen();
+    erwarte("=");
+    c.wert = ausdruckLesen(false);
+    erwarte(";");
+    std::string name = c.name;
+    programm.konstanten[name] = std::move(c);
+}
+
+void Parser::implLesen(Programm& programm) {
+    weiter();
+    lebensdauerparameterLesen();
+    Typausdruck typ = typLesen();
+    if (istWort("for"))
+        fehlerHier("error: `impl ... for` (Traits) kennt dieser Deuter nicht -- Methoden stehen in `impl " +
+                   typText(typ) + " { .. }`");
+    if (typ.verweis || typ.name == "()") fehler(typ.zeile, typ.spalte, "error[E0118]: `impl` braucht einen eigenen Typ");
+    selbsttyp_ = typ.name;
+    erwarte("{");
+    while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+        if (istWort("pub")) weiter();
+        if (!istWort("fn")) fehlerHier("error: in einem `impl` stehen nur Funktionen, gefunden: `" + tokenText() + "`");
+        Funktion f = funktionLesen();
+        f.selbsttyp = selbsttyp_;
+        f.name = selbsttyp_ + "::" + f.name;
+        std::string name = f.name;
+        programm.funktionen[name] = std::move(f);
+    }
+    erwarte("}");
+    selbsttyp_.clear();
+}
+
+void Parser::attributLesen() {
+    weiter();
+    nimm("!");  // an inner attribute `#![..]` applies to the whole file
+    erwarte("[");
+    if (istWort("derive")) {
+        weiter();
+        erwarte("(");
+        static const char* const ableitbar[] = {"Debug", "Clone", "Copy", "PartialEq", "Eq",
+                                                "PartialOrd", "Ord", "Hash", "Default"};
+        while (!istSymbol(")") && akt_.art != TokenArt::Dateiende) {
+            bool bekannt = false;
+            for (const char* a : ableitbar) bekannt = bekannt || istWort(a);
+            if (akt_.art == TokenArt::Name && !bekannt)
+                fehlerHier("error: `derive(" + akt_.text +
+                           ")` gibt es nicht -- ableiten lassen sich Debug, Clone, Copy, PartialEq, Eq, PartialOrd, "
+                           "Ord, Hash und Default");
+            ableitungen_.push_back(erwarteName());
+            if (!nimm(",")) break;
+        }
+        erwarte(")");
+        erwarte("]");
+        return;
+    }
+    // Other attributes (`#[allow(..)]`) change nothing that oxlet does.
+    int offen = 1;
+    while (offen > 0 && akt_.art != TokenArt::Dateiende) {
+        if (istSymbol("[")) ++offen;
+        if (istSymbol("]")) --offen;
+        weiter();
+    }
+    if (offen > 0) erwarte("]");
+}
+
+std::vector<std::string> Parser::lebensdauerparameterLesen() {
+    std::vector<std::string> namen;
+    if (!nimm("<")) return namen;
+    while (!istSymbol(">") && akt_.art != TokenArt::Dateiende) {
+        if (akt_.art != TokenArt::Symbol || akt_.text[0] != '\'')
+            fehlerHier("error: Typparameter (Generics) kennt dieser Deuter nicht -- nur Lebensdauern wie `'a`");
+        namen.push_back(akt_.text);
+        weiter();
+        if (!nimm(",")) break;
+    }
+    erwarte(">");
+    return namen;
+}
+
+bool Parser::empfaengerLesen(Funktion& f) {
+    const int32_t zeile = akt_.zeile;
+    const int32_t spalte = akt_.spalte;
+    Parameter p;
+    Typausdruck selbst;
+    selbst.name = selbsttyp_;
+    selbst.zeile = zeile;
+    selbst.spalte = spalte;
+    if (istSymbol("&")) {
+        // `&self`, `&'a self`, `&mut self`: only these begin with `&`.
+        weiter();
+        Typausdruck verweis;
+        verweis.zeile = zeile;
+        verweis.spalte = spalte;
+        verweisKopfLesen(verweis);
+        if (!istWort("self")) fehlerHier("error: hier wird `self` erwartet");
+        verweis.argumente.push_back(std::move(selbst));
+        p.typ = std::move(verweis);
+        f.empfang = p.typ.veraenderlich ? Empfang::VeraenderlicherVerweis : Empfang::Verweis;
+    } else if (istWort("self")) {
+        p.typ = std::move(selbst);
+        f.empfang = Empfang::Wert;
+    } else if (istWort("mut") && naechstesWortIstSelf()) {
+        weiter();
+        p.mut = true;
+        p.typ = std::move(selbst);
+        f.empfang = Empfang::Wert;
+    } else {
+        return false;
+    }
+    if (selbsttyp_.empty())
+        fehler(zeile, spalte, "error: `self` gibt es nur als erster Parameter einer Methode in einem `impl`");
+    weiter();
+    p.name = "self";
+    p.istVerweis = p.typ.verweis;
+    p.istVeraenderlicherVerweis = p.typ.verweis && p.typ.veraenderlich;
+    f.parameter.push_back(std::move(p));
+    return true;
+}
+
+bool Parser::naechstesWortIstSelf() const {
+    const std::string& q = lexer_.quelle();
+    size_t i = akt_.ende;
+    while (i < q.size() && (q[i] == ' ' || q[i] == '\t' || q[i] == '\n' || q[i] == '\r')) ++i;
+    const size_t nach = i + 4;
+    return q.compare(i, 4, "self") == 0 &&
+           (nach >= q.size() || !(std::isalnum(static_cast<unsigned char>(q[nach])) || q[nach] == '_'));
+}
+
+std::string Parser::selbstErsetzen(std::string pfad) const {
+    if (selbsttyp_.empty() || pfad.compare(0, 4, "Self") != 0) return pfad;
+    if (pfad.size() == 4 || pfad.compare(4, 2, "::") == 0) return selbsttyp_ + pfad.substr(4);
+    return pfad;
 }
 
 // ---- blocks and statements --------------------------------------------------
@@ -394,6 +565,13 @@ KnotenZeiger Parser::anweisungLesen() {
     }
     if (istWort("fn") || istWort("struct") || istWort("enum"))
         fehlerHier("error: `fn` und `struct` stehen ganz außen, nicht in einem Block");
+    if (istWort("const") && programm_) {
+        // An item, not a statement: it leaves nothing in the block.
+        konstanteLesen(*programm_);
+        KnotenZeiger k = neuerKnoten(Knotenart::Ausdrucksanweisung, zeile, spalte);
+        kindAnhaengen(*k, neuerKnoten(Knotenart::Block, zeile, spalte));
+        return k;
+    }
 
     // A statement that begins with `if`, `match` or a block is that construct
     // alone: `if c { .. }` followed by `*r = 5;` or `-x` on the next line are
@@ -544,7 +722,11 @@ KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
         }
         weiter();
         kindAnhaengen(*k, std::move(links));
-        kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
+        // `v[a..]`: a range that runs to the end (only an index takes it).
+        if (b == kBereich && istSymbol("]"))
+            k->offen = true;
+        else
+            kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
         links = std::move(k);
         linksGebunden = b;
     }
@@ -631,7 +813,7 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             KnotenZeiger neu = neuerKnoten(Knotenart::Index, akt_.zeile, akt_.spalte);
             weiter();
             kindAnhaengen(*neu, std::move(k));
-            kindAnhaengen(*neu, ausdruckLesen(false));
+            kindAnhaengen(*neu, indexLesen());
             erwarte("]");
             k = std::move(neu);
         } else if (istSymbol("?")) {
@@ -695,6 +877,7 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
         if (nimm(")")) return neuerKnoten(Knotenart::Block, zeile, spalte);
         return tupelLesen(zeile, spalte);
     }
+    if (istSymbol("[")) return arrayLesen();
     if (istSymbol("{")) return blockLesen();
     if (istWort("if")) return ifLesen();
     if (istWort("match")) return matchLesen();
@@ -719,14 +902,23 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
         pfad += "::";
         pfad += erwarteName();
     }
+    pfad = selbstErsetzen(std::move(pfad));
     if (!ohneStruktur && istSymbol("{") && istGrossbuchstabe(pfad[0])) {
         weiter();
         KnotenZeiger k = neuerKnoten(Knotenart::Strukturliteral, zeile, spalte);
         k->text = std::move(pfad);
         while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
+            const int32_t feldzeile = akt_.zeile;
+            const int32_t feldspalte = akt_.spalte;
             std::string feld = erwarteName();
-            erwarte(":");
-            KnotenZeiger wert = ausdruckLesen(false);
+            KnotenZeiger wert;
+            if (nimm(":")) {
+                wert = ausdruckLesen(false);
+            } else {
+                // `Punkt { x, y }`: the variable of the field's name.
+                wert = neuerKnoten(Knotenart::Name, feldzeile, feldspalte);
+                wert->text = feld;
+            }
             wert->zusatz = std::move(feld);
             kindAnhaengen(*k, std::move(wert));
             if (!nimm(",")) break;
@@ -739,6 +931,47 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
     return k;
 }
 
+KnotenZeiger Parser::indexLesen() {
+    const int32_t zeile = akt_.zeile;
+    const int32_t spalte = akt_.spalte;
+    if (!istSymbol("..") && !istSymbol("..=")) return ausdruckLesen(false);
+    // `..b` and `..` start at 0.
+    KnotenZeiger bereich = neuerKnoten(Knotenart::Bereich, zeile, spalte);
+    KnotenZeiger anfang = neuerKnoten(Knotenart::Ganzzahl, zeile, spalte);
+    anfang->literaltyp = "usize";
+    bereich->einschliesslich = istSymbol("..=");
+    weiter();
+    kindAnhaengen(*bereich, std::move(anfang));
+    if (istSymbol("]"))
+        bereich->offen = true;
+    else
+        kindAnhaengen(*bereich, ausdruckLesen(false));
+    return bereich;
+}
+
+KnotenZeiger Parser::arrayLesen() {
+    KnotenZeiger k = neuerKnoten(Knotenart::Arrayliteral, akt_.zeile, akt_.spalte);
+    weiter();
+    elementeLesen(*k, "]");
+    return k;
+}
+
+void Parser::elementeLesen(Knoten& k, const char* zu) {
+    if (!istSymbol(zu)) {
+        kindAnhaengen(k, ausdruckLesen(false));
+        if (nimm(";")) {
+            k.mitAnzahl = true;
+            kindAnhaengen(k, ausdruckLesen(false));
+        } else {
+            while (nimm(",")) {
+                if (istSymbol(zu)) break;
+                kindAnhaengen(k, ausdruckLesen(false));
+            }
+        }
+    }
+    erwarte(zu);
+}
+
 KnotenZeiger Parser::vecMakroLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::VecMakro, akt_.zeile, akt_.spalte);
     weiter();
@@ -749,19 +982,7 @@ KnotenZeiger Parser::vecMakroLesen() {
     } else {
         erwarte("(");
     }
-    if (!istSymbol(zu)) {
-        kindAnhaengen(*k, ausdruckLesen(false));
-        if (nimm(";")) {
-            k->mitAnzahl = true;
-            kindAnhaengen(*k, ausdruckLesen(false));
-        } else {
-            while (nimm(",")) {
-                if (istSymbol(zu)) break;
-                kindAnhaengen(*k, ausdruckLesen(false));
-            }
-        }
-    }
-    erwarte(zu);
+    elementeLesen(*k, zu);
     return k;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "front/knoten.h"
 #include "front/lexer.h"
@@ -28,7 +29,16 @@ public:
     // The rest of a `use` after `praefix` (which ends in `::` or is empty).
     void importLesen(const std::string& praefix, std::vector<std::string>& importe);
     Struktur strukturLesen();
+    // `const NAME: T = wert;`, entered into `programm`.
+    void konstanteLesen(Programm& programm);
+    // An `impl` block: its functions enter `programm` by their paths.
+    void implLesen(Programm& programm);
+    // An outer attribute `#[..]`; the traits of a `derive` are kept for the
+    // item that follows.
+    void attributLesen();
     Typausdruck typLesen();
+    // After a `&` of a type: its lifetime (`'a`) and `mut`, if written.
+    void verweisKopfLesen(Typausdruck& typ);
     KnotenZeiger blockLesen();
     KnotenZeiger anweisungLesen();
     KnotenZeiger ifLesen();
@@ -94,11 +104,31 @@ private:
     KnotenZeiger tupelLesen(int32_t zeile, int32_t spalte);
     // `.0` and `.0.1` (lexed as a float) after the dot.
     KnotenZeiger tupelfeldLesen(KnotenZeiger basis, int32_t zeile, int32_t spalte);
+    // `[a, b]` or `[x; n]`.
+    KnotenZeiger arrayLesen();
+    // The elements of `vec![..]` or `[..]` (`a, b,` or `x; n`) up to and
+    // including the closing `zu`.
+    void elementeLesen(Knoten& k, const char* zu);
+    // What stands in `v[..]`: an index, or a range that may lack its start
+    // (`..b`, `..`) or its end (`a..`).
+    KnotenZeiger indexLesen();
     // Arguments after "(" up to and including ")".
     void argumenteLesen(Knoten& ziel);
+    // `<'a, 'b>` after an item's name; empty when there is none.
+    std::vector<std::string> lebensdauerparameterLesen();
+    // A method's `self`, `&self`, `&mut self` or `mut self` as its first
+    // parameter; false when the parameter list starts otherwise.
+    bool empfaengerLesen(Funktion& f);
+    // Whether the word after the current token is `self` (read from the source).
+    bool naechstesWortIstSelf() const;
+    // A path that begins with `Self` inside an `impl` names its type.
+    std::string selbstErsetzen(std::string pfad) const;
 
     Lexer& lexer_;
     Token akt_;
     size_t vorigesEnde_ = 0;  // where the token before akt_ ends in the source
     int tiefe_ = 0;
+    Programm* programm_ = nullptr;         // while programmLesen runs: where items go
+    std::string selbsttyp_;                // inside an `impl`: its type
+    std::vector<std::string> ableitungen_;  // from `#[derive(..)]`, for the next item
 };

@@ -145,7 +145,7 @@ def befehlszeile(oxlet):
             vergleichen("Verzeichnis statt Datei", ausfuehren([oxlet, tmp], cwd=tmp),
                         b"", ("oxlet: %s lässt sich nicht öffnen\n" % tmp).encode(), 2),
             vergleichen("Ausgabe vor Diagnose", gemischt,
-                        "eins\nzwei oxlet:5:14 panicked: index out of bounds: die Länge ist 0, der Index 0\n"
+                        "eins\nzwei oxlet:5:14 panicked: index out of bounds: the len is 0 but the index is 0\n"
                         .encode(), b"", 1),
             vergleichen("ohne Argument", ausfuehren([oxlet], cwd=tmp),
                         b"", b"Aufruf: oxlet datei.rs\n", 2),

@@ -53,6 +53,7 @@ const char* artName(Knotenart a) {
     case Knotenart::LetMuster: return "LetMuster";
     case Knotenart::Fragezeichen: return "?";
     case Knotenart::Waechter: return "Waechter";
+    case Knotenart::Arrayliteral: return "Arrayliteral";
     }
     return "?";
 }
@@ -355,7 +356,7 @@ TEST(syntaxfehler) {
         {"fn main() { ..5 }", "1:13 error: hier wird ein Wert erwartet, gefunden: `..`"},
         {"fn main() { &&x }", "1:13 error: hier wird ein Wert erwartet, gefunden: `&&`"},
         {"fn main() { Vec::<i64>::new() }", "1:18 error: hier wird ein Name erwartet"},
-        {"fn main() { P { x, y } }", "1:18 error: hier fehlt `:`, gefunden: `,`"},
+        {"fn main() { P { x y } }", "1:19 error: hier fehlt `}`, gefunden: `y`"},
         {"fn main() { println!(x); }", "1:22 error: das erste Argument von println! ist eine Zeichenkette in Anführungszeichen"},
         {"fn main() { print!('x'); }", "1:20 error: das erste Argument von print! ist eine Zeichenkette in Anführungszeichen"},
         {"fn main() { println!(\"a\" x); }", "1:26 error: hier fehlt `)`, gefunden: `x`"},
@@ -389,18 +390,23 @@ TEST(syntaxfehler) {
         {"fn main() { a <<= b; }", "1:15 error: hier wird ein Wert erwartet, gefunden: `<<=`"},
         {"fn main() { let x = 5 \"a\nb\"; }", "1:23 error: hier fehlt `;`, gefunden: `a\nb`"},
         {"fn main() {", "1:12 error: hier fehlt `}`, gefunden: `Dateiende`"},
-        {"impl P {}", "1:1 error: `impl` kennt dieser Deuter nicht -- der Kurs kommt ohne Methoden auf eigenen Typen aus"},
+        {"impl P { let x = 1; }", "1:10 error: in einem `impl` stehen nur Funktionen, gefunden: `let`"},
+        {"impl P for Q {}", "1:8 error: `impl ... for` (Traits) kennt dieser Deuter nicht -- Methoden stehen in `impl P { .. }`"},
+        {"impl P { fn f(&mut x) {} }", "1:20 error: hier wird `self` erwartet"},
+        {"impl P { fn f(a: i64, self) {} }", "1:23 error: `self` steht nur als erster Parameter"},
         {"pub fn f() {}", "1:1 error: hier wird `fn` oder `struct` erwartet, gefunden: `pub`"},
         {"enum E { A(i64 }", "1:16 error: hier fehlt `)`, gefunden: `}`"},
         {"enum E { A, A }", "1:13 error[E0428]: die Variante `A` steht zweimal in `E`"},
         {"fn main() {}\n}", "2:1 error: hier wird `fn` oder `struct` erwartet, gefunden: `}`"},
+        {"#[derive(Debug) struct P {}", "1:17 error: hier fehlt `]`, gefunden: `struct`"},
+        {"fn f<T>(x: T) {}", "1:6 error: Typparameter (Generics) kennt dieser Deuter nicht -- nur Lebensdauern wie `'a`"},
         {"mod a { fn f() {} }", "1:20 error: hier fehlt `;`, gefunden: `Dateiende`"},
         {"fn 1() {}", "1:4 error: hier wird ein Name erwartet"},
-        {"fn f(&self) {}", "1:6 error: hier wird ein Name erwartet"},
-        {"fn f(self) {}", "1:10 error: hier fehlt `:`, gefunden: `)`"},
+        {"fn f(&self) {}", "1:6 error: `self` gibt es nur als erster Parameter einer Methode in einem `impl`"},
+        {"fn f(self) {}", "1:6 error: `self` gibt es nur als erster Parameter einer Methode in einem `impl`"},
         {"fn f(mut 1: i64) {}", "1:10 error: hier wird ein Name erwartet"},
-        {"fn f(a: &[i64]) {}", "1:10 error: hier wird ein Name erwartet"},
         {"fn f(a: (i64 i64)) {}", "1:14 error: hier fehlt `)`, gefunden: `i64`"},
+        {"fn f(a: &[i64; ]) {}", "1:16 error: hier wird ein Name erwartet"},
         {"fn f() -> Vec<i64 {}", "1:19 error: hier fehlt `>`, gefunden: `{`"},
         {"fn f() i64 {}", "1:8 error: hier fehlt `{`, gefunden: `i64`"},
         {"struct P(i64);", "1:9 error: hier fehlt `{`, gefunden: `(`"},

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Slices `v[a..b]`, `v[a..]`, `v[..b]`, `v[..]` of a Vec, an array or a
+// slice. A shared slice is a copy of its elements: while it lives the borrow
+// rules let nobody change them, so it cannot be told from a view. A `&mut`
+// slice is a cell that writes its elements back when it goes (see Zelle).
+#include "eval/deuter.h"
+
+#include <cstdio>
+
+#include "eval/diagnose.h"
+
+namespace {
+
+[[noreturn]] __attribute__((noinline, cold)) void bereichsPanik(const Schritt& k, const char* vorlage,
+                                                                 unsigned long long a, unsigned long long b) {
+    char puffer[160];
+    std::snprintf(puffer, sizeof puffer, vorlage, a, b);
+    fehlerAn(k, std::string("panicked: ") + puffer);
+}
+
+}  // namespace
+
+bool Deuter::grenzen(Schritt& bereich, size_t laenge, size_t& von, size_t& bis) {
+    Wert a = auswerten(*bereich.kind[0], false);
+    if (sprung_ != Sprung::Keiner) return false;
+    int64_t ende = int64_t(laenge);
+    if (!bereich.offen) {
+        Wert b = auswerten(*bereich.kind[1], false);
+        if (sprung_ != Sprung::Keiner) return false;
+        ende = b.zahl();
+        if (bereich.einschliesslich) {
+            if (ende == -1) bereichsPanik(bereich, "attempted to index slice up to maximum usize", 0, 0);
+            ++ende;
+        }
+    }
+    const uint64_t anfang = uint64_t(a.zahl()), schluss = uint64_t(ende);
+    if (bereich.offen && anfang > laenge)
+        bereichsPanik(bereich, "range start index %llu out of range for slice of length %llu", anfang, laenge);
+    if (anfang > schluss) bereichsPanik(bereich, "slice index starts at %llu but ends at %llu", anfang, schluss);
+    if (schluss > laenge)
+        bereichsPanik(bereich, "range end index %llu out of range for slice of length %llu", schluss, laenge);
+    von = size_t(anfang);
+    bis = size_t(schluss);
+    return true;
+}
+
+Wert Deuter::teilstueckLesen(Schritt& k) {
+    Wert b = auswerten(*k.kind[0], false);
+    SPRUNG_PRUEFEN();
+    while (b.art == Wertart::Verweis && b.ziel()) {
+        Wert ziel = *zielPlatz(b.ziel(), k);
+        b = std::move(ziel);
+    }
+    if (b.art != Wertart::Vec) fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
+    size_t von = 0, bis = 0;
+    if (!grenzen(*k.kind[1], b.elemente().size(), von, bis)) return Wert();
+    Wert teil = leererVec();
+    teil.inhalt->elemente.assign(b.elemente().begin() + std::ptrdiff_t(von), b.elemente().begin() + std::ptrdiff_t(bis));
+    return teil;
+}
+
+Wert Deuter::teilstueckAusleihen(Schritt& x, bool mut, Schritt& k) {
+    if (!mut) {
+        Wert teil = teilstueckLesen(x);
+        SPRUNG_PRUEFEN();
+        return verweis(neueZelle(&leererName(), std::move(teil), false), false);
+    }
+    Ort ort = ortAufloesen(*x.kind[0]);
+    SPRUNG_PRUEFEN();
+    Wert* quelle = ort.platz;
+    while (quelle->art == Wertart::Verweis && quelle->ziel()) quelle = zielPlatz(quelle->ziel(), k);
+    if (quelle->art != Wertart::Vec)
+        fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
+    size_t von = 0, bis = 0;
+    if (!grenzen(*x.kind[1], quelle->elemente().size(), von, bis)) return Wert();
+    Wert teil = leererVec();
+    teil.inhalt->elemente.assign(quelle->elemente().begin() + std::ptrdiff_t(von),
+                                 quelle->elemente().begin() + std::ptrdiff_t(bis));
+    ZelleRef zelle = neueZelle(&leererName(), std::move(teil), true);
+    zelle->quelle = *quelle;
+    zelle->quellAnfang = int32_t(von);
+    return verweis(std::move(zelle), true);
+}

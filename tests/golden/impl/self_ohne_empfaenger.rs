@@ -1,0 +1,14 @@
+struct Kreis {
+    radius: f64,
+}
+
+impl Kreis {
+    fn flaeche() -> f64 {
+        3.14 * self.radius * self.radius
+    }
+}
+
+fn main() {
+    let k = Kreis { radius: 1.0 };
+    println!("{}", k.radius);
+}

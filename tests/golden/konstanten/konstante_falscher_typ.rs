@@ -1,0 +1,5 @@
+const LIMIT: u32 = 2.5;
+
+fn main() {
+    println!("{}", LIMIT);
+}
