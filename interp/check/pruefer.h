@@ -74,6 +74,10 @@ private:
     TypId strukturliteral(const Knoten& k);
     TypId bereich(const Knoten& k);
 
+    // -- strings (texte.cpp) --
+    // `s[a..b]` and its open forms on a String or str: the `str` it views.
+    TypId textAusschnitt(const Knoten& k);
+
     // -- operators and casts (operatoren.cpp) --
     TypId zweistellig(const Knoten& k, Operator op, const Knoten& links, const Knoten& rechts, bool zuweisend);
     TypId einstellig(const Knoten& k, TypId erwartet);

@@ -112,6 +112,7 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
 }
 
 Wert Deuter::indexLesen(Schritt& k) {
+    if (k.kind[1]->art == Knotenart::Bereich) return textAusschnitt(k);
     Wert b = auswerten(*k.kind[0], false);
     SPRUNG_PRUEFEN();
     if (b.art == Wertart::Verweis && b.ziel()) {

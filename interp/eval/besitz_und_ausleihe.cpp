@@ -45,6 +45,7 @@ Wert Deuter::ausleihen(Schritt& k) {
             fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
         return verweis(ZelleRef(z), k.mut);
     }
+    if (x.art == Knotenart::Index && x.kind[1]->art == Knotenart::Bereich) return textAusschnitt(x);
     if (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff) {
         // `&` or `&mut` on an element or field of a variable points at that
         // very slot; a pure place is found without building an Ort.

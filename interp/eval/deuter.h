@@ -161,6 +161,10 @@ private:
     Wert zahlMethode(Schritt& k, const Wert& w);
     const std::string* textLesen(Schritt& argument, Schritt& k, std::string& puffer, Wert& halt);
 
+    // texte.cpp
+    // `s[a..b]` and its open forms: the `&str` between two byte offsets.
+    Wert textAusschnitt(Schritt& index);
+
     // eingabe.cpp
     Wert eingabeMethode(Schritt& k);
     Wert parseUnwrap(Schritt& k);

@@ -43,7 +43,7 @@ enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, S
 struct Schritt {
     explicit Schritt(const Knoten& k)
         : art(k.art), op(k.op), makro(k.makro), wildcard(k.wildcard), ohneSemikolon(k.ohneSemikolon),
-          einschliesslich(k.einschliesslich), mitAnzahl(k.mitAnzahl), mut(k.mut), zeilenende(k.zeilenende),
+          einschliesslich(k.einschliesslich), ohneAnfang(k.ohneAnfang), ohneEnde(k.ohneEnde), mitAnzahl(k.mitAnzahl), mut(k.mut), zeilenende(k.zeilenende),
           zeichen(k.literaltyp == "char"), zeile(k.zeile), spalte(k.spalte), text(k.text), zusatz(k.zusatz),
           vorlage(k.vorlage.get()) {}
     Schritt(const Schritt&) = delete;
@@ -56,6 +56,8 @@ struct Schritt {
     const bool wildcard;
     const bool ohneSemikolon;
     const bool einschliesslich;
+    const bool ohneAnfang;  // Bereich: `..b`, `..`
+    const bool ohneEnde;    // Bereich: `a..`, `..`
     const bool mitAnzahl;
     const bool mut;
     const bool zeilenende;

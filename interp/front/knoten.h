@@ -125,6 +125,9 @@ struct Knoten {
     bool wahr = false;            // Wahrheitswert: the literal's value
     bool ohneSemikolon = false;   // Ausdrucksanweisung: no `;`, so it gives the block's value
     bool einschliesslich = false;  // Bereich: `a..=b`
+    // Bereich: `..b` / `a..` (`..` both); kinder holds only the bounds written.
+    bool ohneAnfang = false;
+    bool ohneEnde = false;
     bool mitAnzahl = false;       // VecMakro: `vec![x; n]`
     // The text as written: name, path, method, field, operator, cast type,
     // string literal, output template.

@@ -441,6 +441,24 @@ constexpr int kBereich = 4;
 
 }  // namespace
 
+// An index: an expression, or a range without start (`..b`, `..=b`, `..`),
+// which stands nowhere else. A range without end (`a..`) closes an index.
+KnotenZeiger Parser::indexLesen() {
+    if (!istSymbol("..") && !istSymbol("..=")) return ausdruckLesen(false);
+    Tiefenmarke marke(*this);
+    tiefer();
+    KnotenZeiger k = neuerKnoten(Knotenart::Bereich, akt_.zeile, akt_.spalte);
+    k->einschliesslich = akt_.text == "..=";
+    k->ohneAnfang = true;
+    weiter();
+    if (istSymbol("]") && k->einschliesslich) fehlerHier("error[E0586]: ein Bereich mit `..=` braucht ein Ende");
+    if (istSymbol("]"))
+        k->ohneEnde = true;
+    else
+        kindAnhaengen(*k, binaerLesen(false, kBereich + 1));
+    return k;
+}
+
 // The binary levels from `||` down to `*`, by precedence climbing: all
 // operators group to the left; a range takes only operands of the tighter
 // levels, and at most one range stands on its level, so `a..b..c` and
@@ -466,7 +484,13 @@ KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
         }
         weiter();
         kindAnhaengen(*k, std::move(links));
-        kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
+        // `a..` has no end.
+        if (b == kBereich && k->einschliesslich && istSymbol("]"))
+            fehlerHier("error[E0586]: ein Bereich mit `..=` braucht ein Ende");
+        if (b != kBereich || !istSymbol("]"))
+            kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
+        else
+            k->ohneEnde = true;
         links = std::move(k);
         linksGebunden = b;
     }
@@ -549,7 +573,7 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             KnotenZeiger neu = neuerKnoten(Knotenart::Index, akt_.zeile, akt_.spalte);
             weiter();
             kindAnhaengen(*neu, std::move(k));
-            kindAnhaengen(*neu, ausdruckLesen(false));
+            kindAnhaengen(*neu, indexLesen());
             erwarte("]");
             k = std::move(neu);
         } else if (istSymbol("(") && k->art == Knotenart::Name) {

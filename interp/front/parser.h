@@ -65,6 +65,7 @@ private:
     // Expression levels, loosest first; binaerLesen takes the operators
     // binding at least as tightly as `mindestens` (1: `||` ... 6: `*`).
     KnotenZeiger binaerLesen(bool ohneStruktur, int mindestens);
+    KnotenZeiger indexLesen();
     KnotenZeiger umwandlungLesen(bool ohneStruktur);
     KnotenZeiger praefixLesen(bool ohneStruktur);
     KnotenZeiger postfixLesen(bool ohneStruktur);
