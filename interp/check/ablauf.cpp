@@ -62,7 +62,8 @@ bool istLeihendeMethode(const std::string& m) {
     const Methodeneintrag* e = methodenSuchen(m, n);
     for (size_t i = 0; i < n; ++i)
         if (e[i].ergebnis == Sigtyp::IterVerweis || e[i].ergebnis == Sigtyp::StrVerweis ||
-            e[i].ergebnis == Sigtyp::ElementVerweis)
+            e[i].ergebnis == Sigtyp::ElementVerweis || e[i].ergebnis == Sigtyp::IterZeichen ||
+            e[i].ergebnis == Sigtyp::IterBytes || e[i].ergebnis == Sigtyp::IterTexte || e[i].code == Methode::Rev)
             return true;
     return false;
 }
@@ -433,7 +434,9 @@ private:
             zugriff(kopie ? Zugriffsart::Lesen : Zugriffsart::Gemeinsam, o, k).methode = m;
         } else {
             Traeger t = wert(empfaenger);
-            if (m == "into_iter" || istLeihendeMethode(m)) {
+            // What `collect` gathers keeps the loans when it holds references (`Vec<&str>`).
+            if (m == "into_iter" || istLeihendeMethode(m) ||
+                (m == "collect" && Typauskunft::kannVerweisTragen(typen_.von(k)))) {
                 for (size_t i = 1; i < k.kinder.size(); ++i) nutzen(wert(*k.kinder[i]), k);
                 return t;
             }

@@ -131,6 +131,7 @@ bool nimmt(Empfaenger e, const Typtabelle& tabelle, TypId t) {
     case Empfaenger::Ergebnis: return x.art == Typart::Option || x.art == Typart::Result;
     case Empfaenger::Eingabestrom: return x.art == Typart::Eingabestrom;
     case Empfaenger::Ausgabestrom: return x.art == Typart::Ausgabestrom;
+    case Empfaenger::Zeichen: return x.art == Typart::Char;
     }
     return false;
 }
@@ -146,7 +147,7 @@ void Pruefer::parsezielVerlangen(TypId t) {
                               "`parse` weiß nicht, in welchen Typ -- schreibe ihn an das `let`, etwa `let n: i64 = ...`");
 }
 
-TypId Pruefer::methode(const Knoten& k) {
+TypId Pruefer::methode(const Knoten& k, TypId erwartet) {
     const TypId empfaenger = ausdruck(*k.kinder[0]);
     const TypId basis = tief(ohneVerweise(empfaenger));
     const Typ b = tabelle_[basis];
@@ -213,6 +214,11 @@ TypId Pruefer::methode(const Knoten& k) {
             parseziele_.push_back(Parseziel{&k, ziel});
             return tabelle_.mitElement(Typart::Result, ziel);
         }
+        case Sigtyp::IterZeichen: return tabelle_.mitElement(Typart::Iterator, tabelle_.charTyp());
+        case Sigtyp::IterBytes: return tabelle_.mitElement(Typart::Iterator, tabelle_.zahl(Zahlart::U8));
+        case Sigtyp::IterTexte: return tabelle_.mitElement(Typart::Iterator, tabelle_.str());
+        case Sigtyp::Muster: return tabelle_.neueVariable(Variablenart::Allgemein);
+        case Sigtyp::Sammlung: return sammlung(k, element, erwartet);
         }
         return tabelle_.fehler();
     };
@@ -225,5 +231,7 @@ TypId Pruefer::methode(const Knoten& k) {
     std::vector<TypId> parameter;
     for (size_t i = 0; i < e->anzahl; ++i) parameter.push_back(typVon(e->parameter[i]));
     argumentePruefen(k, parameter, 1, true);
+    for (size_t i = 0; i < e->anzahl; ++i)
+        if (e->parameter[i] == Sigtyp::Muster) suchmusterPruefen(*k.kinder[1 + i], parameter[i]);
     return typVon(e->ergebnis);
 }

@@ -40,7 +40,7 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
     case Knotenart::Zeichenkette: return k.literaltyp == "char" ? tabelle_.charTyp() : tabelle_.str();
     case Knotenart::Name: return name(k);
     case Knotenart::Aufruf: return aufruf(k);
-    case Knotenart::Methodenaufruf: return methode(k);
+    case Knotenart::Methodenaufruf: return methode(k, erwartet);
     case Knotenart::Index: return index(k);
     case Knotenart::Feldzugriff: return feld(k);
     case Knotenart::Einstellig: return einstellig(k, erwartet);

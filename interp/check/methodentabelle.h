@@ -63,6 +63,40 @@ enum class Methode : uint8_t {
     Unwrap,
     Expect,
     Parse,
+    // Strings and chars (textmethoden.cpp).
+    Chars,
+    Bytes,
+    SplitWhitespace,
+    Split,
+    Zeilen,  // `lines` of a text
+    TrimStart,
+    TrimEnd,
+    ToUppercase,
+    ToLowercase,
+    Contains,
+    StartsWith,
+    EndsWith,
+    Replace,
+    Repeat,
+    IsAlphabetic,
+    IsNumeric,
+    IsAlphanumeric,
+    IsAsciiDigit,
+    IsWhitespace,
+    IsUppercase,
+    IsLowercase,
+    IsAsciiAlphabetic,
+    IsAsciiUppercase,
+    IsAsciiLowercase,
+    IsAsciiPunctuation,
+    IsAscii,
+    ToAsciiUppercase,
+    ToAsciiLowercase,
+    LenUtf8,
+    // Iterators (iteratoren.cpp).
+    Rev,
+    Count,
+    Collect,
 };
 
 // What a method is called on (after auto-deref).
@@ -80,6 +114,7 @@ enum class Empfaenger : uint8_t {
     Ergebnis,     // Option or Result
     Eingabestrom,
     Ausgabestrom,
+    Zeichen,      // char
 };
 
 // A parameter or result type, relative to the receiver.
@@ -104,6 +139,11 @@ enum class Sigtyp : uint8_t {
     ErgebnisEinheit,   // Result<(), _>
     IterZeilen,        // an iterator over Result<String, _>
     ErgebnisZiel,      // `parse`: Result<T, _>, T given by `::<T>` or inferred
+    IterZeichen,       // an iterator over chars
+    IterBytes,         // an iterator over u8
+    IterTexte,         // an iterator over &str
+    Muster,            // what a text is searched for: &str, &String or char
+    Sammlung,          // `collect`: String or Vec<item>, given by `::<T>` or the context
 };
 
 struct Methodeneintrag {
@@ -122,6 +162,9 @@ const Methodeneintrag* methodenSuchen(const std::string& name, size_t& anzahl);
 
 inline bool istVeraendernd(Methode code) { return code >= Methode::Push && code <= Methode::Insert; }
 inline bool istEingabemethode(Methode code) { return code >= Methode::ReadLine && code <= Methode::Parse; }
+
+inline bool istTextmethode(Methode code) { return code >= Methode::Chars && code <= Methode::LenUtf8; }
+inline bool istIteratormethode(Methode code) { return code >= Methode::Rev && code <= Methode::Collect; }
 
 inline Methode methodenCode(const std::string& name) {
     size_t n = 0;

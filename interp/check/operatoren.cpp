@@ -66,7 +66,8 @@ TypId Pruefer::zweistellig(const Knoten& k, Operator op, const Knoten& links, co
                 // A literal on the left finds no impl for the right side's
                 // type; a known type wants the same on the right.
                 const Typ lt = tabelle_[flach(l)];
-                if (lt.art == Typart::Variable && lt.variable != Variablenart::Allgemein)
+                // A text looks for a `PartialEq` impl for the right side's type.
+                if ((lt.art == Typart::Variable && lt.variable != Variablenart::Allgemein) || lText)
                     typfehler::melden(k, "E0277",
                                       "`" + zeigen(l) + "` lässt sich nicht mit `" + zeigen(r) + "` vergleichen");
                 typfehler::unpassend(rechts, zeigen(l), zeigen(r), "");

@@ -77,6 +77,12 @@ private:
     // -- strings (texte.cpp) --
     // `s[a..b]` and its open forms on a String or str: the `str` it views.
     TypId textAusschnitt(const Knoten& k);
+    // What a text is searched for (`contains`, `split`, ...): a `&str`, a
+    // `&String` or a `char` (E0277 otherwise).
+    void suchmusterPruefen(const Knoten& argument, TypId typ);
+    // The type `collect` builds from items of type `element`: given by
+    // `::<T>` or by the context, a `String` or a `Vec` (E0277, E0282).
+    TypId sammlung(const Knoten& k, TypId element, TypId erwartet);
 
     // -- operators and casts (operatoren.cpp) --
     TypId zweistellig(const Knoten& k, Operator op, const Knoten& links, const Knoten& rechts, bool zuweisend);
@@ -89,7 +95,8 @@ private:
     bool importiert(const std::string& pfad) const;
     TypId aufruf(const Knoten& k);
     TypId eingebauterAufruf(const Knoten& k, bool& gefunden);
-    TypId methode(const Knoten& k);
+    // `erwartet` (or -1): the type the context wants, which `collect` builds.
+    TypId methode(const Knoten& k, TypId erwartet = -1);
     // An operator needs its operand's type now: a `parse` target still open
     // there is E0284, as rustc reports it.
     void parsezielVerlangen(TypId t);

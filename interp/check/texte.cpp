@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// String slices: `s[a..b]`, `s[a..]`, `s[..b]`, `s[..]` on a `String` or a
-// `str` are the `str` between two byte offsets, which are `usize`.
+// The type rules of texts beyond the method table: string slices (`s[a..b]`,
+// `s[a..]`, `s[..b]`, `s[..]` on a `String` or `str` are the `str` between
+// two byte offsets, which are `usize`), the patterns a text is searched for,
+// and what `collect` builds.
 #include "check/pruefer.h"
 #include "check/typfehler.h"
 
@@ -18,4 +20,35 @@ TypId Pruefer::textAusschnitt(const Knoten& k) {
     typen_.knoten[&bereich] = b;
     funktionsknoten_.push_back(&bereich);
     return tabelle_[tabelle_.str()].argumente[0];
+}
+
+void Pruefer::suchmusterPruefen(const Knoten& argument, TypId typ) {
+    const Typart art = tabelle_[ohneVerweise(typ)].art;
+    if (art == Typart::Str || art == Typart::String || art == Typart::Char || art == Typart::Fehler) return;
+    typfehler::melden(argument, "E0277",
+                      "nach `" + zeigen(typ) + "` lässt sich in einem Text nicht suchen -- das geht mit einem `&str` "
+                      "wie \"ab\" oder einem `char` wie 'a'");
+}
+
+TypId Pruefer::sammlung(const Knoten& k, TypId element, TypId erwartet) {
+    TypId ziel = k.typangabe ? typAus(*k.typangabe) : erwartet;
+    if (ziel < 0 || tabelle_[flach(ziel)].art == Typart::Variable)
+        typfehler::melden(k, "E0283",
+                          "`collect` weiß nicht, was es bauen soll -- schreibe den Typ an das `let`, etwa "
+                          "`let v: Vec<_> = ...` oder `let s: String = ...`");
+    ziel = flach(ziel);
+    const Typ z = tabelle_[ziel];
+    const Typart item = tabelle_[ohneVerweise(element)].art;
+    bool passt = false;
+    if (z.art == Typart::Vec)
+        passt = vereinigen(z.argumente[0], element);
+    else if (z.art == Typart::String)
+        passt = item == Typart::Char || item == Typart::Str || item == Typart::String;
+    else
+        passt = z.art == Typart::Fehler;
+    if (!passt)
+        typfehler::melden(k, "E0277",
+                          "ein `" + zeigen(ziel) + "` lässt sich nicht aus Elementen vom Typ `" + zeigen(element) +
+                              "` bauen");
+    return ziel;
 }

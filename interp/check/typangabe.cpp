@@ -34,6 +34,7 @@ TypId Pruefer::typAus(const Typausdruck& t) {
     }
     argumente(0);
     if (name == "()") return tabelle_.einheit();
+    if (name == "_") return tabelle_.neueVariable(Variablenart::Allgemein);
     if (name == "bool") return tabelle_.boolTyp();
     if (name == "char") return tabelle_.charTyp();
     if (name == "String") return tabelle_.string();

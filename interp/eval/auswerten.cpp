@@ -95,7 +95,7 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
     case Knotenart::Match: return matchAuswerten(k);
     case Knotenart::Umwandlung: return umwandeln(k);
     case Knotenart::VecMakro: return vecMakro(k);
-    case Knotenart::Bereich: bereichFehler(k);
+    case Knotenart::Bereich: return bereichswert(k);
     case Knotenart::Strukturliteral: return strukturliteral(k);
     case Knotenart::Makro: return makro(k);
     case Knotenart::Let:

@@ -110,6 +110,7 @@ private:
     // muster.cpp
     Wert matchAuswerten(Schritt& k);
     bool passt(Schritt& muster, const Wert& w);
+    bool imBereich(Schritt& muster, const Wert& w);
 
     // operatoren.cpp
     Wert rechnen(Operator op, const Wert& l, const Wert& r, Schritt& k, bool zusammengesetzt);
@@ -164,6 +165,17 @@ private:
     // texte.cpp
     // `s[a..b]` and its open forms: the `&str` between two byte offsets.
     Wert textAusschnitt(Schritt& index);
+
+    // textmethoden.cpp: the methods of texts and chars.
+    // Fixes what the receiver's checked type decides: `lines` of a text
+    // rather than of standard input, what `collect` builds.
+    void textmethodeWaehlen(Schritt& k, const Knoten& knoten) const;
+    Wert textMethode(Schritt& k);
+    Wert zeichenMethode(Schritt& k, const Wert& c);
+
+    // iteratormethoden.cpp: `rev`, `count`, `collect`; a range as a value.
+    Wert iteratorMethode(Schritt& k);
+    Wert bereichswert(Schritt& k);
 
     // eingabe.cpp
     Wert eingabeMethode(Schritt& k);

@@ -16,6 +16,8 @@
 Wert Deuter::methode(Schritt& k) {
     if (istVeraendernd(k.methode)) return veraendernd(k);
     if (istEingabemethode(k.methode)) return eingabeMethode(k);
+    if (istTextmethode(k.methode)) return textMethode(k);
+    if (istIteratormethode(k.methode)) return iteratorMethode(k);
     return lesend(k);
 }
 

@@ -5,6 +5,7 @@
 #include "eval/deuter.h"
 
 #include "eval/diagnose.h"
+#include "front/utf8.h"
 
 namespace {
 
@@ -54,7 +55,29 @@ bool Deuter::passt(Schritt& muster, const Wert& w) {
         if (sprung_ != Sprung::Keiner) return false;
         return passt(*muster.kind[1], w);
     }
+    if (muster.art == Knotenart::Bereich) return imBereich(muster, w);
     Wert m = auswerten(muster, false);
     if (sprung_ != Sprung::Keiner) return false;
     return gleichImMuster(zielwert(m, muster), w);
+}
+
+// A range pattern `a..=b` or `a..b` of integers or chars.
+bool Deuter::imBereich(Schritt& muster, const Wert& w) {
+    auto ordnung = [](const Wert& x, int64_t& o) {
+        if (x.art == Wertart::Ganzzahl) {
+            o = x.zahl_;
+            return true;
+        }
+        if (!x.istZeichen() || x.text().empty()) return false;
+        size_t i = 0;
+        o = int64_t(utf8::lesen(x.text(), i));
+        return true;
+    };
+    int64_t x = 0, grenze[2] = {0, 0};
+    if (!ordnung(w, x)) return false;
+    for (int i = 0; i < 2; ++i) {
+        Wert g = auswerten(*muster.kind[i], false);
+        if (sprung_ != Sprung::Keiner || !ordnung(zielwert(g, muster), grenze[i])) return false;
+    }
+    return x >= grenze[0] && (muster.einschliesslich ? x <= grenze[1] : x < grenze[1]);
 }

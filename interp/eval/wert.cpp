@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "eval/iteratoren.h"
 #include "eval/speicher.h"
 #include "eval/zelle.h"
 
@@ -27,6 +28,8 @@ Wert mitInhalt(Wertart art) {
 }
 
 }  // namespace
+
+Inhalt::~Inhalt() { delete lauf; }
 
 void freigeben(Inhalt* i) {
     if (zerstoertGerade) {
@@ -76,6 +79,7 @@ std::string typname(const Wert& w) {
     case Wertart::Vec: return "Vec";
     case Wertart::Strukturwert: return w.inhalt->strukturname ? *w.inhalt->strukturname : std::string();
     case Wertart::Verweis: return "&";
+    case Wertart::Iterator: return "Iterator";
     }
     return "()";
 }
@@ -95,6 +99,7 @@ Wert klonen(const Wert& w, int tiefe) {
     Inhalt& ni = *n.inhalt;
     const Inhalt& wi = *w.inhalt;
     ni.strukturname = wi.strukturname;
+    if (wi.lauf) ni.lauf = wi.lauf->kopie().release();
     ni.text = wi.text;
     ni.elemente.reserve(wi.elemente.size());
     for (const Wert& e : wi.elemente) ni.elemente.push_back(klonen(e, tiefe + 1));

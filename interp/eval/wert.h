@@ -28,10 +28,12 @@ enum class Wertart : uint8_t {
     Vec = 5,
     Strukturwert = 6,
     Verweis = 7,
+    Iterator = 8,  // an Inhalt owning a Lauf (iteratoren.h)
 };
 
 struct Inhalt;
 struct Zelle;
+class Lauf;
 using ZelleRef = Ref<Zelle>;
 
 inline void freigeben(Zelle* z);
@@ -116,6 +118,12 @@ struct Inhalt {
     std::string text;
     std::vector<Wert> elemente;  // contiguous: a Vec<f64> is an array of tagged numbers
     std::vector<Feldwert> feldwerte;
+    Lauf* lauf = nullptr;  // Iterator: its state, owned
+
+    Inhalt() = default;
+    Inhalt(const Inhalt&) = delete;
+    Inhalt& operator=(const Inhalt&) = delete;
+    ~Inhalt();
 
     static void* operator new(std::size_t);
     static void operator delete(void*);
