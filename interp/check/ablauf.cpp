@@ -339,6 +339,8 @@ private:
             return alle;
         }
         case Knotenart::Makro: {
+            // `dbg!` hands its value on.
+            if (k.makro == Makroart::Dbg) return wert(*k.kinder[0]);
             // The formatting macros borrow their arguments until they are done.
             Traeger alle;
             for (const auto& kind : k.kinder) {

@@ -35,6 +35,8 @@ const Methodeneintrag kMethoden[] = {
     {"to_vec", M::Clone, E::Vec, false, 0, {}, S::Selbst},
     {"sum", M::Sum, E::Iterator, false, 0, {}, S::Summe},
     {"to_string", M::ToString, E::Anzeigbar, false, 0, {}, S::String},
+    {"to_owned", M::ToString, E::Text, false, 0, {}, S::String},
+    {"into", M::ToString, E::Text, false, 0, {}, S::String},
     {"sqrt", M::Sqrt, E::Kommazahl, false, 0, {}, S::Selbst},
     {"sin", M::Sin, E::Kommazahl, false, 0, {}, S::Selbst},
     {"cos", M::Cos, E::Kommazahl, false, 0, {}, S::Selbst},

@@ -42,11 +42,7 @@ public:
     std::unique_ptr<Lauf> kopie() const override { return std::make_unique<TextLauf>(*this); }
 
 private:
-    static Wert zeichen(const std::string& s, size_t von, size_t bis) {
-        Wert c = text(s.substr(von, bis - von));
-        c.zeichen = true;
-        return c;
-    }
+    static Wert zeichen(const std::string& s, size_t von, size_t bis) { return zeichenwert(s.substr(von, bis - von)); }
 
     Wert text_;  // keeps the text alive while it is walked
     Textteil teil_;

@@ -22,12 +22,10 @@ Wert teiltext(std::string_view s) {
     return t;
 }
 
-Wert zeichenwert(char32_t c) {
+Wert zeichenAus(char32_t c) {
     std::string s;
     utf8::anhaengen(s, c);
-    Wert w = text(std::move(s));
-    w.zeichen = true;
-    return w;
+    return zeichenwert(std::move(s));
 }
 
 // The pieces of `split`: between every match of `muster`; an empty pattern
@@ -226,8 +224,8 @@ Wert Deuter::zeichenMethode(Schritt& k, const Wert& w) {
         return wahrheitswert((c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
                              (c >= '{' && c <= '~'));
     case Methode::IsAscii: return wahrheitswert(ascii);
-    case Methode::ToAsciiUppercase: return zeichenwert(c >= 'a' && c <= 'z' ? c - 32 : c);
-    case Methode::ToAsciiLowercase: return zeichenwert(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    case Methode::ToAsciiUppercase: return zeichenAus(c >= 'a' && c <= 'z' ? c - 32 : c);
+    case Methode::ToAsciiLowercase: return zeichenAus(c >= 'A' && c <= 'Z' ? c + 32 : c);
     case Methode::LenUtf8: return ganzzahl(int64_t(w.text().size()));
     default: break;
     }

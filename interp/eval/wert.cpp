@@ -52,6 +52,13 @@ Wert text(std::string t) {
     return w;
 }
 
+Wert zeichenwert(std::string utf8) {
+    Wert w = text(std::move(utf8));
+    w.zeichen = true;
+    w.ausLiteral = true;
+    return w;
+}
+
 Wert leererVec() { return mitInhalt(Wertart::Vec); }
 
 Wert strukturwert(const std::string* name) {

@@ -167,6 +167,8 @@ inline Wert wahrheitswert(bool b) {
     return w;
 }
 Wert text(std::string t);
+// A char: its UTF-8 text, handed on by copy as a literal is.
+Wert zeichenwert(std::string utf8);
 Wert leererVec();
 Wert strukturwert(const std::string* name);
 Wert verweis(ZelleRef ziel, bool veraenderlich);

@@ -83,6 +83,7 @@ enum class Makroart : uint8_t {
     Todo,
     Nichtimplementiert,
     Unerreichbar,
+    Dbg,  // `dbg!(x)`: x and its Debug form to standard error; gives x
 };
 
 // A type as written: a name with its arguments (`i64`, `Vec<String>`), `()`

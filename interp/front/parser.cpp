@@ -715,6 +715,7 @@ KnotenZeiger Parser::makroLesen() {
         {"assert!", Makroart::Assert, true},            {"assert_eq!", Makroart::AssertGleich, true},
         {"assert_ne!", Makroart::AssertUngleich, true}, {"todo!", Makroart::Todo, true},
         {"unimplemented!", Makroart::Nichtimplementiert, true}, {"unreachable!", Makroart::Unerreichbar, true},
+        {"dbg!", Makroart::Dbg, true},
     };
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
     const std::string name = akt_.text;
@@ -726,6 +727,16 @@ KnotenZeiger Parser::makroLesen() {
     }
     weiter();
     erwarte("(");
+    if (k->makro == Makroart::Dbg) {
+        // One value, quoted as written.
+        if (istSymbol(")")) fehlerHier("error: `dbg!` braucht hier einen Wert, etwa `dbg!(x)`");
+        const size_t anfang = akt_.anfang;
+        kindAnhaengen(*k, ausdruckLesen(false));
+        k->text = leerraumFalten(lexer_.quelle().substr(anfang, vorigesEnde_ - anfang));
+        nimm(",");
+        erwarte(")");
+        return k;
+    }
     // The operands before the template: the condition of `assert!`, whose
     // text the failure message quotes, and the two sides of `assert_eq!`.
     const size_t operanden = k->makro == Makroart::Assert ? 1
