@@ -345,6 +345,16 @@ private:
             Traeger alle;
             for (const auto& kind : k.kinder) {
                 Ort o;
+                // `write!` changes its target as a method with `&mut self` does.
+                if (k.makro == Makroart::Schreiben && kind == k.kinder[0]) {
+                    if (istOrtform(*kind) && ortBauen(*kind, o)) {
+                        autoDeref(o);
+                        zugriff(Zugriffsart::Veraenderlich, o, *kind).methode = k.text;
+                    } else {
+                        nutzen(wert(*kind), k);
+                    }
+                    continue;
+                }
                 if (istOrtform(*kind) && ortBauen(*kind, o))
                     vereinigen(alle, leihen(o, false, *kind));
                 else

@@ -94,6 +94,7 @@ TypId Pruefer::makro(const Knoten& k) {
                               "`" + zeigen(t) + "` lässt sich nicht mit `dbg!` zeigen -- es fehlt `Debug`");
         return t;
     }
+    case Makroart::Schreiben: return schreibziel(k);
     case Makroart::Format: formatargumente(k); return tabelle_.string();
     case Makroart::Ausgabe:
     case Makroart::Fehlerausgabe: formatargumente(k); return tabelle_.einheit();

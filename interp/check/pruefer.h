@@ -83,6 +83,9 @@ private:
     // The type `collect` builds from items of type `element`: given by
     // `::<T>` or by the context, a `String` or a `Vec` (E0277, E0282).
     TypId sammlung(const Knoten& k, TypId element, TypId erwartet);
+    // `write!`/`writeln!`: the target is a `String` (with `use std::fmt::Write`)
+    // or standard output (with `use std::io::Write`); E0599 otherwise.
+    TypId schreibziel(const Knoten& k);
 
     // -- operators and casts (operatoren.cpp) --
     TypId zweistellig(const Knoten& k, Operator op, const Knoten& links, const Knoten& rechts, bool zuweisend);

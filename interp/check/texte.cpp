@@ -52,3 +52,22 @@ TypId Pruefer::sammlung(const Knoten& k, TypId element, TypId erwartet) {
                               "` bauen");
     return ziel;
 }
+
+TypId Pruefer::schreibziel(const Knoten& k) {
+    const TypId ziel = ausdruck(*k.kinder[0]);
+    const Typart art = tabelle_[ohneVerweise(ziel)].art;
+    const bool text = art == Typart::String;
+    if (art != Typart::Fehler) {
+        if (!text && art != Typart::Ausgabestrom)
+            typfehler::melden(*k.kinder[0], "E0599",
+                              "in `" + zeigen(ziel) + "` lässt sich mit `" + k.text +
+                                  "` nicht schreiben -- das geht in einen `String` oder `io::stdout()`");
+        const char* merkmal = text ? "std::fmt::Write" : "std::io::Write";
+        if (!importiert(merkmal) && !importiert(text ? "std::fmt::*" : "std::io::prelude::Write"))
+            typfehler::melden(*k.kinder[0], "E0599",
+                              std::string("in einen ") + (text ? "`String`" : "Ausgabestrom") +
+                                  " schreibt `write!` erst mit `use " + merkmal + ";` am Anfang der Datei");
+    }
+    formatargumente(k);
+    return tabelle_.mitElement(Typart::Result, tabelle_.einheit());
+}

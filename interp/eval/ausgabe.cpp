@@ -123,6 +123,20 @@ Wert Deuter::makro(Schritt& k) {
         std::fflush(stderr);
         return w;
     }
+    case Makroart::Schreiben: {
+        Wert ziel = auswerten(*k.kind[0], false);
+        SPRUNG_PRUEFEN();
+        std::string aus = vorlageFuellen(k);
+        SPRUNG_PRUEFEN();
+        if (k.zeilenende) aus += '\n';
+        const Wert& z = zielwert(ziel, k);
+        // A String shares its contents with the variable that holds it.
+        if (z.art == Wertart::Text)
+            z.inhalt->text += aus;
+        else if (!ausgabe::anhaengen(aus.data(), aus.size()))
+            fehlerAn(k, ausgabe::fehlermeldung());
+        return einheit();  // Ok(())
+    }
     case Makroart::Format: {
         std::string s = vorlageFuellen(k);
         SPRUNG_PRUEFEN();

@@ -84,6 +84,7 @@ enum class Makroart : uint8_t {
     Nichtimplementiert,
     Unerreichbar,
     Dbg,  // `dbg!(x)`: x and its Debug form to standard error; gives x
+    Schreiben,  // `write!(ziel, ...)`, `writeln!`: into a String or stdout; gives Ok(())
 };
 
 // A type as written: a name with its arguments (`i64`, `Vec<String>`), `()`

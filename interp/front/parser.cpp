@@ -716,6 +716,7 @@ KnotenZeiger Parser::makroLesen() {
         {"assert_ne!", Makroart::AssertUngleich, true}, {"todo!", Makroart::Todo, true},
         {"unimplemented!", Makroart::Nichtimplementiert, true}, {"unreachable!", Makroart::Unerreichbar, true},
         {"dbg!", Makroart::Dbg, true},
+        {"write!", Makroart::Schreiben, false},         {"writeln!", Makroart::Schreiben, true},
     };
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
     const std::string name = akt_.text;
@@ -725,6 +726,7 @@ KnotenZeiger Parser::makroLesen() {
             k->zeilenende = m.zeilenende;
         }
     }
+    if (k->makro == Makroart::Schreiben) k->text = name;
     weiter();
     erwarte("(");
     if (k->makro == Makroart::Dbg) {
@@ -739,13 +741,15 @@ KnotenZeiger Parser::makroLesen() {
     }
     // The operands before the template: the condition of `assert!`, whose
     // text the failure message quotes, and the two sides of `assert_eq!`.
-    const size_t operanden = k->makro == Makroart::Assert ? 1
+    const size_t operanden = k->makro == Makroart::Assert || k->makro == Makroart::Schreiben ? 1
                              : k->makro == Makroart::AssertGleich || k->makro == Makroart::AssertUngleich ? 2
                                                                                                             : 0;
     for (size_t i = 0; i < operanden; ++i) {
         if (istSymbol(")") || akt_.art == TokenArt::Dateiende)
             fehlerHier("error: `" + name + "` braucht " +
-                       (operanden == 1 ? std::string("eine Bedingung") : std::string("zwei Werte zum Vergleichen")));
+                       (k->makro == Makroart::Schreiben ? std::string("ein Ziel, etwa `" + name + "(s, \"{}\", x)`")
+                        : operanden == 1                ? std::string("eine Bedingung")
+                                                        : std::string("zwei Werte zum Vergleichen")));
         const size_t anfang = akt_.anfang;
         kindAnhaengen(*k, ausdruckLesen(false));
         if (k->makro == Makroart::Assert) k->text = leerraumFalten(lexer_.quelle().substr(anfang, vorigesEnde_ - anfang));
@@ -755,9 +759,12 @@ KnotenZeiger Parser::makroLesen() {
     if (!ohneVorlage) {
         vorlageLesen(*k, name);
     } else if (k->makro == Makroart::Format ||
-               ((k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) && !k->zeilenende)) {
+               ((k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe ||
+                 k->makro == Makroart::Schreiben) &&
+                !k->zeilenende)) {
         fehlerHier("error: `" + name + "` braucht eine Vorlage, etwa `" + name + "(\"{}\", x)`");
-    } else if (k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) {
+    } else if (k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe ||
+               k->makro == Makroart::Schreiben) {
         k->vorlage = std::make_shared<Vorlage>(Vorlage{{std::string()}, {}, 0});
     }
     erwarte(")");
