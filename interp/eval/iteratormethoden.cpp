@@ -4,7 +4,16 @@
 // range `a..b` standing as a value (`(0..n).rev()`), which is an iterator.
 #include "eval/deuter.h"
 #include "eval/diagnose.h"
+#include "eval/grenzen.h"
 #include "eval/iteratoren.h"
+
+// Each item an iterator yields counts as a step where steps are limited.
+#ifdef OXLET_SCHRITTGRENZE
+#define ITEM_ZAEHLEN() \
+    if (++schritte_ > kMaxSchritte) fehlerAn(k, "error: zu viele Schritte")
+#else
+#define ITEM_ZAEHLEN() (void)0
+#endif
 
 Wert Deuter::bereichswert(Schritt& k) {
     if (k.ohneAnfang || k.ohneEnde) bereichFehler(k);
@@ -34,17 +43,28 @@ Wert Deuter::iteratorMethode(Schritt& k) {
     }
     case Methode::Count: {
         int64_t n = 0;
-        for (Wert x; lauf->naechstes(x);) ++n;
+        for (Wert x; lauf->naechstes(x);) {
+            ITEM_ZAEHLEN();
+            ++n;
+        }
         return ganzzahl(n);
     }
     case Methode::Collect: {
         if (k.sammeltText) {
             std::string s;
-            for (Wert x; lauf->naechstes(x);) s += zielwert(x, k).text();
+            for (Wert x; lauf->naechstes(x);) {
+                ITEM_ZAEHLEN();
+                s += zielwert(x, k).text();
+            }
             return text(std::move(s));
         }
+        // As many elements as `vec![x; n]` may have, then memory counts as full.
         Wert v = leererVec();
-        for (Wert x; lauf->naechstes(x);) v.inhalt->elemente.push_back(std::move(x));
+        for (Wert x; lauf->naechstes(x);) {
+            ITEM_ZAEHLEN();
+            if (v.inhalt->elemente.size() >= size_t(kMaxElemente)) fehlerAn(k, kSpeicher);
+            v.inhalt->elemente.push_back(std::move(x));
+        }
         return v;
     }
     default: break;

@@ -9,6 +9,7 @@
 #include "check/typ.h"
 #include "eval/deuter.h"
 #include "eval/diagnose.h"
+#include "eval/grenzen.h"
 #include "eval/iteratoren.h"
 #include "eval/leerraum.h"
 #include "eval/zeichenarten.h"
@@ -190,8 +191,7 @@ Wert Deuter::textMethode(Schritt& k) {
         const uint64_t n = uint64_t(argument[0].zahl());
         // Rust's `repeat` panics on a length that overflows usize; far
         // earlier than that, memory runs out.
-        if (!s.empty() && n > (uint64_t(1) << 32) / s.size())
-            fehlerAn(k, "error: `repeat` ergäbe " + std::to_string(n) + " Kopien -- dafür reicht der Speicher nicht");
+        if (!s.empty() && n > uint64_t(kMaxElemente) * 16 / s.size()) fehlerAn(k, kSpeicher);
         std::string aus;
         aus.reserve(size_t(n * s.size()));
         for (uint64_t i = 0; i < n; ++i) aus += s;
