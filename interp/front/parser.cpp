@@ -762,7 +762,8 @@ KnotenZeiger Parser::makroLesen() {
                ((k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe ||
                  k->makro == Makroart::Schreiben) &&
                 !k->zeilenende)) {
-        fehlerHier("error: `" + name + "` braucht eine Vorlage, etwa `" + name + "(\"{}\", x)`");
+        fehlerHier("error: `" + name + "` braucht eine Vorlage, etwa `" + name +
+                   (k->makro == Makroart::Schreiben ? "(s, " : "(") + "\"{}\", x)`");
     } else if (k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe ||
                k->makro == Makroart::Schreiben) {
         k->vorlage = std::make_shared<Vorlage>(Vorlage{{std::string()}, {}, 0});
