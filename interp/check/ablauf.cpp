@@ -64,7 +64,8 @@ bool istLeihendeMethode(const std::string& m) {
     for (size_t i = 0; i < n; ++i)
         if (e[i].ergebnis == Sigtyp::IterVerweis || e[i].ergebnis == Sigtyp::StrVerweis ||
             e[i].ergebnis == Sigtyp::ElementVerweis || e[i].ergebnis == Sigtyp::OptionElementVerweis ||
-            e[i].ergebnis == Sigtyp::IterVerweisMut)
+            e[i].ergebnis == Sigtyp::IterVerweisMut || e[i].ergebnis == Sigtyp::IterZeichen ||
+            e[i].ergebnis == Sigtyp::IterBytes || e[i].ergebnis == Sigtyp::IterTexte || e[i].code == Methode::Rev)
             return true;
     return false;
 }
@@ -357,10 +358,22 @@ private:
             return alle;
         }
         case Knotenart::Makro: {
+            // `dbg!` hands its value on.
+            if (k.makro == Makroart::Dbg) return wert(*k.kinder[0]);
             // The formatting macros borrow their arguments until they are done.
             Traeger alle;
             for (const auto& kind : k.kinder) {
                 Ort o;
+                // `write!` changes its target as a method with `&mut self` does.
+                if (k.makro == Makroart::Schreiben && kind == k.kinder[0]) {
+                    if (istOrtform(*kind) && ortBauen(*kind, o)) {
+                        autoDeref(o);
+                        zugriff(Zugriffsart::Veraenderlich, o, *kind).methode = k.text;
+                    } else {
+                        nutzen(wert(*kind), k);
+                    }
+                    continue;
+                }
                 if (istOrtform(*kind) && ortBauen(*kind, o))
                     vereinigen(alle, leihen(o, false, *kind));
                 else
@@ -459,7 +472,9 @@ private:
             zugriff(kopie ? Zugriffsart::Lesen : Zugriffsart::Gemeinsam, o, k).methode = m;
         } else {
             Traeger t = wert(empfaenger);
-            if (m == "into_iter" || istLeihendeMethode(m)) {
+            // What `collect` gathers keeps the loans when it holds references (`Vec<&str>`).
+            if (m == "into_iter" || istLeihendeMethode(m) ||
+                (m == "collect" && Typauskunft::kannVerweisTragen(typen_.von(k)))) {
                 for (size_t i = 1; i < k.kinder.size(); ++i) nutzen(wert(*k.kinder[i]), k);
                 return t;
             }

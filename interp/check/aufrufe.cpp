@@ -153,7 +153,7 @@ void Pruefer::parsezielVerlangen(TypId t) {
                               "`parse` weiß nicht, in welchen Typ -- schreibe ihn an das `let`, etwa `let n: i64 = ...`");
 }
 
-TypId Pruefer::methode(const Knoten& k) {
+TypId Pruefer::methode(const Knoten& k, TypId erwartet) {
     teilErlaubt_ = k.kinder[0].get();
     const TypId empfaenger = ausdruck(*k.kinder[0]);
     const TypId basis = tief(ohneVerweise(empfaenger));
@@ -240,9 +240,13 @@ TypId Pruefer::methode(const Knoten& k) {
         }
         case Sigtyp::OptionElementVerweis: return tabelle_.mitElement(Typart::Option, tabelle_.verweis(element, false));
         case Sigtyp::OptionSelbst: return tabelle_.mitElement(Typart::Option, basis);
-        case Sigtyp::Textmuster: return tabelle_.neueVariable(Variablenart::Allgemein);
         case Sigtyp::OptionUsize: return tabelle_.mitElement(Typart::Option, tabelle_.usize());
         case Sigtyp::OptionU32: return tabelle_.mitElement(Typart::Option, tabelle_.zahl(Zahlart::U32));
+        case Sigtyp::IterZeichen: return tabelle_.mitElement(Typart::Iterator, tabelle_.charTyp());
+        case Sigtyp::IterBytes: return tabelle_.mitElement(Typart::Iterator, tabelle_.zahl(Zahlart::U8));
+        case Sigtyp::IterTexte: return tabelle_.mitElement(Typart::Iterator, tabelle_.str());
+        case Sigtyp::Muster: return tabelle_.neueVariable(Variablenart::Allgemein);
+        case Sigtyp::Sammlung: return sammlung(k, element, erwartet);
         }
         return tabelle_.fehler();
     };
@@ -255,11 +259,7 @@ TypId Pruefer::methode(const Knoten& k) {
     std::vector<TypId> parameter;
     for (size_t i = 0; i < e->anzahl; ++i) parameter.push_back(typVon(e->parameter[i]));
     argumentePruefen(k, parameter, 1, true);
-    if (e->code == Methode::Find) {
-        const Typart gesucht = tabelle_[ohneVerweise(parameter[0])].art;
-        if (gesucht != Typart::Char && gesucht != Typart::Str && gesucht != Typart::String && gesucht != Typart::Fehler)
-            typfehler::melden(*k.kinder[1], "E0277",
-                              "`find` sucht Text oder ein Zeichen, nicht `" + zeigen(parameter[0]) + "`");
-    }
+    for (size_t i = 0; i < e->anzahl; ++i)
+        if (e->parameter[i] == Sigtyp::Muster) suchmusterPruefen(*k.kinder[1 + i], parameter[i]);
     return typVon(e->ergebnis);
 }

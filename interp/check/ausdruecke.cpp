@@ -48,7 +48,7 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
         if (variantenWert(k, erwartet, v)) return v;
         return aufruf(k);
     }
-    case Knotenart::Methodenaufruf: return methode(k);
+    case Knotenart::Methodenaufruf: return methode(k, erwartet);
     case Knotenart::Index: return index(k);
     case Knotenart::Feldzugriff: return feld(k);
     case Knotenart::Einstellig: return einstellig(k, erwartet);
@@ -141,8 +141,10 @@ TypId Pruefer::index(const Knoten& k) {
         ausdruck(*k.kinder[1]);
         return tabelle_.fehler();
     }
+    const bool text = b.art == Typart::String || b.art == Typart::Str;
+    if (text && k.kinder[1]->art == Knotenart::Bereich) return textAusschnitt(k);
     // A text has no elements to index: its characters have different lengths.
-    if (b.art == Typart::String || b.art == Typart::Str)
+    if (text)
         typfehler::melden(k, "E0277",
                           "`" + zeigen(behaelter) +
                               "` lässt sich nicht mit einer Zahl indizieren -- ein Zeichen ist in UTF-8 ein bis vier "
@@ -201,8 +203,9 @@ TypId Pruefer::vecMakro(const Knoten& k) {
 }
 
 TypId Pruefer::bereich(const Knoten& k) {
-    if (k.offen)
-        fehler(k.zeile, k.spalte, "error: ein Bereich ohne Ende (`a..`) steht hier nicht -- nur beim Teilstück `&v[a..]`");
+    if (k.ohneAnfang || k.ohneEnde)
+        fehler(k.zeile, k.spalte,
+               "error: ein Bereich ohne Anfang oder Ende (`a..`, `..b`, `..`) steht hier nur als Index: `&v[2..]`");
     const TypId grenze = ausdruck(*k.kinder[0]);
     angleichen(grenze, ausdruck(*k.kinder[1], grenze), *k.kinder[1]);
     return tabelle_.mitElement(Typart::Bereich, grenze);

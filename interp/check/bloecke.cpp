@@ -50,6 +50,10 @@ bool Pruefer::anweisung(const Knoten& k, bool letzte, TypId& wert) {
         TypId typ = letWert(init, k.typangabe.get());
         // `let x = return;` makes x of a type yet to be found.
         if (!k.typangabe && tabelle_[flach(typ)].art == Typart::Nie) typ = tabelle_.neueVariable(Variablenart::Allgemein);
+        if (tabelle_[flach(typ)].art == Typart::Str)
+            typfehler::melden(k, "E0277",
+                              "ein `str` hat keine feste Größe und steht nur hinter einem Verweis: `&s[..]` statt "
+                              "`s[..]`");
         typen_.knoten[&k] = typ;
         funktionsknoten_.push_back(&k);
         binden(k.text, typ);

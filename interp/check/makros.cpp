@@ -89,6 +89,14 @@ TypId Pruefer::makro(const Knoten& k) {
         formatargumente(k);
         return tabelle_.einheit();
     }
+    case Makroart::Dbg: {
+        const TypId t = ausdruck(*k.kinder[0]);
+        if (!hatMerkmal(tabelle_, tief(t), Merkmal::Debug))
+            typfehler::melden(*k.kinder[0], "E0277",
+                              "`" + zeigen(t) + "` lässt sich nicht mit `dbg!` zeigen -- es fehlt `Debug`");
+        return t;
+    }
+    case Makroart::Schreiben: return schreibziel(k);
     case Makroart::Format: formatargumente(k); return tabelle_.string();
     case Makroart::Ausgabe:
     case Makroart::Fehlerausgabe: formatargumente(k); return tabelle_.einheit();

@@ -82,6 +82,40 @@ enum class Methode : uint8_t {
     Find,
     ToDigit,
     IterMut,  // `iter_mut`: the receiver borrowed `&mut`
+    // Strings and chars (textmethoden.cpp).
+    Chars,
+    Bytes,
+    SplitWhitespace,
+    Split,
+    Zeilen,  // `lines` of a text
+    TrimStart,
+    TrimEnd,
+    ToUppercase,
+    ToLowercase,
+    Contains,
+    StartsWith,
+    EndsWith,
+    Replace,
+    Repeat,
+    IsAlphabetic,
+    IsNumeric,
+    IsAlphanumeric,
+    IsAsciiDigit,
+    IsWhitespace,
+    IsUppercase,
+    IsLowercase,
+    IsAsciiAlphabetic,
+    IsAsciiUppercase,
+    IsAsciiLowercase,
+    IsAsciiPunctuation,
+    IsAscii,
+    ToAsciiUppercase,
+    ToAsciiLowercase,
+    LenUtf8,
+    // Iterators (iteratoren.cpp).
+    Rev,
+    Count,
+    Collect,
 };
 
 // What a method is called on (after auto-deref).
@@ -128,11 +162,15 @@ enum class Sigtyp : uint8_t {
     ErgebnisZiel,      // `parse`: Result<T, _>, T given by `::<T>` or inferred
     OptionElementVerweis,  // `Option<&element>`
     OptionSelbst,          // `Option<receiver>`
-    Textmuster,            // what `find` looks for: a `&str` or a `char`
     OptionUsize,
     OptionU32,
     VecElement,        // `Vec<element>`
     IterVerweisMut,    // an iterator over `&mut` to the elements
+    IterZeichen,       // an iterator over chars
+    IterBytes,         // an iterator over u8
+    IterTexte,         // an iterator over &str
+    Muster,            // what a text is searched for: &str, &String or char
+    Sammlung,          // `collect`: String or Vec<item>, given by `::<T>` or the context
 };
 
 struct Methodeneintrag {
@@ -151,6 +189,9 @@ const Methodeneintrag* methodenSuchen(const std::string& name, size_t& anzahl);
 
 inline bool istVeraendernd(Methode code) { return code >= Methode::Push && code <= Methode::Insert; }
 inline bool istEingabemethode(Methode code) { return code >= Methode::ReadLine && code <= Methode::Parse; }
+
+inline bool istTextmethode(Methode code) { return code >= Methode::Chars && code <= Methode::LenUtf8; }
+inline bool istIteratormethode(Methode code) { return code >= Methode::Rev && code <= Methode::Collect; }
 
 inline Methode methodenCode(const std::string& name) {
     size_t n = 0;

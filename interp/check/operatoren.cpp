@@ -51,8 +51,14 @@ TypId Pruefer::zweistellig(const Knoten& k, Operator op, const Knoten& links, co
         const TypId lb = ohneVerweise(l), rb = ohneVerweise(r);
         const bool lText = tabelle_[lb].art == Typart::String || tabelle_[lb].art == Typart::Str;
         const bool rText = tabelle_[rb].art == Typart::String || tabelle_[rb].art == Typart::Str;
-        // `String == &str` and its mirror compare texts, as std's impls allow.
-        if (!(lText && rText && (tabelle_[flach(l)].art == Typart::String || tabelle_[flach(r)].art == Typart::String))) {
+        // `String == &str` and its mirror compare texts, as std's impls allow,
+        // also behind as many references on each side (`&String == &str`).
+        TypId lk = flach(l), rk = flach(r);
+        while (tabelle_[lk].art == Typart::Verweis && tabelle_[rk].art == Typart::Verweis) {
+            lk = flach(tabelle_[lk].argumente[0]);
+            rk = flach(tabelle_[rk].argumente[0]);
+        }
+        if (!(lText && rText && (tabelle_[lk].art == Typart::String || tabelle_[rk].art == Typart::String))) {
             // A reference against a value: `==` finds no impl (E0277), an
             // ordering wants the same type on the right (E0308).
             if (istZahl(lb) && istZahl(rb) && tabelle_[flach(l)].art == Typart::Verweis &&
@@ -66,7 +72,8 @@ TypId Pruefer::zweistellig(const Knoten& k, Operator op, const Knoten& links, co
                 // A literal on the left finds no impl for the right side's
                 // type; a known type wants the same on the right.
                 const Typ lt = tabelle_[flach(l)];
-                if (lt.art == Typart::Variable && lt.variable != Variablenart::Allgemein)
+                // A text looks for a `PartialEq` impl for the right side's type.
+                if ((lt.art == Typart::Variable && lt.variable != Variablenart::Allgemein) || lText)
                     typfehler::melden(k, "E0277",
                                       "`" + zeigen(l) + "` lässt sich nicht mit `" + zeigen(r) + "` vergleichen");
                 typfehler::unpassend(rechts, zeigen(l), zeigen(r), "");

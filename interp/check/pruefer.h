@@ -107,6 +107,19 @@ private:
     // which stands only where `ohneVerweisErlaubt` (see teilErlaubt_).
     TypId teilstueck(const Knoten& k, TypId element, bool ohneVerweisErlaubt);
 
+    // -- strings (texte.cpp) --
+    // `s[a..b]` and its open forms on a String or str: the `str` it views.
+    TypId textAusschnitt(const Knoten& k);
+    // What a text is searched for (`contains`, `split`, ...): a `&str`, a
+    // `&String` or a `char` (E0277 otherwise).
+    void suchmusterPruefen(const Knoten& argument, TypId typ);
+    // The type `collect` builds from items of type `element`: given by
+    // `::<T>` or by the context, a `String` or a `Vec` (E0277, E0282).
+    TypId sammlung(const Knoten& k, TypId element, TypId erwartet);
+    // `write!`/`writeln!`: the target is a `String` (with `use std::fmt::Write`)
+    // or standard output (with `use std::io::Write`); E0599 otherwise.
+    TypId schreibziel(const Knoten& k);
+
     // -- operators and casts (operatoren.cpp) --
     TypId zweistellig(const Knoten& k, Operator op, const Knoten& links, const Knoten& rechts, bool zuweisend);
     TypId einstellig(const Knoten& k, TypId erwartet);
@@ -118,7 +131,8 @@ private:
     bool importiert(const std::string& pfad) const;
     TypId aufruf(const Knoten& k);
     TypId eingebauterAufruf(const Knoten& k, bool& gefunden);
-    TypId methode(const Knoten& k);
+    // `erwartet` (or -1): the type the context wants, which `collect` builds.
+    TypId methode(const Knoten& k, TypId erwartet = -1);
     // A call of a method of the program's `impl` blocks on a value of type
     // `basis` (eigene_methoden.cpp); false when the type has no function of
     // that name, so that the built-in methods are looked at.

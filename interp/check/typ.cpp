@@ -20,21 +20,31 @@ bool zahlkonstanteSuchen(const std::string& pfad, Zahlkonstante& k) {
         return true;
     }
     const bool f32 = k.art == Zahlart::F32;
+    // The mathematical constants live in the module `consts` (`f64::consts::PI`),
+    // the others on the type itself (`f64::MAX`).
+    const bool imModul = pfad.find("::consts::") != std::string::npos;
     static const struct {
         const char* name;
         double f64, f32;
+        bool modul;
     } kKomma[] = {
-        {"MAX", 1.7976931348623157e308, 3.40282347e38},
-        {"MIN", -1.7976931348623157e308, -3.40282347e38},
-        {"EPSILON", 2.220446049250313e-16, 1.1920929e-7},
-        {"INFINITY", HUGE_VAL, HUGE_VAL},
-        {"NEG_INFINITY", -HUGE_VAL, -HUGE_VAL},
-        {"NAN", NAN, NAN},
-        {"PI", 3.14159265358979323846, double(3.14159265358979323846f)},
-        {"E", 2.71828182845904523536, double(2.71828182845904523536f)},
+        {"MAX", 1.7976931348623157e308, 3.40282347e38, false},
+        {"MIN", -1.7976931348623157e308, -3.40282347e38, false},
+        {"MIN_POSITIVE", 2.2250738585072014e-308, 1.17549435e-38, false},
+        {"EPSILON", 2.220446049250313e-16, 1.1920929e-7, false},
+        {"INFINITY", HUGE_VAL, HUGE_VAL, false},
+        {"NEG_INFINITY", -HUGE_VAL, -HUGE_VAL, false},
+        {"NAN", NAN, NAN, false},
+        {"PI", 3.14159265358979323846, double(3.14159265358979323846f), true},
+        {"TAU", 6.28318530717958647692, double(6.28318530717958647692f), true},
+        {"E", 2.71828182845904523536, double(2.71828182845904523536f), true},
+        {"SQRT_2", 1.41421356237309504880, double(1.41421356237309504880f), true},
+        {"LN_2", 0.693147180559945309417, double(0.693147180559945309417f), true},
+        {"LN_10", 2.30258509299404568402, double(2.30258509299404568402f), true},
+        {"FRAC_PI_2", 1.57079632679489661923, double(1.57079632679489661923f), true},
     };
     for (const auto& e : kKomma)
-        if (name == e.name) {
+        if (name == e.name && e.modul == imModul) {
             k.komma = f32 ? e.f32 : e.f64;
             return true;
         }

@@ -62,6 +62,7 @@ TypId Pruefer::typAus(const Typausdruck& t) {
         typ.aufzaehlung = &a->second;
         return tabelle_.holen(typ);
     }
+    if (name == "_") return tabelle_.neueVariable(Variablenart::Allgemein);
     if (name == "bool") return tabelle_.boolTyp();
     if (name == "char") return tabelle_.charTyp();
     if (name == "String") return tabelle_.string();

@@ -108,6 +108,35 @@ Wert Deuter::makro(Schritt& k) {
         formatieren(meldung, &rechts, debug, *k.kind[1]);
         fehlerAn(k, "panicked: " + meldung);
     }
+    case Makroart::Dbg: {
+        // rustc names the file as it was given; a learner's is src/main.rs.
+        Wert w = auswerten(*k.kind[0], true);
+        SPRUNG_PRUEFEN();
+        Formatangabe huebsch;
+        huebsch.art = Formatart::Debug;
+        huebsch.alternativ = true;
+        std::string aus = "[src/main.rs:" + std::to_string(k.zeile) + ":" + std::to_string(k.spalte) + "] " + k.text + " = ";
+        formatieren(aus, &w, huebsch, *k.kind[0]);
+        aus += '\n';
+        if (!ausgabe::abgeben()) fehlerAn(k, ausgabe::fehlermeldung());
+        std::fwrite(aus.data(), 1, aus.size(), stderr);
+        std::fflush(stderr);
+        return w;
+    }
+    case Makroart::Schreiben: {
+        Wert ziel = auswerten(*k.kind[0], false);
+        SPRUNG_PRUEFEN();
+        std::string aus = vorlageFuellen(k);
+        SPRUNG_PRUEFEN();
+        if (k.zeilenende) aus += '\n';
+        const Wert& z = zielwert(ziel, k);
+        // A String shares its contents with the variable that holds it.
+        if (z.art == Wertart::Text)
+            z.inhalt->text += aus;
+        else if (!ausgabe::anhaengen(aus.data(), aus.size()))
+            fehlerAn(k, ausgabe::fehlermeldung());
+        return einheit();  // Ok(())
+    }
     case Makroart::Format: {
         std::string s = vorlageFuellen(k);
         SPRUNG_PRUEFEN();

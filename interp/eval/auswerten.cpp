@@ -98,7 +98,7 @@ Wert Deuter::auswertenVoll(Schritt& k, bool verschiebend) {
     case Knotenart::Umwandlung: return umwandeln(k);
     case Knotenart::VecMakro:
     case Knotenart::Arrayliteral: return vecMakro(k);
-    case Knotenart::Bereich: bereichFehler(k);
+    case Knotenart::Bereich: return bereichswert(k);
     case Knotenart::Strukturliteral: return strukturliteral(k);
     case Knotenart::Makro: return makro(k);
     case Knotenart::Tupel: return tupelBauen(k);

@@ -197,6 +197,9 @@ private:
     // The bounds of the range `bereich` on `laenge` elements; panics with
     // Rust's texts where they do not fit. False while a jump is pending.
     bool grenzen(Schritt& bereich, size_t laenge, size_t& von, size_t& bis);
+    // The bounds an index range writes (`a..b`, `..b`, `a..`) into grenze,
+    // the others left as they are. False while a jump is pending.
+    bool grenzwerte(Schritt& bereich, Schritt& k, uint64_t grenze[2]);
 
     // methodenaufruf.cpp: methods of the program's `impl` blocks.
     // The receiver as the method's `self` takes it: borrowed, moved or copied.
@@ -208,6 +211,22 @@ private:
     Wert lesend(Schritt& k);
     Wert zahlMethode(Schritt& k, const Wert& w);
     const std::string* textLesen(Schritt& argument, Schritt& k, std::string& puffer, Wert& halt);
+
+    // texte.cpp
+    // `s[a..b]` and its open forms on the text `t`: the `&str` between two
+    // byte offsets.
+    Wert textAusschnitt(Schritt& index, const Wert& t);
+
+    // textmethoden.cpp: the methods of texts and chars.
+    // Fixes what the receiver's checked type decides: `lines` of a text
+    // rather than of standard input, what `collect` builds.
+    void textmethodeWaehlen(Schritt& k, const Knoten& knoten) const;
+    Wert textMethode(Schritt& k);
+    Wert zeichenMethode(Schritt& k, const Wert& c);
+
+    // iteratormethoden.cpp: `rev`, `count`, `collect`; a range as a value.
+    Wert iteratorMethode(Schritt& k);
+    Wert bereichswert(Schritt& k);
 
     // eingabe.cpp
     Wert eingabeMethode(Schritt& k);

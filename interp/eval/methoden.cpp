@@ -17,6 +17,8 @@ Wert Deuter::methode(Schritt& k) {
     if (k.funktion) return funktionAufrufen(k, *k.funktion);
     if (istVeraendernd(k.methode)) return veraendernd(k);
     if (istEingabemethode(k.methode)) return eingabeMethode(k);
+    if (istTextmethode(k.methode)) return textMethode(k);
+    if (istIteratormethode(k.methode)) return iteratorMethode(k);
     return lesend(k);
 }
 

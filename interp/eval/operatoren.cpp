@@ -236,9 +236,7 @@ Wert Deuter::umwandeln(Schritt& k) {
     if (k.umwandlungsziel == Umwandlungsziel::Zeichen && w.art == Wertart::Ganzzahl) {
         std::string t;
         utf8::anhaengen(t, char32_t(uint32_t(w.zahl_) & 0xFF));
-        Wert zeichen = text(std::move(t));
-        zeichen.zeichen = true;
-        return zeichen;
+        return zeichenwert(std::move(t));
     }
     fehlerAn(k, "error[E0605]: `as " + k.text + "` geht hier nicht");
 }

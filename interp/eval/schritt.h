@@ -46,7 +46,7 @@ enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, S
 struct Schritt {
     explicit Schritt(const Knoten& k)
         : art(k.art), op(k.op), makro(k.makro), wildcard(k.wildcard), ohneSemikolon(k.ohneSemikolon),
-          einschliesslich(k.einschliesslich), offen(k.offen), mitAnzahl(k.mitAnzahl), mut(k.mut), zeilenende(k.zeilenende),
+          einschliesslich(k.einschliesslich), ohneAnfang(k.ohneAnfang), ohneEnde(k.ohneEnde), mitAnzahl(k.mitAnzahl), mut(k.mut), zeilenende(k.zeilenende),
           zeichen(k.literaltyp == "char"), zeile(k.zeile), spalte(k.spalte), text(k.text), zusatz(k.zusatz),
           vorlage(k.vorlage.get()) {}
     Schritt(const Schritt&) = delete;
@@ -59,7 +59,8 @@ struct Schritt {
     const bool wildcard;
     const bool ohneSemikolon;
     const bool einschliesslich;
-    const bool offen;
+    const bool ohneAnfang;  // Bereich: `..b`, `..`
+    const bool ohneEnde;    // Bereich: `a..`, `..`
     const bool mitAnzahl;
     const bool mut;
     const bool zeilenende;
@@ -110,6 +111,7 @@ struct Schritt {
     // value has contents (a struct with `derive(Copy)`, a tuple, an enum):
     // the value handed on is a copy of its own.
     bool kopieren = false;
+    bool sammeltText = false;   // Methodenaufruf `collect`: builds a String, not a Vec
 
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.

@@ -21,21 +21,27 @@ namespace {
 
 }  // namespace
 
-bool Deuter::grenzen(Schritt& bereich, size_t laenge, size_t& von, size_t& bis) {
-    Wert a = auswerten(*bereich.kind[0], false);
-    if (sprung_ != Sprung::Keiner) return false;
-    int64_t ende = int64_t(laenge);
-    if (!bereich.offen) {
-        Wert b = auswerten(*bereich.kind[1], false);
+bool Deuter::grenzwerte(Schritt& bereich, Schritt& k, uint64_t grenze[2]) {
+    size_t kind = 0;
+    for (int seite = 0; seite < 2; ++seite) {
+        if (seite == 0 ? bereich.ohneAnfang : bereich.ohneEnde) continue;
+        Wert g = auswerten(*bereich.kind[kind++], false);
         if (sprung_ != Sprung::Keiner) return false;
-        ende = b.zahl();
-        if (bereich.einschliesslich) {
-            if (ende == -1) bereichsPanik(bereich, "attempted to index slice up to maximum usize", 0, 0);
-            ++ende;
-        }
+        grenze[seite] = uint64_t(zielwert(g, k).zahl());
     }
-    const uint64_t anfang = uint64_t(a.zahl()), schluss = uint64_t(ende);
-    if (bereich.offen && anfang > laenge)
+    return true;
+}
+
+bool Deuter::grenzen(Schritt& bereich, size_t laenge, size_t& von, size_t& bis) {
+    uint64_t grenze[2] = {0, laenge};
+    if (!grenzwerte(bereich, bereich, grenze)) return false;
+    const uint64_t anfang = grenze[0];
+    uint64_t schluss = grenze[1];
+    if (bereich.einschliesslich && !bereich.ohneEnde) {
+        if (schluss == UINT64_MAX) bereichsPanik(bereich, "attempted to index slice up to maximum usize", 0, 0);
+        ++schluss;
+    }
+    if (bereich.ohneEnde && anfang > laenge)
         bereichsPanik(bereich, "range start index %llu out of range for slice of length %llu", anfang, laenge);
     if (anfang > schluss) bereichsPanik(bereich, "slice index starts at %llu but ends at %llu", anfang, schluss);
     if (schluss > laenge)
@@ -52,6 +58,7 @@ Wert Deuter::teilstueckLesen(Schritt& k) {
         Wert ziel = *zielPlatz(b.ziel(), k);
         b = std::move(ziel);
     }
+    if (b.art == Wertart::Text) return textAusschnitt(k, b);
     if (b.art != Wertart::Vec) fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
     size_t von = 0, bis = 0;
     if (!grenzen(*k.kind[1], b.elemente().size(), von, bis)) return Wert();
@@ -64,6 +71,7 @@ Wert Deuter::teilstueckAusleihen(Schritt& x, bool mut, Schritt& k) {
     if (!mut) {
         Wert teil = teilstueckLesen(x);
         SPRUNG_PRUEFEN();
+        if (teil.art == Wertart::Text) return teil;  // a `&str` is its text
         return verweis(neueZelle(&leererName(), std::move(teil), false), false);
     }
     Ort ort = ortAufloesen(*x.kind[0]);

@@ -218,6 +218,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         k.methode = methodenCode(k.text);
         if ((k.methode == Methode::Unwrap || k.methode == Methode::Expect) && !knoten.kinder.empty())
             k.ausOption = typen_.tabelle[typen_.von(*knoten.kinder[0])].art == Typart::Option;
+        textmethodeWaehlen(k, knoten);
         break;
     case Knotenart::Aufruf: {
         const std::string& t = k.text;

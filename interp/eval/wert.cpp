@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "eval/iteratoren.h"
 #include "eval/speicher.h"
 #include "eval/zelle.h"
 
@@ -28,6 +29,8 @@ Wert mitInhalt(Wertart art) {
 
 }  // namespace
 
+Inhalt::~Inhalt() { delete lauf; }
+
 void freigeben(Inhalt* i) {
     if (zerstoertGerade) {
         zuZerstoeren.push_back(i);
@@ -46,6 +49,13 @@ void freigeben(Inhalt* i) {
 Wert text(std::string t) {
     Wert w = mitInhalt(Wertart::Text);
     w.inhalt->text = std::move(t);
+    return w;
+}
+
+Wert zeichenwert(std::string utf8) {
+    Wert w = text(std::move(utf8));
+    w.zeichen = true;
+    w.ausLiteral = true;
     return w;
 }
 
@@ -83,6 +93,7 @@ std::string typname(const Wert& w) {
     case Wertart::Strukturwert: return w.inhalt->strukturname ? *w.inhalt->strukturname : std::string();
     case Wertart::Verweis: return "&";
     case Wertart::Variante: return *w.inhalt->strukturname;
+    case Wertart::Iterator: return "Iterator";
     }
     return "()";
 }
@@ -102,6 +113,7 @@ Wert klonen(const Wert& w, int tiefe) {
     Inhalt& ni = *n.inhalt;
     const Inhalt& wi = *w.inhalt;
     ni.strukturname = wi.strukturname;
+    if (wi.lauf) ni.lauf = wi.lauf->kopie().release();
     ni.text = wi.text;
     ni.elemente.reserve(wi.elemente.size());
     for (const Wert& e : wi.elemente) ni.elemente.push_back(klonen(e, tiefe + 1));

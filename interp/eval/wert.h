@@ -33,10 +33,12 @@ enum class Wertart : uint8_t {
     // named "0", "1", ...). A tuple is a Strukturwert without a name whose
     // fields are named "0", "1", ...
     Variante = 8,
+    Iterator = 9,  // an Inhalt owning a Lauf (iteratoren.h)
 };
 
 struct Inhalt;
 struct Zelle;
+class Lauf;
 using ZelleRef = Ref<Zelle>;
 
 inline void freigeben(Zelle* z);
@@ -121,6 +123,12 @@ struct Inhalt {
     std::string text;
     std::vector<Wert> elemente;  // contiguous: a Vec<f64> is an array of tagged numbers
     std::vector<Feldwert> feldwerte;
+    Lauf* lauf = nullptr;  // Iterator: its state, owned
+
+    Inhalt() = default;
+    Inhalt(const Inhalt&) = delete;
+    Inhalt& operator=(const Inhalt&) = delete;
+    ~Inhalt();
 
     static void* operator new(std::size_t);
     static void operator delete(void*);
@@ -164,6 +172,8 @@ inline Wert wahrheitswert(bool b) {
     return w;
 }
 Wert text(std::string t);
+// A char: its UTF-8 text, handed on by copy as a literal is.
+Wert zeichenwert(std::string utf8);
 Wert leererVec();
 Wert strukturwert(const std::string* name);
 Wert verweis(ZelleRef ziel, bool veraenderlich);

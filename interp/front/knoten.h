@@ -93,6 +93,8 @@ enum class Makroart : uint8_t {
     Todo,
     Nichtimplementiert,
     Unerreichbar,
+    Dbg,  // `dbg!(x)`: x and its Debug form to standard error; gives x
+    Schreiben,  // `write!(ziel, ...)`, `writeln!`: into a String or stdout; gives Ok(())
 };
 
 // A type as written: a name with its arguments (`i64`, `Vec<String>`), `()`
@@ -152,7 +154,9 @@ struct Knoten {
     bool wahr = false;            // Wahrheitswert: the literal's value
     bool ohneSemikolon = false;   // Ausdrucksanweisung: no `;`, so it gives the block's value
     bool einschliesslich = false;  // Bereich: `a..=b`
-    bool offen = false;            // Bereich inside `[..]`: `a..` has no end (one child only)
+    // Bereich: `..b` / `a..` (`..` both); kinder holds only the bounds written.
+    bool ohneAnfang = false;
+    bool ohneEnde = false;
     bool mitAnzahl = false;       // VecMakro: `vec![x; n]`
     // The text as written: name, path, method, field, operator, cast type,
     // string literal, output template.

@@ -132,7 +132,7 @@ void Lexer::restPruefen() {
 void Lexer::nameLesen(Token& t) {
     static const char* const makros[] = {"println", "print",     "eprintln",  "eprint", "format",
                                          "vec",     "panic",     "assert",    "assert_eq", "assert_ne",
-                                         "todo",    "unimplemented", "unreachable"};
+                                         "todo",    "unimplemented", "unreachable", "dbg", "write", "writeln"};
     size_t anfang = pos_;
     for (;;) {
         if (!istBezeichnerzeichen(codepunkt())) break;

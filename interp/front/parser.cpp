@@ -697,6 +697,24 @@ constexpr int kBereich = 4;
 
 }  // namespace
 
+// An index: an expression, or a range without start (`..b`, `..=b`, `..`),
+// which stands nowhere else. A range without end (`a..`) closes an index.
+KnotenZeiger Parser::indexLesen() {
+    if (!istSymbol("..") && !istSymbol("..=")) return ausdruckLesen(false);
+    Tiefenmarke marke(*this);
+    tiefer();
+    KnotenZeiger k = neuerKnoten(Knotenart::Bereich, akt_.zeile, akt_.spalte);
+    k->einschliesslich = akt_.text == "..=";
+    k->ohneAnfang = true;
+    weiter();
+    if (istSymbol("]") && k->einschliesslich) fehlerHier("error[E0586]: ein Bereich mit `..=` braucht ein Ende");
+    if (istSymbol("]"))
+        k->ohneEnde = true;
+    else
+        kindAnhaengen(*k, binaerLesen(false, kBereich + 1));
+    return k;
+}
+
 // The binary levels from `||` down to `*`, by precedence climbing: all
 // operators group to the left; a range takes only operands of the tighter
 // levels, and at most one range stands on its level, so `a..b..c` and
@@ -722,11 +740,13 @@ KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
         }
         weiter();
         kindAnhaengen(*k, std::move(links));
-        // `v[a..]`: a range that runs to the end (only an index takes it).
-        if (b == kBereich && istSymbol("]"))
-            k->offen = true;
-        else
+        // `a..` has no end.
+        if (b == kBereich && k->einschliesslich && istSymbol("]"))
+            fehlerHier("error[E0586]: ein Bereich mit `..=` braucht ein Ende");
+        if (b != kBereich || !istSymbol("]"))
             kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
+        else
+            k->ohneEnde = true;
         links = std::move(k);
         linksGebunden = b;
     }
@@ -931,24 +951,6 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
     return k;
 }
 
-KnotenZeiger Parser::indexLesen() {
-    const int32_t zeile = akt_.zeile;
-    const int32_t spalte = akt_.spalte;
-    if (!istSymbol("..") && !istSymbol("..=")) return ausdruckLesen(false);
-    // `..b` and `..` start at 0.
-    KnotenZeiger bereich = neuerKnoten(Knotenart::Bereich, zeile, spalte);
-    KnotenZeiger anfang = neuerKnoten(Knotenart::Ganzzahl, zeile, spalte);
-    anfang->literaltyp = "usize";
-    bereich->einschliesslich = istSymbol("..=");
-    weiter();
-    kindAnhaengen(*bereich, std::move(anfang));
-    if (istSymbol("]"))
-        bereich->offen = true;
-    else
-        kindAnhaengen(*bereich, ausdruckLesen(false));
-    return bereich;
-}
-
 KnotenZeiger Parser::arrayLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::Arrayliteral, akt_.zeile, akt_.spalte);
     weiter();
@@ -998,6 +1000,8 @@ KnotenZeiger Parser::makroLesen() {
         {"assert!", Makroart::Assert, true},            {"assert_eq!", Makroart::AssertGleich, true},
         {"assert_ne!", Makroart::AssertUngleich, true}, {"todo!", Makroart::Todo, true},
         {"unimplemented!", Makroart::Nichtimplementiert, true}, {"unreachable!", Makroart::Unerreichbar, true},
+        {"dbg!", Makroart::Dbg, true},
+        {"write!", Makroart::Schreiben, false},         {"writeln!", Makroart::Schreiben, true},
     };
     KnotenZeiger k = neuerKnoten(Knotenart::Makro, akt_.zeile, akt_.spalte);
     const std::string name = akt_.text;
@@ -1007,17 +1011,30 @@ KnotenZeiger Parser::makroLesen() {
             k->zeilenende = m.zeilenende;
         }
     }
+    if (k->makro == Makroart::Schreiben) k->text = name;
     weiter();
     erwarte("(");
+    if (k->makro == Makroart::Dbg) {
+        // One value, quoted as written.
+        if (istSymbol(")")) fehlerHier("error: `dbg!` braucht hier einen Wert, etwa `dbg!(x)`");
+        const size_t anfang = akt_.anfang;
+        kindAnhaengen(*k, ausdruckLesen(false));
+        k->text = leerraumFalten(lexer_.quelle().substr(anfang, vorigesEnde_ - anfang));
+        nimm(",");
+        erwarte(")");
+        return k;
+    }
     // The operands before the template: the condition of `assert!`, whose
     // text the failure message quotes, and the two sides of `assert_eq!`.
-    const size_t operanden = k->makro == Makroart::Assert ? 1
+    const size_t operanden = k->makro == Makroart::Assert || k->makro == Makroart::Schreiben ? 1
                              : k->makro == Makroart::AssertGleich || k->makro == Makroart::AssertUngleich ? 2
                                                                                                             : 0;
     for (size_t i = 0; i < operanden; ++i) {
         if (istSymbol(")") || akt_.art == TokenArt::Dateiende)
             fehlerHier("error: `" + name + "` braucht " +
-                       (operanden == 1 ? std::string("eine Bedingung") : std::string("zwei Werte zum Vergleichen")));
+                       (k->makro == Makroart::Schreiben ? std::string("ein Ziel, etwa `" + name + "(s, \"{}\", x)`")
+                        : operanden == 1                ? std::string("eine Bedingung")
+                                                        : std::string("zwei Werte zum Vergleichen")));
         const size_t anfang = akt_.anfang;
         kindAnhaengen(*k, ausdruckLesen(false));
         if (k->makro == Makroart::Assert) k->text = leerraumFalten(lexer_.quelle().substr(anfang, vorigesEnde_ - anfang));
@@ -1027,9 +1044,13 @@ KnotenZeiger Parser::makroLesen() {
     if (!ohneVorlage) {
         vorlageLesen(*k, name);
     } else if (k->makro == Makroart::Format ||
-               ((k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) && !k->zeilenende)) {
-        fehlerHier("error: `" + name + "` braucht eine Vorlage, etwa `" + name + "(\"{}\", x)`");
-    } else if (k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe) {
+               ((k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe ||
+                 k->makro == Makroart::Schreiben) &&
+                !k->zeilenende)) {
+        fehlerHier("error: `" + name + "` braucht eine Vorlage, etwa `" + name +
+                   (k->makro == Makroart::Schreiben ? "(s, " : "(") + "\"{}\", x)`");
+    } else if (k->makro == Makroart::Ausgabe || k->makro == Makroart::Fehlerausgabe ||
+               k->makro == Makroart::Schreiben) {
         k->vorlage = std::make_shared<Vorlage>(Vorlage{{std::string()}, {}, 0});
     }
     erwarte(")");

@@ -1,4 +1,4 @@
 fn main() {
     let s = String::from("a");
-    println!("{}", s.to_uppercase());
+    println!("{}", s.umdrehen());
 }

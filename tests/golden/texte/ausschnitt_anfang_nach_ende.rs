@@ -1,0 +1,5 @@
+fn main() {
+    let s = String::from("abcdef");
+    let a = 4;
+    println!("{}", &s[a..2]);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let s = "aäb";
+    println!("{}", &s[0..=1]);
+}

@@ -1,0 +1,5 @@
+fn main() {
+    let s = String::from("abc");
+    let i: i32 = 1;
+    println!("{}", &s[i..]);
+}

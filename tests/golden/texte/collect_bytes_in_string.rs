@@ -1,0 +1,4 @@
+fn main() {
+    let s = "abc";
+    let v: String = s.bytes().collect();
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let s = "abc";
+    let v: Vec<i32> = s.chars().collect();
+}

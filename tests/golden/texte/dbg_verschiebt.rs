@@ -1,0 +1,5 @@
+fn main() {
+    let s = String::from("a");
+    let t = dbg!(s);
+    println!("{} {}", s, t);
+}

@@ -1,0 +1,4 @@
+fn main() {
+    let s = "abc";
+    println!("{}", s.contains(5));
+}
