@@ -84,11 +84,14 @@ bool Typauskunft::istKopierbar(const std::string& typ) const {
         auto it = kopierbar_.find(typ);
         if (it != kopierbar_.end()) return it->second;
         bool kopierbar = true;
-        for (size_t i = 0; i < typen_.tabelle.groesse(); ++i)
+        for (size_t i = 0; i < typen_.tabelle.groesse(); ++i) {
+            const Typart art = typen_.tabelle[TypId(i)].art;
+            if (art != Typart::Tupel && art != Typart::Result && art != Typart::Aufzaehlung) continue;
             if (typen_.anzeigen(TypId(i)) == typ) {
                 kopierbar = typen_.istCopy(TypId(i));
                 break;
             }
+        }
         kopierbar_.emplace(typ, kopierbar);
         return kopierbar;
     }
