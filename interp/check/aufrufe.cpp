@@ -87,13 +87,15 @@ TypId Pruefer::eingebauterAufruf(const Knoten& k, bool& gefunden) {
                                   "` -- für Zahlen gibt es `.to_string()`");
         return tabelle_.string();
     }
-    if (t == "Vec::new") {
-        argumentePruefen(k, {}, 0, false);
-        return tabelle_.mitElement(Typart::Vec, tabelle_.neueVariable(Variablenart::Allgemein));
-    }
-    if (t == "Vec::with_capacity") {
-        argumentePruefen(k, {tabelle_.usize()}, 0, false);
-        return tabelle_.mitElement(Typart::Vec, tabelle_.neueVariable(Variablenart::Allgemein));
+    if (t == "Vec::new" || t == "Vec::with_capacity") {
+        if (t == "Vec::new")
+            argumentePruefen(k, {}, 0, false);
+        else
+            argumentePruefen(k, {tabelle_.usize()}, 0, false);
+        // `Vec::<i32>::new()` names its element.
+        const bool mitTyp = k.typangabe && k.typangabe->argumente.size() == 1;
+        return tabelle_.mitElement(Typart::Vec, mitTyp ? typAus(k.typangabe->argumente[0])
+                                                       : tabelle_.neueVariable(Variablenart::Allgemein));
     }
     bool eingabe = false;
     if (istStrompfad(t, eingabe)) {

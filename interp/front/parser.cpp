@@ -645,6 +645,7 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             weiter();
             KnotenZeiger neu = neuerKnoten(Knotenart::Aufruf, k->zeile, k->spalte);
             neu->text = std::move(k->text);
+            neu->typangabe = std::move(k->typangabe);
             argumenteLesen(*neu);
             k = std::move(neu);
         } else {
@@ -715,9 +716,29 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
     const int32_t spalte = akt_.spalte;
     std::string pfad = std::move(akt_.text);
     weiter();
+    // `None::<i32>`, `Ok::<f64, ()>(1.0)`: the type arguments, as the
+    // arguments of a nameless type.
+    std::shared_ptr<Typausdruck> typargumente;
     while (nimm("::")) {
+        if (nimm("<")) {
+            typargumente = std::make_shared<Typausdruck>();
+            typargumente->zeile = akt_.zeile;
+            typargumente->spalte = akt_.spalte;
+            typargumente->argumente.push_back(typLesen());
+            while (nimm(",")) typargumente->argumente.push_back(typLesen());
+            erwarte(">");
+            // `Vec::<i32>::new()`: the path goes on.
+            if (!istSymbol("::")) break;
+            continue;
+        }
         pfad += "::";
         pfad += erwarteName();
+    }
+    if (typargumente) {
+        KnotenZeiger k = neuerKnoten(Knotenart::Name, zeile, spalte);
+        k->text = std::move(pfad);
+        k->typangabe = std::move(typargumente);
+        return k;
     }
     if (!ohneStruktur && istSymbol("{") && istGrossbuchstabe(pfad[0])) {
         weiter();

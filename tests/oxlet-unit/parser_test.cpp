@@ -354,7 +354,7 @@ TEST(syntaxfehler) {
         {"fn main() { let r = a == b..c == d..e..f; }", "1:38 error: hier fehlt `;`, gefunden: `..`"},
         {"fn main() { ..5 }", "1:13 error: hier wird ein Wert erwartet, gefunden: `..`"},
         {"fn main() { &&x }", "1:13 error: hier wird ein Wert erwartet, gefunden: `&&`"},
-        {"fn main() { Vec::<i64>::new() }", "1:18 error: hier wird ein Name erwartet"},
+        {"fn main() { Vec::<i64 ::new() }", "1:28 error: hier fehlt `>`, gefunden: `(`"},
         {"fn main() { P { x, y } }", "1:18 error: hier fehlt `:`, gefunden: `,`"},
         {"fn main() { println!(x); }", "1:22 error: das erste Argument von println! ist eine Zeichenkette in Anführungszeichen"},
         {"fn main() { print!('x'); }", "1:20 error: das erste Argument von print! ist eine Zeichenkette in Anführungszeichen"},
