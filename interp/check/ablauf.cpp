@@ -340,6 +340,9 @@ private:
         case Knotenart::Match: return matchWert(k);
         case Knotenart::IfLet: return wennLassWert(k);
         case Knotenart::Zuweisung: zuweisung(k); return {};
+        case Knotenart::Return:
+        case Knotenart::Break:
+        case Knotenart::Continue: anweisung(k); return {};
         case Knotenart::Fragezeichen: return fragezeichen(k);
         case Knotenart::Tupel:
         case Knotenart::VecMakro:

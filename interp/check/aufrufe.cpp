@@ -191,6 +191,7 @@ TypId Pruefer::methode(const Knoten& k) {
         typfehler::melden(k, "E0599", "`" + zeigen(basis) + "` hat keine Methode `" + k.text + "`");
     }
     const TypId element = b.argumente.empty() ? tabelle_.fehler() : b.argumente[0];
+    TypId frei = -1;
     auto typVon = [&](Sigtyp s) -> TypId {
         switch (s) {
         case Sigtyp::Selbst: return basis;
@@ -231,6 +232,10 @@ TypId Pruefer::methode(const Knoten& k) {
         case Sigtyp::Textmuster: return tabelle_.neueVariable(Variablenart::Allgemein);
         case Sigtyp::OptionUsize: return tabelle_.mitElement(Typart::Option, tabelle_.usize());
         case Sigtyp::OptionU32: return tabelle_.mitElement(Typart::Option, tabelle_.zahl(Zahlart::U32));
+        case Sigtyp::Frei:
+        case Sigtyp::ErgebnisMitFrei:
+            if (frei < 0) frei = tabelle_.neueVariable(Variablenart::Allgemein);
+            return s == Sigtyp::Frei ? frei : tabelle_.ergebnis(element, frei);
         }
         return tabelle_.fehler();
     };

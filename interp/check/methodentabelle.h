@@ -81,6 +81,7 @@ enum class Methode : uint8_t {
     // Looking into texts and chars: the Option of what is found.
     Find,
     ToDigit,
+    OkOr,
 };
 
 // What a method is called on (after auto-deref).
@@ -130,6 +131,8 @@ enum class Sigtyp : uint8_t {
     Textmuster,            // what `find` looks for: a `&str` or a `char`
     OptionUsize,
     OptionU32,
+    Frei,               // any type, the same one wherever it stands in one entry
+    ErgebnisMitFrei,    // `Result<element, Frei>`
 };
 
 struct Methodeneintrag {

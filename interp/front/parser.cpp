@@ -377,18 +377,8 @@ KnotenZeiger Parser::anweisungLesen() {
         kindAnhaengen(*k, std::move(rumpf));
         return k;
     }
-    if (istWort("break") || istWort("continue")) {
-        Knotenart art = istWort("break") ? Knotenart::Break : Knotenart::Continue;
-        weiter();
-        KnotenZeiger k = neuerKnoten(art, zeile, spalte);
-        nimm(";");
-        return k;
-    }
-    if (istWort("return")) {
-        weiter();
-        KnotenZeiger k = neuerKnoten(Knotenart::Return, zeile, spalte);
-        // `return` directly before the closing brace returns unit, as in Rust.
-        if (!istSymbol(";") && !istSymbol("}")) kindAnhaengen(*k, ausdruckLesen(false));
+    if (istWort("break") || istWort("continue") || istWort("return")) {
+        KnotenZeiger k = sprungLesen();
         nimm(";");
         return k;
     }
@@ -418,6 +408,17 @@ KnotenZeiger Parser::anweisungLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::Ausdrucksanweisung, zeile, spalte);
     kindAnhaengen(*k, std::move(e));
     k->ohneSemikolon = !nimm(";");
+    return k;
+}
+
+KnotenZeiger Parser::sprungLesen() {
+    const Knotenart art = istWort("break") ? Knotenart::Break : istWort("continue") ? Knotenart::Continue : Knotenart::Return;
+    KnotenZeiger k = neuerKnoten(art, akt_.zeile, akt_.spalte);
+    weiter();
+    // `return` directly before the closing brace (or the end of a match arm)
+    // returns unit, as in Rust.
+    if (art == Knotenart::Return && !istSymbol(";") && !istSymbol("}") && !istSymbol(",") && !istSymbol(")"))
+        kindAnhaengen(*k, ausdruckLesen(false));
     return k;
 }
 
@@ -705,6 +706,8 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
         weiter();
         return k;
     }
+    // `None => return Err(e),`, `_ => break,`: a jump is an expression too.
+    if (istWort("break") || istWort("continue") || istWort("return")) return sprungLesen();
     if (istWort("vec!")) return vecMakroLesen();
     if (akt_.art == TokenArt::Name && akt_.text.back() == '!') return makroLesen();
     if (akt_.art == TokenArt::Name) return nameLesen(ohneStruktur);

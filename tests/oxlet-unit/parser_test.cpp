@@ -218,6 +218,9 @@ TEST(ausdruecke) {
          "(Tupelmuster (Ausleihe (Bindung 'a')) (Bereich wahr \"a\" \"z\")) 2)"},
         {"match n { i32::MIN..=-1 => 1, (x) => x }", "(Match n (Bereich wahr i32::MIN (Einstellig '-' 1)) 1 (Bindung 'x') x)"},
         // Tuples, tuple fields (`t.0.1` arrives as a float), `?`, `if let`.
+        // A jump is an expression too: in an arm it ends before the `,`.
+        {"match x { 1 => return, 2 => return Err(e), _ => break }",
+         "(Match x 1 (Return) 2 (Return (Aufruf 'Err' e)) (Block '_') (Break))"},
         {"(a, b)", "(Tupel a b)"},
         {"(a,)", "(Tupel a)"},
         {"t.0.1", "(Feld '1' (Feld '0' t))"},
