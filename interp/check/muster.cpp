@@ -34,6 +34,15 @@ void Pruefer::musterPruefen(const Knoten& m, TypId typ, int verweis) {
                          (m.art == Knotenart::Variantenmuster && !m.mitFeldern && m.kinder.empty() && !m.mitRest &&
                           einfacherName(m.text) && !varianteFinden(m.text, fund));
     if (binding) {
+        // `Rot =>` without `Farbe::` binds a new name that hides the variant.
+        const Typ& wert = tabelle_[ohneVerweise(typ)];
+        if (wert.art == Typart::Aufzaehlung && m.art == Knotenart::Variantenmuster)
+            for (const Variante& v : wert.aufzaehlung->varianten)
+                if (v.name == m.text)
+                    typfehler::melden(m, "E0170",
+                                      "`" + m.text + "` ist hier ein neuer Name, der alles trifft, nicht die Variante -- "
+                                      "schreibe `" + wert.aufzaehlung->name + "::" + m.text + "` oder `use " +
+                                          wert.aufzaehlung->name + "::*;`");
         TypId t = typ;
         if (m.verweisBindung)
             t = tabelle_.verweis(typ, m.mut);
