@@ -349,6 +349,9 @@ private:
         case Knotenart::Match: return matchWert(k);
         case Knotenart::IfLet: return wennLassWert(k);
         case Knotenart::Zuweisung: zuweisung(k); return {};
+        case Knotenart::Return:
+        case Knotenart::Break:
+        case Knotenart::Continue: anweisung(k); return {};
         case Knotenart::Fragezeichen: return fragezeichen(k);
         case Knotenart::Tupel:
         case Knotenart::VecMakro:
@@ -646,7 +649,9 @@ private:
                 const Knoten& teil = *m.kinder[i];
                 // A part is a field of its own: moving it leaves the others.
                 std::string name = teil.zusatz.empty() ? std::to_string(i) : teil.zusatz;
-                if (m.art == Knotenart::Variantenmuster) name = m.text + "." + name;
+                // A variant's part is named apart from fields; a struct's field as `.feld` names it.
+                const bool struktur = m.mitFeldern && programm_.strukturen.count(m.text);
+                if (m.art == Knotenart::Variantenmuster && !struktur) name = m.text + "." + name;
                 pfad.push_back({Pfadschritt::Art::Feld, name, false});
                 bindungenSammeln(teil, typen_.teiltyp(m, i), pfad, durchVerweis, aus);
                 pfad.pop_back();

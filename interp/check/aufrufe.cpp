@@ -87,13 +87,15 @@ TypId Pruefer::eingebauterAufruf(const Knoten& k, bool& gefunden) {
                                   "` -- für Zahlen gibt es `.to_string()`");
         return tabelle_.string();
     }
-    if (t == "Vec::new") {
-        argumentePruefen(k, {}, 0, false);
-        return tabelle_.mitElement(Typart::Vec, tabelle_.neueVariable(Variablenart::Allgemein));
-    }
-    if (t == "Vec::with_capacity") {
-        argumentePruefen(k, {tabelle_.usize()}, 0, false);
-        return tabelle_.mitElement(Typart::Vec, tabelle_.neueVariable(Variablenart::Allgemein));
+    if (t == "Vec::new" || t == "Vec::with_capacity") {
+        if (t == "Vec::new")
+            argumentePruefen(k, {}, 0, false);
+        else
+            argumentePruefen(k, {tabelle_.usize()}, 0, false);
+        // `Vec::<i32>::new()` names its element.
+        const bool mitTyp = k.typangabe && k.typangabe->argumente.size() == 1;
+        return tabelle_.mitElement(Typart::Vec, mitTyp ? typAus(k.typangabe->argumente[0])
+                                                       : tabelle_.neueVariable(Variablenart::Allgemein));
     }
     bool eingabe = false;
     if (istStrompfad(t, eingabe)) {
@@ -201,6 +203,7 @@ TypId Pruefer::methode(const Knoten& k, TypId erwartet) {
                               (klonen ? " -- schreibe `#[derive(Clone)]` über die Struktur" : ""));
     }
     const TypId element = b.argumente.empty() ? tabelle_.fehler() : b.argumente[0];
+    TypId frei = -1;
     auto typVon = [&](Sigtyp s) -> TypId {
         switch (s) {
         case Sigtyp::Selbst: return basis;
@@ -247,6 +250,10 @@ TypId Pruefer::methode(const Knoten& k, TypId erwartet) {
         case Sigtyp::IterTexte: return tabelle_.mitElement(Typart::Iterator, tabelle_.str());
         case Sigtyp::Muster: return tabelle_.neueVariable(Variablenart::Allgemein);
         case Sigtyp::Sammlung: return sammlung(k, element, erwartet);
+        case Sigtyp::Frei:
+        case Sigtyp::ErgebnisMitFrei:
+            if (frei < 0) frei = tabelle_.neueVariable(Variablenart::Allgemein);
+            return s == Sigtyp::Frei ? frei : tabelle_.ergebnis(element, frei);
         }
         return tabelle_.fehler();
     };

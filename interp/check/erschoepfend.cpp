@@ -30,6 +30,7 @@ struct Konstruktor {
     std::string name;  // as a witness shows it: `Farbe::Rot`, `Some`, `true`
     enum class Form : uint8_t { Einheit, Tupel, Struktur } form = Form::Einheit;
     std::vector<TypId> felder;
+    std::vector<std::string> feldnamen;  // a struct's: its witness names them
 };
 
 enum class Sorte : uint8_t { Verweis, Tupel, Varianten, Ganz, Zeichen, Sonst };
@@ -62,6 +63,16 @@ public:
             s.sorte = Sorte::Tupel;
             s.kons.push_back(Konstruktor{"", Konstruktor::Form::Tupel, typ.argumente});
             return s;
+        case Typart::Struktur: {
+            s.sorte = Sorte::Tupel;
+            Konstruktor k{typ.struktur->name, Konstruktor::Form::Struktur, {}};
+            for (const Feld& f : typ.struktur->felder) {
+                k.felder.push_back(typAus_(f.typ));
+                k.feldnamen.push_back(f.name);
+            }
+            s.kons.push_back(std::move(k));
+            return s;
+        }
         case Typart::Einheit:
             s.sorte = Sorte::Tupel;
             s.kons.push_back(Konstruktor{"", Konstruktor::Form::Tupel, {}});
@@ -189,6 +200,19 @@ private:
     static std::string zeigen(const Konstruktor& k, const std::vector<std::string>& felder) {
         if (k.name == "&") return "&" + felder[0];
         if (k.form == Konstruktor::Form::Einheit) return k.name;
+        if (k.form == Konstruktor::Form::Struktur && !k.feldnamen.empty()) {
+            // `Punkt { x: 0_i32, .. }`: the fields that matter, the rest elided.
+            std::string s = k.name + " { ";
+            bool ausgelassen = false;
+            for (size_t i = 0; i < felder.size(); ++i) {
+                if (felder[i] == "_") {
+                    ausgelassen = true;
+                    continue;
+                }
+                s += k.feldnamen[i] + ": " + felder[i] + ", ";
+            }
+            return s + (ausgelassen ? ".. }" : s.size() > k.name.size() + 3 ? std::string("}") : ".. }");
+        }
         if (k.form == Konstruktor::Form::Struktur) return k.name + " { .. }";
         std::string s = k.name + "(";
         for (size_t i = 0; i < felder.size(); ++i) s += (i ? ", " : "") + felder[i];
@@ -341,6 +365,15 @@ void Pruefer::erschoepfungenPruefen() {
         }
         Variantenfund fund;
         const bool variante = m.art == Knotenart::Variantenmuster && varianteFinden(m.text, fund);
+        if (m.art == Knotenart::Variantenmuster && m.mitFeldern && t.art == Typart::Struktur) {
+            r.art = Muster::Art::Kon;
+            const Spalte s = abdeckung.spalte(typ);
+            r.teile.resize(s.kons[0].felder.size());
+            for (const KnotenZeiger& teil : m.kinder)
+                for (size_t j = 0; j < s.kons[0].feldnamen.size(); ++j)
+                    if (s.kons[0].feldnamen[j] == teil->zusatz) r.teile[j] = umsetzen(*teil, s.kons[0].felder[j]);
+            return r;
+        }
         if (m.art == Knotenart::Bindung || (m.art == Knotenart::Variantenmuster && !variante))
             return m.kinder.empty() || m.art != Knotenart::Bindung ? r : umsetzen(*m.kinder[0], typ);
         if (t.art == Typart::Verweis) {

@@ -83,6 +83,7 @@ const Methodeneintrag kMethoden[] = {
     {"checked_mul", M::CheckedMul, E::Ganzzahl, false, 1, {S::Selbst}, S::OptionSelbst},
     {"checked_div", M::CheckedDiv, E::Ganzzahl, false, 1, {S::Selbst}, S::OptionSelbst},
     {"find", M::Find, E::Text, false, 1, {S::Muster}, S::OptionUsize},
+    {"ok_or", M::OkOr, E::Option, false, 1, {S::Frei}, S::ErgebnisMitFrei},
     {"to_digit", M::ToDigit, E::Zeichen, false, 1, {S::U32}, S::OptionU32},
     {"chars", M::Chars, E::Text, false, 0, {}, S::IterZeichen},
     {"bytes", M::Bytes, E::Text, false, 0, {}, S::IterBytes},

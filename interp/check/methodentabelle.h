@@ -116,6 +116,7 @@ enum class Methode : uint8_t {
     Rev,
     Count,
     Collect,
+    OkOr,
 };
 
 // What a method is called on (after auto-deref).
@@ -171,6 +172,8 @@ enum class Sigtyp : uint8_t {
     IterTexte,         // an iterator over &str
     Muster,            // what a text is searched for: &str, &String or char
     Sammlung,          // `collect`: String or Vec<item>, given by `::<T>` or the context
+    Frei,               // any type, the same one wherever it stands in one entry
+    ErgebnisMitFrei,    // `Result<element, Frei>`
 };
 
 struct Methodeneintrag {

@@ -34,6 +34,15 @@ void Pruefer::musterPruefen(const Knoten& m, TypId typ, int verweis) {
                          (m.art == Knotenart::Variantenmuster && !m.mitFeldern && m.kinder.empty() && !m.mitRest &&
                           einfacherName(m.text) && !varianteFinden(m.text, fund));
     if (binding) {
+        // `Rot =>` without `Farbe::` binds a new name that hides the variant.
+        const Typ& wert = tabelle_[ohneVerweise(typ)];
+        if (wert.art == Typart::Aufzaehlung && m.art == Knotenart::Variantenmuster)
+            for (const Variante& v : wert.aufzaehlung->varianten)
+                if (v.name == m.text)
+                    typfehler::melden(m, "E0170",
+                                      "`" + m.text + "` ist hier ein neuer Name, der alles trifft, nicht die Variante -- "
+                                      "schreibe `" + wert.aufzaehlung->name + "::" + m.text + "` oder `use " +
+                                          wert.aufzaehlung->name + "::*;`");
         TypId t = typ;
         if (m.verweisBindung)
             t = tabelle_.verweis(typ, m.mut);
@@ -85,6 +94,10 @@ void Pruefer::musterPruefen(const Knoten& m, TypId typ, int verweis) {
         return;
     }
     case Knotenart::Variantenmuster: {
+        if (m.mitFeldern && !varianteFinden(m.text, fund) && programm_.strukturen.count(m.text)) {
+            strukturmusterPruefen(m, t, verweis);
+            return;
+        }
         if (!varianteFinden(m.text, fund)) {
             varianteVerlangen(m.text, m);
             typfehler::melden(m, "E0531", "`" + m.text + "` ist keine Variante, die hier bekannt ist");
@@ -104,22 +117,7 @@ void Pruefer::musterPruefen(const Knoten& m, TypId typ, int verweis) {
                 typfehler::melden(m, tupelform ? "E0769" : "E0026",
                                   "`" + m.text + "` hat keine benannten Felder -- schreibe `" + m.text +
                                       (tupelform ? "(..)`" : "`"));
-            std::vector<bool> genannt(felder.size(), false);
-            for (const KnotenZeiger& teil : m.kinder) {
-                size_t i = 0;
-                while (i < felder.size() && felder[i].first != teil->zusatz) ++i;
-                if (i == felder.size())
-                    typfehler::melden(*teil, "E0026",
-                                      "die Variante `" + m.text + "` hat kein Feld `" + teil->zusatz + "`");
-                genannt[i] = true;
-                musterPruefen(*teil, felder[i].second, verweis);
-            }
-            std::string fehlend;
-            for (size_t i = 0; i < felder.size(); ++i)
-                if (!genannt[i]) fehlend += (fehlend.empty() ? "`" : ", `") + felder[i].first + "`";
-            if (!fehlend.empty() && !m.mitRest)
-                typfehler::melden(m, "E0027",
-                                  "im Muster fehlt " + fehlend + " -- nenne jedes Feld oder schreibe `..` für den Rest");
+            felderPruefen(m, felder, verweis, "die Variante");
             return;
         }
         const bool mitKlammern = !m.kinder.empty() || m.mitRest;
@@ -153,6 +151,39 @@ void Pruefer::musterPruefen(const Knoten& m, TypId typ, int verweis) {
         ziel = tabelle_.str();
     const TypId lt = ausdruck(m, ziel);
     if (!vereinigen(ziel, lt)) typfehler::unpassend(m, zeigen(ziel), zeigen(lt), "");
+}
+
+void Pruefer::felderPruefen(const Knoten& m, const std::vector<std::pair<std::string, TypId>>& felder, int verweis,
+                            const char* was) {
+    std::vector<bool> genannt(felder.size(), false);
+    for (const KnotenZeiger& teil : m.kinder) {
+        size_t i = 0;
+        while (i < felder.size() && felder[i].first != teil->zusatz) ++i;
+        if (i == felder.size())
+            typfehler::melden(*teil, "E0026", std::string(was) + " `" + m.text + "` hat kein Feld `" + teil->zusatz + "`");
+        genannt[i] = true;
+        musterPruefen(*teil, felder[i].second, verweis);
+    }
+    std::string fehlend;
+    for (size_t i = 0; i < felder.size(); ++i)
+        if (!genannt[i]) fehlend += (fehlend.empty() ? "`" : ", `") + felder[i].first + "`";
+    if (!fehlend.empty() && !m.mitRest)
+        typfehler::melden(m, "E0027", "im Muster fehlt " + fehlend + " -- nenne jedes Feld oder schreibe `..` für den Rest");
+}
+
+void Pruefer::strukturmusterPruefen(const Knoten& m, TypId t, int verweis) {
+    const Struktur& s = programm_.strukturen.at(m.text);
+    Typ typ;
+    typ.art = Typart::Struktur;
+    typ.struktur = &s;
+    const TypId st = tabelle_.holen(typ);
+    if (!vereinigen(t, st))
+        typfehler::unpassend(m, zeigen(t), s.name, "das Muster `" + s.name + " { .. }` passt nur auf diese Struktur");
+    // A struct is matched as a variant of its own name.
+    typen_.varianten[&m] = Typen::Variantenbezug{s.name, nullptr};
+    std::vector<std::pair<std::string, TypId>> felder;
+    for (const Feld& f : s.felder) felder.emplace_back(f.name, typAus(f.typ));
+    felderPruefen(m, felder, verweis, "die Struktur");
 }
 
 TypId Pruefer::wennLass(const Knoten& k, TypId erwartet) {
@@ -248,6 +279,10 @@ void Pruefer::musterNamen(const Knoten& m, std::vector<const std::string*>& sich
         return;
     case Knotenart::Variantenmuster: {
         Variantenfund f;
+        if (m.mitFeldern && programm_.strukturen.count(m.text)) {
+            for (const KnotenZeiger& k : m.kinder) musterNamen(*k, sicht);
+            return;
+        }
         if (!varianteFinden(m.text, f)) {
             varianteVerlangen(m.text, m);
             // A single unknown name binds, as in Rust.

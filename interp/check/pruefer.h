@@ -200,6 +200,10 @@ private:
     // Types pattern `m` against a value of type `typ` and binds its names;
     // `verweis` is the binding mode so far (0 by value, 1 `ref`, 2 `ref mut`).
     void musterPruefen(const Knoten& m, TypId typ, int verweis = 0);
+    // `Punkt { x, y: 0, .. }`: each part against its field (E0026, E0027).
+    void strukturmusterPruefen(const Knoten& m, TypId typ, int verweis);
+    void felderPruefen(const Knoten& m, const std::vector<std::pair<std::string, TypId>>& felder, int verweis,
+                       const char* was);
     TypId wennLass(const Knoten& k, TypId erwartet);
     TypId solangeLass(const Knoten& k);
     void lassMuster(const Knoten& k);

@@ -51,6 +51,9 @@ std::string Typauskunft::teiltyp(const Knoten& muster, size_t i) const {
     if (it == typen_.knoten.end()) return "";
     const Typ& t = typen_.tabelle[it->second];
     auto v = typen_.varianten.find(&muster);
+    if (t.art == Typart::Struktur && i < muster.kinder.size())
+        for (const Feld& f : t.struktur->felder)
+            if (f.name == muster.kinder[i]->zusatz) return typText(f.typ);
     if (v != typen_.varianten.end() && v->second.variante) {
         const Variante& decl = *v->second.variante;
         if (muster.mitFeldern) {
@@ -85,11 +88,14 @@ bool Typauskunft::istKopierbar(const std::string& typ) const {
         auto it = kopierbar_.find(typ);
         if (it != kopierbar_.end()) return it->second;
         bool kopierbar = true;
-        for (size_t i = 0; i < typen_.tabelle.groesse(); ++i)
+        for (size_t i = 0; i < typen_.tabelle.groesse(); ++i) {
+            const Typart art = typen_.tabelle[TypId(i)].art;
+            if (art != Typart::Tupel && art != Typart::Result && art != Typart::Aufzaehlung) continue;
             if (typen_.anzeigen(TypId(i)) == typ) {
                 kopierbar = typen_.istCopy(TypId(i));
                 break;
             }
+        }
         kopierbar_.emplace(typ, kopierbar);
         return kopierbar;
     }

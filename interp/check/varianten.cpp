@@ -108,6 +108,15 @@ bool Pruefer::variantenWert(const Knoten& k, TypId erwartet, TypId& typ) {
     std::vector<std::pair<std::string, TypId>> felder;
     typ = variantenTyp(f, erwartet, teile, felder);
     typen_.varianten[&k] = Typen::Variantenbezug{f.name, f.variante};
+    if (k.typangabe) {
+        // `None::<i32>`: the type arguments written.
+        const Typ& v = tabelle_[flach(typ)];
+        const std::vector<TypId> argumente = v.argumente;
+        if (f.variante || k.typangabe->argumente.size() != argumente.size())
+            typfehler::meldenAn(k.typangabe->zeile, k.typangabe->spalte, "E0107",
+                                "`" + k.text + "` nimmt hier " + std::to_string(argumente.size()) + " Typargumente");
+        for (size_t i = 0; i < argumente.size(); ++i) vereinigen(argumente[i], typAus(k.typangabe->argumente[i]));
+    }
     const bool struktur = f.variante && f.variante->form == Variante::Form::Struktur;
     const bool tupel = f.variante ? f.variante->form == Variante::Form::Tupel : f.mitTeil;
     if (k.art == Knotenart::Name) {

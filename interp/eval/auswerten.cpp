@@ -175,5 +175,6 @@ Wert Deuter::ifAuswerten(Schritt& k) {
     if (k.kinder.size() < 3) return Wert();
     Schritt& sonst = *k.kind[2];
     if (sonst.art == Knotenart::If) return ifAuswerten(sonst);
+    if (sonst.art == Knotenart::IfLet) return wennLassAuswerten(sonst);
     return blockAusfuehren(sonst);
 }

@@ -273,7 +273,8 @@ Wert Deuter::lesend(Schritt& k) {
     case Methode::CheckedMul:
     case Methode::CheckedDiv:
     case Methode::Find:
-    case Methode::ToDigit: return optionMethode(k, w);
+    case Methode::ToDigit:
+    case Methode::OkOr: return optionMethode(k, w);
     case Methode::ToString: {
         std::string s;
         anzeigbarPruefen(w, k);

@@ -86,7 +86,9 @@ bool Deuter::passt(Schritt& m, const Wert& w, const Fundort& ort, int modus) {
     switch (m.art) {
     case Knotenart::Tupelmuster:
     case Knotenart::Variantenmuster: {
-        if (m.art == Knotenart::Variantenmuster && (w.art != Wertart::Variante || w.inhalt->strukturname != m.variante))
+        // A variant, or a struct (`Punkt { x, .. }`) by its name.
+        if (m.art == Knotenart::Variantenmuster &&
+            ((w.art != Wertart::Variante && w.art != Wertart::Strukturwert) || w.inhalt->strukturname != m.variante))
             return false;
         if (m.kinder.empty()) return true;
         const std::vector<Feldwert>& teile = w.inhalt->feldwerte;

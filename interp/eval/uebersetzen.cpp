@@ -16,6 +16,15 @@
 struct Deuter::Sicht {
     std::vector<std::pair<const std::string*, int32_t>> namen;
     int32_t naechster = 0;
+    // Inside the alternatives of a pattern (`(x, 0) | (0, x)`): where its
+    // names begin; each alternative binds the same name to the same slot.
+    size_t alternativen = SIZE_MAX;
+    // The slot of a name a pattern binds.
+    int32_t bindungsplatz(const std::string& name) {
+        for (size_t i = alternativen; i < namen.size(); ++i)
+            if (*namen[i].first == name) return namen[i].second;
+        return deklarieren(name);
+    }
     int32_t suchen(const std::string& name) const {
         for (size_t i = namen.size(); i-- > 0;)
             if (*namen[i].first == name) return namen[i].second;
@@ -158,13 +167,23 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         k.verweisBindung = knoten.verweisBindung;
         kinderUebersetzen(0);
         kinderFertig();
-        k.platz = sicht.deklarieren(k.text);
+        k.platz = sicht.bindungsplatz(k.text);
         k.bindet = true;
         return &k;
+    case Knotenart::Zweistellig:
+        if (k.op == Operator::Alternative) {
+            const size_t vorher = sicht.alternativen;
+            if (vorher == SIZE_MAX) sicht.alternativen = sicht.namen.size();
+            kinderUebersetzen(0);
+            kinderFertig();
+            sicht.alternativen = vorher;
+            return &k;
+        }
+        break;
     case Knotenart::Variantenmuster:
         // A name that is no variant binds, as in Rust.
         if (!k.variante) {
-            k.platz = sicht.deklarieren(k.text);
+            k.platz = sicht.bindungsplatz(k.text);
             k.bindet = true;
             return &k;
         }

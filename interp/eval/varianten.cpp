@@ -55,6 +55,14 @@ Wert Deuter::optionMethode(Schritt& k, const Wert& w) {
     case Methode::IsOk: return wahrheitswert(mitWert);
     case Methode::IsNone:
     case Methode::IsErr: return wahrheitswert(!mitWert);
+    case Methode::OkOr: {
+        // Some(x) becomes Ok(x), None the Err of the value given.
+        Wert fehler = auswerten(*k.kind[1], true);
+        SPRUNG_PRUEFEN();
+        Wert r = variantenwert(namen_.holen(mitWert ? "Ok" : "Err"));
+        r.inhalt->feldwerte.push_back(Feldwert{tupelname(0), mitWert ? w.inhalt->feldwerte[0].wert : fehler});
+        return r;
+    }
     case Methode::UnwrapOr: {
         Wert ersatz = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();

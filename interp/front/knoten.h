@@ -164,8 +164,9 @@ struct Knoten {
     // A `let`'s type annotation; a struct literal field value's field name.
     std::string zusatz;
     // The type tree of a `let`'s annotation, of a cast's target or of the
-    // type a method call is given with `::<T>` (`parse::<i64>()`); null
-    // where none is written.
+    // type a method call is given with `::<T>` (`parse::<i64>()`); of a
+    // path, the types given with `::<A, B>` (`None::<i32>`) as the arguments
+    // of a nameless type. Null where none is written.
     std::shared_ptr<const Typausdruck> typangabe;
     bool mut = false;
     bool zeilenende = true;  // only meaningful on Makro: println! vs print!

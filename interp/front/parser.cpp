@@ -548,18 +548,8 @@ KnotenZeiger Parser::anweisungLesen() {
         kindAnhaengen(*k, std::move(rumpf));
         return k;
     }
-    if (istWort("break") || istWort("continue")) {
-        Knotenart art = istWort("break") ? Knotenart::Break : Knotenart::Continue;
-        weiter();
-        KnotenZeiger k = neuerKnoten(art, zeile, spalte);
-        nimm(";");
-        return k;
-    }
-    if (istWort("return")) {
-        weiter();
-        KnotenZeiger k = neuerKnoten(Knotenart::Return, zeile, spalte);
-        // `return` directly before the closing brace returns unit, as in Rust.
-        if (!istSymbol(";") && !istSymbol("}")) kindAnhaengen(*k, ausdruckLesen(false));
+    if (istWort("break") || istWort("continue") || istWort("return")) {
+        KnotenZeiger k = sprungLesen();
         nimm(";");
         return k;
     }
@@ -596,6 +586,17 @@ KnotenZeiger Parser::anweisungLesen() {
     KnotenZeiger k = neuerKnoten(Knotenart::Ausdrucksanweisung, zeile, spalte);
     kindAnhaengen(*k, std::move(e));
     k->ohneSemikolon = !nimm(";");
+    return k;
+}
+
+KnotenZeiger Parser::sprungLesen() {
+    const Knotenart art = istWort("break") ? Knotenart::Break : istWort("continue") ? Knotenart::Continue : Knotenart::Return;
+    KnotenZeiger k = neuerKnoten(art, akt_.zeile, akt_.spalte);
+    weiter();
+    // `return` directly before the closing brace (or the end of a match arm)
+    // returns unit, as in Rust.
+    if (art == Knotenart::Return && !istSymbol(";") && !istSymbol("}") && !istSymbol(",") && !istSymbol(")"))
+        kindAnhaengen(*k, ausdruckLesen(false));
     return k;
 }
 
@@ -847,6 +848,7 @@ KnotenZeiger Parser::postfixLesen(bool ohneStruktur) {
             weiter();
             KnotenZeiger neu = neuerKnoten(Knotenart::Aufruf, k->zeile, k->spalte);
             neu->text = std::move(k->text);
+            neu->typangabe = std::move(k->typangabe);
             argumenteLesen(*neu);
             k = std::move(neu);
         } else {
@@ -907,6 +909,8 @@ KnotenZeiger Parser::primaerLesen(bool ohneStruktur) {
         weiter();
         return k;
     }
+    // `None => return Err(e),`, `_ => break,`: a jump is an expression too.
+    if (istWort("break") || istWort("continue") || istWort("return")) return sprungLesen();
     if (istWort("vec!")) return vecMakroLesen();
     if (akt_.art == TokenArt::Name && akt_.text.back() == '!') return makroLesen();
     if (akt_.art == TokenArt::Name) return nameLesen(ohneStruktur);
@@ -918,11 +922,31 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
     const int32_t spalte = akt_.spalte;
     std::string pfad = std::move(akt_.text);
     weiter();
+    // `None::<i32>`, `Ok::<f64, ()>(1.0)`: the type arguments, as the
+    // arguments of a nameless type.
+    std::shared_ptr<Typausdruck> typargumente;
     while (nimm("::")) {
+        if (nimm("<")) {
+            typargumente = std::make_shared<Typausdruck>();
+            typargumente->zeile = akt_.zeile;
+            typargumente->spalte = akt_.spalte;
+            typargumente->argumente.push_back(typLesen());
+            while (nimm(",")) typargumente->argumente.push_back(typLesen());
+            erwarte(">");
+            // `Vec::<i32>::new()`: the path goes on.
+            if (!istSymbol("::")) break;
+            continue;
+        }
         pfad += "::";
         pfad += erwarteName();
     }
     pfad = selbstErsetzen(std::move(pfad));
+    if (typargumente) {
+        KnotenZeiger k = neuerKnoten(Knotenart::Name, zeile, spalte);
+        k->text = std::move(pfad);
+        k->typangabe = std::move(typargumente);
+        return k;
+    }
     if (!ohneStruktur && istSymbol("{") && istGrossbuchstabe(pfad[0])) {
         weiter();
         KnotenZeiger k = neuerKnoten(Knotenart::Strukturliteral, zeile, spalte);

@@ -95,6 +95,8 @@ private:
     KnotenZeiger vecMakroLesen();
     // `{ name: T, ... }` of a struct or a struct variant.
     std::vector<Feld> felderLesen();
+    // `break`, `continue`, `return` with its value.
+    KnotenZeiger sprungLesen();
     // At `=`, `+=`, ...: the assignment to `ziel` that begins here.
     bool istZuweisung() const;
     KnotenZeiger zuweisungLesen(KnotenZeiger ziel, int32_t zeile, int32_t spalte);

@@ -219,6 +219,9 @@ TEST(ausdruecke) {
          "(Tupelmuster (Ausleihe (Bindung 'a')) (Bereich wahr \"a\" \"z\")) 2)"},
         {"match n { i32::MIN..=-1 => 1, (x) => x }", "(Match n (Bereich wahr i32::MIN (Einstellig '-' 1)) 1 (Bindung 'x') x)"},
         // Tuples, tuple fields (`t.0.1` arrives as a float), `?`, `if let`.
+        // A jump is an expression too: in an arm it ends before the `,`.
+        {"match x { 1 => return, 2 => return Err(e), _ => break }",
+         "(Match x 1 (Return) 2 (Return (Aufruf 'Err' e)) (Block '_') (Break))"},
         {"(a, b)", "(Tupel a b)"},
         {"(a,)", "(Tupel a)"},
         {"t.0.1", "(Feld '1' (Feld '0' t))"},
@@ -355,7 +358,7 @@ TEST(syntaxfehler) {
         {"fn main() { let r = a == b..c == d..e..f; }", "1:38 error: hier fehlt `;`, gefunden: `..`"},
         {"fn main() { ..5 }", "1:13 error: hier wird ein Wert erwartet, gefunden: `..`"},
         {"fn main() { &&x }", "1:13 error: hier wird ein Wert erwartet, gefunden: `&&`"},
-        {"fn main() { Vec::<i64>::new() }", "1:18 error: hier wird ein Name erwartet"},
+        {"fn main() { Vec::<i64 ::new() }", "1:28 error: hier fehlt `>`, gefunden: `(`"},
         {"fn main() { P { x y } }", "1:19 error: hier fehlt `}`, gefunden: `y`"},
         {"fn main() { println!(x); }", "1:22 error: das erste Argument von println! ist eine Zeichenkette in Anführungszeichen"},
         {"fn main() { print!('x'); }", "1:20 error: das erste Argument von print! ist eine Zeichenkette in Anführungszeichen"},
