@@ -307,7 +307,7 @@ void Parser::konstanteLesen(Programm& programm) {
 
 void Parser::implLesen(Programm& programm) {
     weiter();
-    lebensdauerparameterLesen();
+    const std::vector<std::string> lebensdauern = lebensdauerparameterLesen();
     Typausdruck typ = typLesen();
     if (istWort("for"))
         fehlerHier("error: `impl ... for` (Traits) kennt dieser Deuter nicht -- Methoden stehen in `impl " +
@@ -319,6 +319,8 @@ void Parser::implLesen(Programm& programm) {
         if (istWort("pub")) weiter();
         if (!istWort("fn")) fehlerHier("error: in einem `impl` stehen nur Funktionen, gefunden: `" + tokenText() + "`");
         Funktion f = funktionLesen();
+        // The block's lifetimes (`impl<'a> Auszug<'a>`) hold in its functions.
+        f.lebensdauern.insert(f.lebensdauern.begin(), lebensdauern.begin(), lebensdauern.end());
         f.selbsttyp = selbsttyp_;
         f.name = selbsttyp_ + "::" + f.name;
         std::string name = f.name;
