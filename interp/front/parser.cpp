@@ -663,7 +663,7 @@ KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
         kindAnhaengen(*k, std::move(links));
         // `v[a..]`: a range that runs to the end (only an index takes it).
         if (b == kBereich && istSymbol("]"))
-            k->offen = true;
+            k->offen = offenerBereich(*k);
         else
             kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
         links = std::move(k);
@@ -874,10 +874,16 @@ KnotenZeiger Parser::indexLesen() {
     weiter();
     kindAnhaengen(*bereich, std::move(anfang));
     if (istSymbol("]"))
-        bereich->offen = true;
+        bereich->offen = offenerBereich(*bereich);
     else
         kindAnhaengen(*bereich, ausdruckLesen(false));
     return bereich;
+}
+
+bool Parser::offenerBereich(const Knoten& bereich) const {
+    if (bereich.einschliesslich)
+        fehlerHier("error[E0586]: `..=` braucht ein Ende -- bis zum Ende geht es mit `..` ohne `=`");
+    return true;
 }
 
 KnotenZeiger Parser::arrayLesen() {
