@@ -42,6 +42,7 @@ void besitzPruefen(const Programm& programm, const Typen& typen) {
         bewegungen(ablauf, befunde);
         leihkonflikte(ablauf, befunde);
         lebensdauern(ablauf, befunde);
+        lebensdauerParameterPruefen(*f, befunde);
         if (befunde.gefunden()) fehler(befunde.zeile(), befunde.spalte(), befunde.meldung());
     }
 }

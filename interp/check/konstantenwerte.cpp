@@ -4,6 +4,8 @@
 // value is known before the run, as an array's length needs it.
 #include <algorithm>
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "check/pruefer.h"
 #include "check/typfehler.h"
@@ -12,6 +14,12 @@ void Pruefer::konstantenTypenPruefen() {
     std::vector<const Konstante*> reihe;
     for (const auto& [name, c] : programm_.konstanten) reihe.push_back(&c);
     std::sort(reihe.begin(), reihe.end(), [](const Konstante* a, const Konstante* b) { return a->zeile < b->zeile; });
+    for (const Konstante* c : reihe) {
+        std::set<std::string> besucht;
+        if (kreisVon(c->name, *c->wert, besucht))
+            typfehler::meldenAn(c->zeile, c->spalte, "E0391",
+                                "der Wert der Konstante `" + c->name + "` hängt von ihr selbst ab");
+    }
     for (const Konstante* c : reihe) {
         const TypId typ = typAus(c->typ);
         angleichen(typ, ausdruck(*c->wert, typ), *c->wert);
@@ -27,6 +35,19 @@ void Pruefer::konstantenTypenPruefen() {
     }
 }
 
+bool Pruefer::kreisVon(const std::string& name, const Knoten& k, std::set<std::string>& besucht) {
+    if (k.art == Knotenart::Name) {
+        auto c = programm_.konstanten.find(k.text);
+        if (c == programm_.konstanten.end()) return false;
+        if (k.text == name) return true;
+        // Each constant is looked into once: its names were followed then.
+        return besucht.insert(k.text).second && kreisVon(name, *c->second.wert, besucht);
+    }
+    for (const KnotenZeiger& kind : k.kinder)
+        if (kreisVon(name, *kind, besucht)) return true;
+    return false;
+}
+
 bool Pruefer::konstantenwert(const std::string& name, int64_t& wert) {
     auto c = programm_.konstanten.find(name);
     std::string grund;
@@ -40,7 +61,19 @@ bool Pruefer::ganzzahlwert(const Knoten& k, int64_t& wert, int tiefe, Zahlart ar
     case Knotenart::Ganzzahl: wert = k.zahl; return true;
     case Knotenart::Name: {
         auto c = programm_.konstanten.find(k.text);
-        return c != programm_.konstanten.end() && ganzzahlwert(*c->second.wert, wert, tiefe + 1, art, grund);
+        if (c == programm_.konstanten.end()) return false;
+        // Each constant is computed once per type: constants that use others
+        // several times would otherwise cost exponential time.
+        const auto schluessel = std::make_pair(k.text, art);
+        auto bekannt = konstantenwerte_.find(schluessel);
+        if (bekannt == konstantenwerte_.end()) {
+            Konstantenwert neu;
+            neu.gueltig = ganzzahlwert(*c->second.wert, neu.wert, tiefe + 1, art, neu.grund);
+            bekannt = konstantenwerte_.emplace(schluessel, std::move(neu)).first;
+        }
+        wert = bekannt->second.wert;
+        if (grund.empty()) grund = bekannt->second.grund;
+        return bekannt->second.gueltig;
     }
     case Knotenart::Zweistellig: {
         int64_t a = 0, b = 0;

@@ -5,6 +5,8 @@
 // (E0106, both without lifetime parameters), never from a local of the
 // function (E0515), and no reference may outlive the block of what it
 // borrows (E0597, reported at the borrow, as rustc does).
+#include <algorithm>
+
 #include "check/lebendigkeit.h"
 #include "check/pruefungen.h"
 #include "check/typauskunft.h"
@@ -21,9 +23,84 @@ bool ohneLebensdauer(const Typausdruck& t) {
     return false;
 }
 
+// The first lifetime written in the type that its item does not declare.
+const Typausdruck* unerklaert(const Typausdruck& t, const std::vector<std::string>& erklaert) {
+    if (!t.lebensdauer.empty() && t.lebensdauer != "'static" &&
+        std::find(erklaert.begin(), erklaert.end(), t.lebensdauer) == erklaert.end())
+        return &t;
+    for (const Typausdruck& a : t.argumente)
+        if (const Typausdruck* u = unerklaert(a, erklaert)) return u;
+    return nullptr;
+}
+
+void unerklaertMelden(const Typausdruck* t, Befunde& befunde) {
+    if (!t) return;
+    befunde.melden(t->zeile, t->spalte,
+                   "error[E0261]: die Lebensdauer `" + t->lebensdauer + "` ist nicht erklärt -- schreibe sie "
+                   "hinter den Namen, etwa `fn f<" + t->lebensdauer + ">(..)` oder `struct S<" + t->lebensdauer +
+                   "> {..}`");
+}
+
+// The expressions whose value a function returns: its body's tail (through
+// `if`, `match` and blocks) and every `return`.
+void rueckgaben(const Knoten& k, bool schwanz, std::vector<const Knoten*>& aus) {
+    switch (k.art) {
+    case Knotenart::Block:
+        for (size_t i = 0; i < k.kinder.size(); ++i) {
+            const Knoten& a = *k.kinder[i];
+            const bool letzte = schwanz && i + 1 == k.kinder.size() && a.art == Knotenart::Ausdrucksanweisung &&
+                                a.ohneSemikolon;
+            rueckgaben(a, letzte, aus);
+        }
+        return;
+    case Knotenart::Ausdrucksanweisung:
+        for (const KnotenZeiger& kind : k.kinder) rueckgaben(*kind, schwanz, aus);
+        return;
+    case Knotenart::If:
+        rueckgaben(*k.kinder[0], false, aus);
+        for (size_t i = 1; i < k.kinder.size(); ++i) rueckgaben(*k.kinder[i], schwanz, aus);
+        return;
+    case Knotenart::Match:
+        for (size_t i = 0; i < k.kinder.size(); ++i) rueckgaben(*k.kinder[i], schwanz && i % 2 == 0 && i > 0, aus);
+        return;
+    case Knotenart::Return:
+        for (const KnotenZeiger& kind : k.kinder) rueckgaben(*kind, true, aus);
+        return;
+    case Knotenart::Name:
+        if (schwanz) aus.push_back(&k);
+        return;
+    default:
+        for (const KnotenZeiger& kind : k.kinder) rueckgaben(*kind, false, aus);
+        return;
+    }
+}
+
 }  // namespace
 
+void lebensdauerParameterPruefen(const Funktion& f, Befunde& befunde) {
+    const Typausdruck& r = f.rueckgabetyp;
+    if (!r.zeile || !r.verweis || r.lebensdauer.empty() || r.lebensdauer == "'static" || !f.rumpf) return;
+    std::vector<const Knoten*> zurueck;
+    rueckgaben(*f.rumpf, true, zurueck);
+    for (const Knoten* k : zurueck)
+        for (const Parameter& p : f.parameter) {
+            if (p.name != k->text || !p.typ.verweis || p.typ.lebensdauer == r.lebensdauer) continue;
+            if (p.typ.lebensdauer.empty())
+                befunde.melden(k->zeile, k->spalte,
+                               "error[E0621]: `" + p.name + "` wird mit der Lebensdauer `" + r.lebensdauer +
+                                   "` zurückgegeben, aber sein Typ `" + typText(p.typ) + "` nennt sie nicht -- schreibe `" +
+                                   p.name + ": &" + r.lebensdauer + " " + typText(p.typ.argumente[0]) + "`");
+            else
+                befunde.melden(k->zeile, k->spalte,
+                               "error: `" + p.name + "` lebt `" + p.typ.lebensdauer + "`, zurückgegeben wird aber `" +
+                                   r.lebensdauer + "` verlangt -- Rust weiß nicht, dass `" + p.typ.lebensdauer +
+                                   "` lange genug lebt");
+        }
+}
+
 void rueckgabeVerweisPruefen(const Funktion& f, Befunde& befunde) {
+    for (const Parameter& p : f.parameter) unerklaertMelden(unerklaert(p.typ, f.lebensdauern), befunde);
+    if (f.rueckgabetyp.zeile) unerklaertMelden(unerklaert(f.rueckgabetyp, f.lebensdauern), befunde);
     const std::string typ = f.rueckgabetyp.zeile ? typText(f.rueckgabetyp) : "";
     if (typ.find('&') == std::string::npos || !ohneLebensdauer(f.rueckgabetyp)) return;
     // A method's reference result borrows from `&self` / `&mut self`.
@@ -48,6 +125,7 @@ void rueckgabeVerweisPruefen(const Funktion& f, Befunde& befunde) {
 
 void feldVerweisPruefen(const Struktur& s, Befunde& befunde) {
     for (const auto& f : s.felder) {
+        unerklaertMelden(unerklaert(f.typ, s.lebensdauern), befunde);
         const std::string typ = typText(f.typ);
         if (typ.find('&') == std::string::npos || !ohneLebensdauer(f.typ)) continue;
         befunde.melden(f.typ.zeile, f.typ.spalte,

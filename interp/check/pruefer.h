@@ -7,7 +7,10 @@
 // folder; typpruefung.h is the interface to the rest of the interpreter.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check/typpruefung.h"
@@ -93,6 +96,8 @@ private:
     // The integer value of a constant, computed from its initializer
     // (literals, other constants, arithmetic); false when it has none.
     bool konstantenwert(const std::string& name, int64_t& wert);
+    // Whether the value `k` of constant `name` names it again (E0391).
+    bool kreisVon(const std::string& name, const Knoten& k, std::set<std::string>& besucht);
     // The value of an integer constant expression computed in type `art`
     // (Keine: exactly); `grund` says why there is none ("" when it is not
     // constant, else the overflow or the division by zero).
@@ -273,6 +278,13 @@ private:
     TypId rueckgabetyp_ = -1;
     // Per enclosing loop: whether a `break` leaves it.
     std::vector<bool> schleifen_;
+    // The integer constants computed so far, by name and type (see ganzzahlwert).
+    struct Konstantenwert {
+        bool gueltig = false;
+        int64_t wert = 0;
+        std::string grund;
+    };
+    std::map<std::pair<std::string, Zahlart>, Konstantenwert> konstantenwerte_;
     // The one node that may be a slice `v[a..b]` without a reference: the
     // operand of `&`, a method's receiver, the base of an index.
     const Knoten* teilErlaubt_ = nullptr;

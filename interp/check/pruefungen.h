@@ -20,5 +20,7 @@ void veraenderlichkeit(const Ablauf& ablauf, Befunde& befunde);
 void lebensdauern(const Ablauf& ablauf, Befunde& befunde);
 void rueckgabeVerweisPruefen(const Funktion& funktion, Befunde& befunde);
 void feldVerweisPruefen(const Struktur& struktur, Befunde& befunde);
+// A returned parameter must carry the lifetime the result names (E0621).
+void lebensdauerParameterPruefen(const Funktion& funktion, Befunde& befunde);
 
 }  // namespace pruefung

@@ -327,7 +327,7 @@ void Parser::konstanteLesen(Programm& programm) {
 
 void Parser::implLesen(Programm& programm) {
     weiter();
-    lebensdauerparameterLesen();
+    const std::vector<std::string> lebensdauern = lebensdauerparameterLesen();
     Typausdruck typ = typLesen();
     if (istWort("for"))
         fehlerHier("error: `impl ... for` (Traits) kennt dieser Deuter nicht -- Methoden stehen in `impl " +
@@ -339,6 +339,8 @@ void Parser::implLesen(Programm& programm) {
         if (istWort("pub")) weiter();
         if (!istWort("fn")) fehlerHier("error: in einem `impl` stehen nur Funktionen, gefunden: `" + tokenText() + "`");
         Funktion f = funktionLesen();
+        // The block's lifetimes (`impl<'a> Auszug<'a>`) hold in its functions.
+        f.lebensdauern.insert(f.lebensdauern.begin(), lebensdauern.begin(), lebensdauern.end());
         f.selbsttyp = selbsttyp_;
         f.name = selbsttyp_ + "::" + f.name;
         std::string name = f.name;
@@ -708,9 +710,8 @@ KnotenZeiger Parser::indexLesen() {
     k->einschliesslich = akt_.text == "..=";
     k->ohneAnfang = true;
     weiter();
-    if (istSymbol("]") && k->einschliesslich) fehlerHier("error[E0586]: ein Bereich mit `..=` braucht ein Ende");
     if (istSymbol("]"))
-        k->ohneEnde = true;
+        k->ohneEnde = offenerBereich(*k);
     else
         kindAnhaengen(*k, binaerLesen(false, kBereich + 1));
     return k;
@@ -741,13 +742,11 @@ KnotenZeiger Parser::binaerLesen(bool ohneStruktur, int mindestens) {
         }
         weiter();
         kindAnhaengen(*k, std::move(links));
-        // `a..` has no end.
-        if (b == kBereich && k->einschliesslich && istSymbol("]"))
-            fehlerHier("error[E0586]: ein Bereich mit `..=` braucht ein Ende");
+        // `v[a..]`: a range that runs to the end (only an index takes it).
         if (b != kBereich || !istSymbol("]"))
             kindAnhaengen(*k, binaerLesen(ohneStruktur, b + 1));
         else
-            k->ohneEnde = true;
+            k->ohneEnde = offenerBereich(*k);
         links = std::move(k);
         linksGebunden = b;
     }
@@ -973,6 +972,12 @@ KnotenZeiger Parser::nameLesen(bool ohneStruktur) {
     KnotenZeiger k = neuerKnoten(Knotenart::Name, zeile, spalte);
     k->text = std::move(pfad);
     return k;
+}
+
+bool Parser::offenerBereich(const Knoten& bereich) const {
+    if (bereich.einschliesslich)
+        fehlerHier("error[E0586]: `..=` braucht ein Ende -- bis zum Ende geht es mit `..` ohne `=`");
+    return true;
 }
 
 KnotenZeiger Parser::arrayLesen() {

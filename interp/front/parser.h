@@ -114,6 +114,8 @@ private:
     // What stands in `v[..]`: an index, or a range that may lack its start
     // (`..b`, `..`) or its end (`a..`).
     KnotenZeiger indexLesen();
+    // At the `]` right after a range's `..`: true; E0586 after `..=`.
+    bool offenerBereich(const Knoten& bereich) const;
     // Arguments after "(" up to and including ")".
     void argumenteLesen(Knoten& ziel);
     // `<'a, 'b>` after an item's name; empty when there is none.

@@ -1,0 +1,8 @@
+struct Auszug {
+    teil: &str,
+}
+
+fn main() {
+    let a = Auszug { teil: "x" };
+    println!("{}", a.teil);
+}
