@@ -224,9 +224,11 @@ private:
     Wert textMethode(Schritt& k);
     Wert zeichenMethode(Schritt& k, const Wert& c);
 
-    // iteratormethoden.cpp: `rev`, `count`, `collect`; a range as a value.
+    // iteratormethoden.cpp: `for` over an iterator, `rev`, `count`, `collect`;
+    // a range as a value.
     Wert iteratorMethode(Schritt& k);
     Wert bereichswert(Schritt& k);
+    Wert iteratorDurchlaufen(Schritt& forSchritt, Wert& iter);
 
     // eingabe.cpp
     Wert eingabeMethode(Schritt& k);

@@ -106,6 +106,8 @@ private:
 
 }  // namespace
 
+void laufLoeschen(Lauf* lauf) { delete lauf; }
+
 Wert iterator(std::unique_ptr<Lauf> lauf) {
     Wert w;
     Inhalt* i = new Inhalt;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the program does with an iterator: `rev`, `count`, `collect`, and a
-// range `a..b` standing as a value (`(0..n).rev()`), which is an iterator.
+// What the program does with an iterator: `for` over it, `rev`, `count`,
+// `collect`, and a range `a..b` standing as a value (`(0..n).rev()`), which
+// is an iterator.
 #include "eval/deuter.h"
 #include "eval/diagnose.h"
 #include "eval/grenzen.h"
@@ -70,4 +71,18 @@ Wert Deuter::iteratorMethode(Schritt& k) {
     default: break;
     }
     fehlerAn(k, "error[E0599]: die Methode `" + k.text + "` gibt es an Iteratoren nicht");
+}
+
+// Kept apart from forAusfuehren, whose loops over ranges and vectors stay
+// small enough to be compiled with their variable binding inline.
+Wert Deuter::iteratorDurchlaufen(Schritt& k, Wert& iter) {
+    Schritt& rumpf = *k.kind[1];
+    const size_t platz = basis_ + size_t(k.platz);
+    for (Wert x; iter.inhalt->lauf->naechstes(x);) {
+        binden(platz, &k.text, std::move(x), false);
+        blockAusfuehren(rumpf);
+        if (schleifenSprung(sprung_)) break;
+    }
+    freimachen(platz);
+    return Wert();
 }

@@ -5,7 +5,6 @@
 #include "eval/deuter.h"
 
 #include "eval/diagnose.h"
-#include "eval/iteratoren.h"
 
 Wert Deuter::whileAusfuehren(Schritt& k) {
     Schritt& b = *k.kind[0];
@@ -59,15 +58,7 @@ Wert Deuter::forAusfuehren(Schritt& k) {
     const bool verweisend = ausleihe.art == Wertart::Verweis;
     const bool veraenderlich = verweisend && ausleihe.veraenderlich;
     Wert w = zielwert(ausleihe, quelle);
-    if (w.art == Wertart::Iterator) {
-        for (Wert x; w.inhalt->lauf->naechstes(x);) {
-            binden(platz, &k.text, std::move(x), false);
-            blockAusfuehren(rumpf);
-            if (schleifenSprung(sprung_)) break;
-        }
-        freimachen(platz);
-        return Wert();
-    }
+    if (w.art == Wertart::Iterator) return iteratorDurchlaufen(k, w);
     if (w.art != Wertart::Vec)
         fehlerAn(quelle,
                  "error[E0277]: hierüber lässt sich nicht laufen -- ein Bereich `0..n`, `&vec` oder `vec.iter()` "

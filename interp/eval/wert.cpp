@@ -29,8 +29,6 @@ Wert mitInhalt(Wertart art) {
 
 }  // namespace
 
-Inhalt::~Inhalt() { delete lauf; }
-
 void freigeben(Inhalt* i) {
     if (zerstoertGerade) {
         zuZerstoeren.push_back(i);

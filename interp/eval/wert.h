@@ -39,6 +39,7 @@ enum class Wertart : uint8_t {
 struct Inhalt;
 struct Zelle;
 class Lauf;
+void laufLoeschen(Lauf* lauf);  // iteratoren.cpp
 using ZelleRef = Ref<Zelle>;
 
 inline void freigeben(Zelle* z);
@@ -128,7 +129,9 @@ struct Inhalt {
     Inhalt() = default;
     Inhalt(const Inhalt&) = delete;
     Inhalt& operator=(const Inhalt&) = delete;
-    ~Inhalt();
+    ~Inhalt() {
+        if (lauf) laufLoeschen(lauf);
+    }
 
     static void* operator new(std::size_t);
     static void operator delete(void*);
