@@ -53,8 +53,7 @@ __attribute__((always_inline)) inline Wert Deuter::ausfuehren(Schritt& k) {
 
 Wert Deuter::textLiteral(Schritt& k) {
     Wert t = text(k.text);
-    t.ausLiteral = true;
-    t.zeichen = k.zeichen;
+    t.kopf_ = Wert::kopfVon(Wertart::Text, false, true, k.zeichen);
     return t;
 }
 

@@ -22,7 +22,7 @@ Wert mitInhalt(Wertart art) {
     Inhalt* i = new Inhalt;
     i->refs = 1;
     w.inhalt = i;
-    w.art = art;
+    w.kopf_ = Wert::kopfVon(art);
     return w;
 }
 
@@ -61,8 +61,7 @@ Wert verweis(ZelleRef ziel, bool veraenderlich) {
     Wert w;
     w.zielzelle = ziel.get();
     ++w.zielzelle->refs;
-    w.art = Wertart::Verweis;
-    w.veraenderlich = veraenderlich;
+    w.kopf_ = Wert::kopfVon(Wertart::Verweis, veraenderlich);
     return w;
 }
 
@@ -90,8 +89,7 @@ Wert klonen(const Wert& w, int tiefe) {
     // Scalars are copies already; a reference copied is the same borrow.
     if (!w.hatInhalt() || w.art == Wertart::Verweis) return w;
     Wert n = mitInhalt(w.art);
-    n.ausLiteral = w.ausLiteral;
-    n.zeichen = w.zeichen;
+    n.kopf_ = w.kopf_;
     Inhalt& ni = *n.inhalt;
     const Inhalt& wi = *w.inhalt;
     ni.strukturname = wi.strukturname;

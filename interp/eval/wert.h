@@ -38,27 +38,32 @@ inline void freigeben(Zelle* z);
 void freigeben(Inhalt* i);
 
 struct Wert {
-    Wertart art = Wertart::Einheit;
-    bool veraenderlich = false;  // Verweis: made by `&mut`
-    bool ausLiteral = false;     // Text: made directly by a string or char literal
-    bool zeichen = false;        // Text: a `char`, which Debug quotes with '…'; read through istZeichen
+    // The tag and its flags share one word, written and read whole, and the
+    // payload is the other: a value is made, moved and returned as two
+    // 8-byte stores and loads, so each load is fed by a store of its size.
+    union {
+        struct {
+            Wertart art;
+            bool veraenderlich;  // Verweis: made by `&mut`
+            bool ausLiteral;     // Text: made directly by a string or char literal
+            bool zeichen;        // Text: a `char`, which Debug quotes with '…'; read through istZeichen
+        };
+        uint64_t kopf_;
+    };
     union {
         int64_t zahl_;
         double kommazahl_;
         bool wahr;
         Inhalt* inhalt;
         Zelle* zielzelle;  // Verweis
+        uint64_t nutzlast_;
     };
 
-    Wert() : zahl_(0) {}
-    Wert(const Wert& o) {
-        bitsVon(o);
+    Wert() : kopf_(0), nutzlast_(0) {}
+    Wert(const Wert& o) : kopf_(o.kopf_), nutzlast_(o.nutzlast_) {
         if (hatInhalt()) festhalten();
     }
-    Wert(Wert&& o) noexcept {
-        bitsVon(o);
-        o.art = Wertart::Einheit;
-    }
+    Wert(Wert&& o) noexcept : kopf_(o.kopf_), nutzlast_(o.nutzlast_) { o.kopf_ = 0; }
     Wert& operator=(const Wert& o) {
         Wert kopie(o);
         return *this = std::move(kopie);
@@ -68,18 +73,32 @@ struct Wert {
             // The old contents go last: o may live inside them.
             if (!hatInhalt()) {
                 bitsVon(o);
-                o.art = Wertart::Einheit;
+                o.kopf_ = 0;
                 return *this;
             }
             Wert alt;
             alt.bitsVon(*this);
             bitsVon(o);
-            o.art = Wertart::Einheit;
+            o.kopf_ = 0;
         }
         return *this;
     }
     ~Wert() {
         if (hatInhalt()) loslassen();
+    }
+
+    // A word whose byte i (in memory order) is b.
+    static constexpr uint64_t byteAn(uint64_t b, int i) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        return b << (8 * i);
+#else
+        return b << (56 - 8 * i);
+#endif
+    }
+    // The tag word of a value of kind `a` with these flags.
+    static constexpr uint64_t kopfVon(Wertart a, bool veraenderlich = false, bool ausLiteral = false,
+                                      bool zeichen = false) {
+        return byteAn(uint8_t(a), 0) | byteAn(veraenderlich, 1) | byteAn(ausLiteral, 2) | byteAn(zeichen, 3);
     }
 
     bool hatInhalt() const { return art >= Wertart::Text; }
@@ -93,8 +112,10 @@ struct Wert {
     bool istZeichen() const { return art == Wertart::Text && zeichen; }
 
 private:
-    // The tag and the payload in two word moves.
-    void bitsVon(const Wert& o) { std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o), sizeof(Wert)); }
+    void bitsVon(const Wert& o) {
+        kopf_ = o.kopf_;
+        nutzlast_ = o.nutzlast_;
+    }
     // Defined in zelle.h, which knows both kinds of counted contents.
     void festhalten();
     void loslassen();
@@ -142,20 +163,20 @@ inline const std::string* Wert::strukturname() const {
 inline Wert einheit() { return Wert(); }
 inline Wert ganzzahl(int64_t z) {
     Wert w;
-    w.art = Wertart::Ganzzahl;
+    w.kopf_ = Wert::kopfVon(Wertart::Ganzzahl);
     w.zahl_ = z;
     return w;
 }
 inline Wert kommazahl(double d) {
     Wert w;
-    w.art = Wertart::Kommazahl;
+    w.kopf_ = Wert::kopfVon(Wertart::Kommazahl);
     w.kommazahl_ = d;
     return w;
 }
 inline Wert wahrheitswert(bool b) {
     Wert w;
-    w.art = Wertart::Wahrheitswert;
-    w.wahr = b;
+    w.kopf_ = Wert::kopfVon(Wertart::Wahrheitswert);
+    w.nutzlast_ = Wert::byteAn(b, 0);
     return w;
 }
 Wert text(std::string t);
