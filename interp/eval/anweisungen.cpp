@@ -19,7 +19,7 @@ Wert Deuter::letAusfuehren(Schritt& k) {
     case LetBefund::KommaStattGanz:
         fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
     }
-    binden(basis_ + size_t(k.platz), &k.text, std::move(w), k.mut);
+    neuerPlatz(k) = std::move(w);
     return Wert();
 }
 
@@ -36,19 +36,14 @@ Wert Deuter::zuweisen(Schritt& k) {
     }
     // A variable or a pure place (`v[i]`, `p.x`, `*r`), the common targets,
     // are found without building an Ort.
-    Zelle* besitzer = nullptr;
-    bool durchVerweis = false;
     Wert* platz = nullptr;
     if (ziel.art == Knotenart::Name) {
-        besitzer = zelleVon(ziel);
-        if (besitzer) platz = &besitzer->wert;
+        if (ziel.platz >= 0) platz = &platzVon(ziel);
     } else if (ziel.rein) {
-        platz = reinerOrt(ziel, besitzer, durchVerweis, true);
+        platz = reinerOrt(ziel, true);
     }
     if (!platz) return ortZuweisen(k, std::move(w), zahl ? &z : nullptr);
-    if (!durchVerweis && besitzer->schreibenPruefen()) schreibPruefung(k, besitzer);
     zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
-    besitzer->verschoben = false;
     return Wert();
 }
 
@@ -56,9 +51,7 @@ Wert Deuter::zuweisen(Schritt& k) {
 __attribute__((noinline)) Wert Deuter::ortZuweisen(Schritt& k, Wert w, const Zahl* zahl) {
     Ort ort = ortAufloesen(*k.kind[0]);
     SPRUNG_PRUEFEN();
-    if (!ort.durchVerweis) schreibPruefung(k, ort.zelle.get());
     zuweisenAn(k, *ort.platz, std::move(w), zahl);
-    ort.zelle->verschoben = false;
     return Wert();
 }
 

@@ -50,36 +50,33 @@ Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
     if (k.kinder.size() != n) anzahlFehler(k, n);
     if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
         rekursionsFehler(k);
-    // Slots above oben_ hold no variable; the call takes the next frame at
-    // once, and each argument is bound as soon as it is evaluated: the
-    // callee's cells cannot be seen before its body runs.
-    const size_t neueBasis = oben_;
-    oben_ = neueBasis + size_t(f.plaetze);
-    if (oben_ > stapel_.size()) stapel_.resize(std::max(oben_, 2 * stapel_.size()));
+    // The callee's frame is made at once and each argument is bound as soon
+    // as it is evaluated: the callee's variables cannot be seen before its
+    // body runs.
+    const Rahmenstapel::Stand stand = stapel_.stand();
+    Wert* rahmen = stapel_.anlegen(size_t(f.plaetze));
     for (size_t i = 0; i < n; ++i) {
-        const Parameter& p = parameter[i];
-        Schritt& argument = *k.kinder[i];
-        Wert a = auswerten(argument, !p.istVerweis);
+        Wert a = auswerten(*k.kinder[i], !parameter[i].istVerweis);
         if (sprung_ != Sprung::Keiner) {
-            for (size_t j = neueBasis; j < neueBasis + i; ++j) freimachen(j);
-            oben_ = neueBasis;
+            for (size_t j = 0; j < i; ++j) rahmen[j] = Wert();
+            stapel_.zurueck(stand);
             return Wert();
         }
-        binden(neueBasis + i, &p.name, std::move(a), p.mut);
+        (f.parameterInZelle[i] ? neueVariablenzelle(rahmen[i]) : rahmen[i]) = std::move(a);
     }
     ++tiefe_;
-    const size_t alteBasis = basis_;
-    basis_ = neueBasis;
+    Wert* const alterRahmen = rahmen_;
+    rahmen_ = rahmen;
     Wert ergebnis = blockAusfuehren(*f.rumpf);
-    basis_ = alteBasis;
+    rahmen_ = alterRahmen;
     --tiefe_;
     if (sprung_ == Sprung::Rueckkehr) {
         sprung_ = Sprung::Keiner;
         ergebnis = std::move(rueckgabe_);
     }
     // The body's blocks have emptied their slots; the parameters go last.
-    for (size_t i = neueBasis; i < neueBasis + n; ++i) freimachen(i);
-    oben_ = neueBasis;
+    for (size_t i = 0; i < n; ++i) rahmen[i] = Wert();
+    stapel_.zurueck(stand);
     return ergebnis;
 }
 

@@ -27,7 +27,8 @@ Wert Deuter::blockAusfuehren(Schritt& block) {
         }
         ergebnis = std::move(neu);
     }
-    for (int32_t i = block.platz; i < block.platzEnde; ++i) freimachen(basis_ + size_t(i));
+    // Its variables end here: their values go now.
+    for (int32_t i = block.platz; i < block.platzEnde; ++i) rahmen_[i] = Wert();
     return ergebnis;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "eval/namen.h"
+#include "eval/rahmen.h"
 #include "check/typpruefung.h"
 #include "eval/schritt.h"
 #include "eval/sprung.h"
@@ -38,7 +39,7 @@ private:
 
     // A resolved place that is written to or mutated.
     struct Ort {
-        ZelleRef zelle;         // the variable's cell, or the target of a followed `&mut`
+        ZelleRef zelle;         // keeps the target of a followed `&mut` alive
         Wert* platz = nullptr;  // the slot holding the value
         Wert halter;            // keeps the Vec or struct holding the slot alive
         int32_t stelle = -1;    // element or field index within `halter`
@@ -83,29 +84,21 @@ private:
     Wert whileAusfuehren(Schritt& k);
     Wert loopAusfuehren(Schritt& k);
     Wert forAusfuehren(Schritt& k);
-    void elementVerweisBinden(size_t platz, Schritt& k, const Wert& v, int32_t i, bool veraenderlich);
-    // Binds a slot of the stack to a new variable. A cell nothing else
-    // holds is reused: nobody can tell it from a fresh one.
-    void binden(size_t platz, const std::string* name, Wert wert, bool veraenderlich) {
-        Zelle* z = stapel_[platz].get();
-        if (z && z->refs == 1) {
-            z->name = name;
-            z->wert = std::move(wert);
-            z->veraenderlich = veraenderlich;
-            z->verschoben = false;
-            return;
-        }
-        stapel_[platz] = neueZelle(name, std::move(wert), veraenderlich);
+    void elementVerweisBinden(Wert& ziel, const Wert& v, int32_t i, bool veraenderlich);
+    // Variables. A variable is a slot of the call frame holding its value;
+    // one that a reference can point to (Schritt::inZelle) holds a cell
+    // instead, and the value lives in the cell.
+    Wert& platzVon(const Schritt& name) {
+        Wert& s = rahmen_[name.platz];
+        return name.inZelle && s.art == Wertart::Verweis ? s.zielzelle->wert : s;
     }
-    // Ends the variable of a slot: its value goes now, the cell may serve
-    // the slot's next variable.
-    void freimachen(size_t platz) {
-        Zelle* z = stapel_[platz].get();
-        if (z && z->refs == 1)
-            z->wert = Wert();
-        else
-            stapel_[platz] = nullptr;
+    // The slot a declaration (let, for, a parameter, a match binding) binds
+    // its new variable's value into.
+    Wert& neuerPlatz(const Schritt& deklaration) {
+        Wert& s = rahmen_[deklaration.platz];
+        return deklaration.inZelle ? neueVariablenzelle(s) : s;
     }
+    static Wert& neueVariablenzelle(Wert& s);
 
     // muster.cpp
     Wert matchAuswerten(Schritt& k);
@@ -137,12 +130,8 @@ private:
     // besitz_und_ausleihe.cpp
     Wert nameLesen(Schritt& k, bool verschiebend);
     Wert ausleihen(Schritt& k);
-    void schreibPruefung(Schritt& k, Zelle* z);
 
     // orte.cpp
-    Zelle* zelleVon(Schritt& name) {
-        return name.platz < 0 ? nullptr : stapel_[basis_ + size_t(name.platz)].get();
-    }
     Ort ortAufloesen(Schritt& k);
     Wert* zielPlatz(Zelle* z, Schritt& k);
     const Wert& zielwert(const Wert& w, Schritt& k);
@@ -177,10 +166,7 @@ private:
     // The two commonest leaves, a variable and a literal, are read here
     // without the indirect call.
     bool zahlLesen(Schritt& k, Zahl& z) {
-        if (k.zahlweg == zahlName) {
-            const Zelle* c = stapel_[basis_ + size_t(k.platz)].get();
-            return c && !c->verschoben && alsZahl(c->wert, z);
-        }
+        if (k.zahlweg == zahlName) return alsZahl(rahmen_[k.platz], z);
         if (k.zahlweg == zahlLiteral) {
             z = k.konstante;
             return true;
@@ -198,15 +184,15 @@ private:
         bool feld = false;
     };
     // The slot a pure place (a variable, `[..]`, `.feld`, `*` on such) stands
-    // for, with the cell that owns it and, when asked, where it sits; null
-    // where the general rule must decide. `schreibend` gives up on `&`
-    // references on the way.
-    Wert* reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle = nullptr);
+    // for and, when asked, where it sits; null where the general rule must
+    // decide. `schreibend` gives up on `&` references on the way.
+    Wert* reinerOrt(Schritt& k, bool schreibend, Stelle* stelle = nullptr);
     const Wert* variable(const Schritt& name);
     const Wert* element(const Wert* w, Schritt& index);
     static Zahlweg zahlwegWaehlen(Schritt& k);
     static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlName(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlZellname(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElement(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElementElement(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlFeld(Deuter& d, Schritt& k, Zahl& z);
@@ -230,9 +216,8 @@ private:
     std::deque<Schritt> uebersetzt_;  // the compiled form of every function body
     std::deque<Literalplan> literalplaene_;
 
-    std::vector<ZelleRef> stapel_;  // the slots of every active call, innermost last
-    size_t basis_ = 0;              // first slot of the current call
-    size_t oben_ = 0;               // one past the current call's last slot
+    Rahmenstapel stapel_;
+    Wert* rahmen_ = nullptr;  // the current call's slots
     Sprung sprung_ = Sprung::Keiner;
     Wert rueckgabe_;  // the value a pending `return` carries
     int32_t tiefe_ = 0;

@@ -40,7 +40,7 @@ Deuter::Deuter(Programm programm, const Typen& typen) : programm_(std::move(prog
 
 Deuter::~Deuter() {
     // Release every value before the interned names they point to.
-    stapel_.clear();
+    stapel_.leeren();
     rueckgabe_ = Wert();
 }
 
@@ -82,9 +82,7 @@ void Deuter::mainAusfuehren(size_t stapelBytes) {
     const Funktionsplan& haupt = plaene_.find("main")->second;
     try {
         if (!haupt.rumpf) return;
-        basis_ = 0;
-        oben_ = size_t(std::max<int32_t>(haupt.rumpf->platzEnde, 0));
-        stapel_.resize(oben_ + 64);
+        rahmen_ = stapel_.anlegen(size_t(std::max<int32_t>(haupt.plaetze, 0)));
         blockAusfuehren(*haupt.rumpf);
     } catch (const std::bad_alloc&) {
         if (anweisung_) fehlerAn(*anweisung_, kSpeicher);

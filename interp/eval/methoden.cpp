@@ -23,23 +23,20 @@ Wert Deuter::veraendernd(Schritt& k) {
     // A variable, the common receiver, is its own place; anything else is
     // resolved as one.
     Schritt& empfaenger = *k.kind[0];
-    Zelle* zelle = empfaenger.art == Knotenart::Name ? zelleVon(empfaenger) : nullptr;
-    Ort ort;
-    if (!zelle) {
-        ort = ortAufloesen(empfaenger);
+    Wert w;
+    if (empfaenger.art == Knotenart::Name && empfaenger.platz >= 0) {
+        w = platzVon(empfaenger);
+    } else {
+        Ort ort = ortAufloesen(empfaenger);
         SPRUNG_PRUEFEN();
-        zelle = ort.zelle.get();
+        w = *ort.platz;
     }
-    Wert w = zelle == ort.zelle.get() ? *ort.platz : zelle->wert;
     if (w.art == Wertart::Verweis && w.ziel()) {
         if (!w.veraenderlich)
             fehlerAn(k, "error[E0596]: das ist eine gemeinsame Ausleihe `&` -- ändern darf nur, wer `&mut` bekommen "
                         "hat");
         Wert ziel = *zielPlatz(w.ziel(), k);
         w = std::move(ziel);
-    } else if (!zelle->veraenderlich) {
-        fehlerAn(k, "error[E0596]: `" + *zelle->name + "` ist nicht veränderlich -- `" + k.text +
-                        "` verlangt `let mut`");
     }
     switch (k.methode) {
     case Methode::Push: {

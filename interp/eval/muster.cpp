@@ -32,7 +32,7 @@ Wert Deuter::matchAuswerten(Schritt& k) {
     }
     for (size_t i = 1; i + 1 < k.kinder.size(); i += 2) {
         Schritt& muster = *k.kinder[i];
-        if (muster.bindet) binden(basis_ + size_t(muster.platz), &muster.text, s, false);
+        if (muster.bindet) neuerPlatz(muster) = s;
         bool getroffen = muster.bindet || passt(muster, s);
         SPRUNG_PRUEFEN();
         if (!getroffen) continue;

@@ -23,13 +23,10 @@ const Wert& Deuter::zielwert(const Wert& w, Schritt& k) {
 Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
     Ort ort;
     switch (k.art) {
-    case Knotenart::Name: {
-        Zelle* z = zelleVon(k);
-        if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
-        ort.zelle = ZelleRef(z);
-        ort.platz = &z->wert;
+    case Knotenart::Name:
+        if (k.platz < 0) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
+        ort.platz = &platzVon(k);
         return ort;
-    }
     case Knotenart::Index:
     case Knotenart::Feldzugriff: {
         ort = ortAufloesen(*k.kind[0]);

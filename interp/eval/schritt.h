@@ -35,6 +35,7 @@ struct Funktionsplan {
     const Funktion* quelle = nullptr;
     Schritt* rumpf = nullptr;
     int32_t plaetze = 0;  // slots of a call frame: parameters and every local
+    std::vector<bool> parameterInZelle;  // per parameter: see Schritt::inZelle
 };
 
 // What a call of a path that names no function of the program does.
@@ -71,6 +72,10 @@ struct Schritt {
     // Resolved names.
     int32_t platz = -1;      // Name, Let, For: slot in the call frame; Block: first slot inside
     int32_t platzEnde = -1;  // Block: one past the last slot declared inside
+    // Name, Let, For, match binding: the variable may be borrowed as a whole
+    // (`&x`, `&mut x`, a method's `self`), so its slot holds a cell that a
+    // reference can point to; any other variable is its slot.
+    bool inZelle = false;
     const Funktionsplan* funktion = nullptr;     // Aufruf of a function of the program
     Aufrufart aufrufart = Aufrufart::Unbekannt;  // Aufruf
     const std::string* feldname = nullptr;       // Feldzugriff: interned

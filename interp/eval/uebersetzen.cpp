@@ -8,14 +8,34 @@
 #include "eval/deuter.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "eval/diagnose.h"
 #include "eval/letpruefung.h"
 #include "eval/methodencodes.h"
 
+namespace {
+
+// The names a function borrows as a whole somewhere: `&x`, `&mut x`, and the
+// receiver of a method that is no built-in one (its `self` may be a
+// reference). Every variable of such a name gets a cell; counting by name
+// and not by declaration errs only on the side of a cell too many.
+void geliehenSammeln(const Knoten& k, std::unordered_set<std::string>& namen) {
+    if (!k.kinder.empty() && k.kinder[0]->art == Knotenart::Name &&
+        (k.art == Knotenart::Ausleihe ||
+         (k.art == Knotenart::Methodenaufruf && methodenCode(k.text) == Methode::Unbekannt)))
+        namen.insert(k.kinder[0]->text);
+    for (const auto& kind : k.kinder)
+        if (kind) geliehenSammeln(*kind, namen);
+}
+
+}  // namespace
+
 struct Deuter::Sicht {
     std::vector<std::pair<const std::string*, int32_t>> namen;
     int32_t naechster = 0;
+    std::unordered_set<std::string> geliehen;  // see geliehenSammeln
+    std::vector<bool> inZelle;                 // per slot
     int32_t suchen(const std::string& name) const {
         for (size_t i = namen.size(); i-- > 0;)
             if (*namen[i].first == name) return namen[i].second;
@@ -23,7 +43,13 @@ struct Deuter::Sicht {
     }
     int32_t deklarieren(const std::string& name) {
         namen.emplace_back(&name, naechster);
+        inZelle.push_back(geliehen.count(name) > 0);
         return naechster++;
+    }
+    // Resolves a name or declaration step to its slot.
+    void aufloesen(Schritt& k, int32_t platz) const {
+        k.platz = platz;
+        k.inZelle = platz >= 0 && inZelle[size_t(platz)];
     }
 };
 
@@ -55,7 +81,9 @@ void Deuter::vorbereiten() {
         const Funktion& f = *plan.quelle;
         if (!f.rumpf) continue;
         Sicht sicht;
+        geliehenSammeln(*f.rumpf, sicht.geliehen);
         for (const Parameter& p : f.parameter) sicht.deklarieren(p.name);
+        plan.parameterInZelle.assign(sicht.inZelle.begin(), sicht.inZelle.end());
         plan.rumpf = uebersetzen(*f.rumpf, sicht);
         plan.plaetze = std::max<int32_t>(plan.rumpf->platzEnde, int32_t(f.parameter.size()));
     }
@@ -75,7 +103,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     };
     switch (k.art) {
     case Knotenart::Name: {
-        k.platz = sicht.suchen(k.text);
+        sicht.aufloesen(k, sicht.suchen(k.text));
         k.rein = true;
         // A number type's constant (`i32::MAX`) is a literal of its type.
         Zahlkonstante c;
@@ -99,7 +127,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         kinderUebersetzen(0);
         kinderFertig();
         k.annotation = annotationsklassen(k.zusatz);
-        k.platz = sicht.deklarieren(k.text);
+        sicht.aufloesen(k, sicht.deklarieren(k.text));
         return &k;
     }
     case Knotenart::Block: {
@@ -122,7 +150,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             if (muster.art == Knotenart::Name && muster.text.find("::") == std::string::npos) {
                 uebersetzt_.emplace_back(muster);
                 Schritt& bindung = uebersetzt_.back();
-                bindung.platz = sicht.deklarieren(bindung.text);
+                sicht.aufloesen(bindung, sicht.deklarieren(bindung.text));
                 bindung.bindet = true;
                 k.kinder.push_back(&bindung);
             } else {
@@ -138,7 +166,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::For: {
         if (!knoten.kinder.empty()) k.kinder.push_back(uebersetzen(*knoten.kinder[0], sicht));
         size_t marke = sicht.namen.size();
-        k.platz = sicht.deklarieren(k.text);
+        sicht.aufloesen(k, sicht.deklarieren(k.text));
         kinderUebersetzen(1);
         kinderFertig();
         sicht.namen.resize(marke);

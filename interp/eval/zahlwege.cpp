@@ -25,13 +25,9 @@ __attribute__((always_inline)) inline const Wert* gefolgt(const Wert* w) {
 
 }  // namespace
 
-const Wert* Deuter::reinLesen(Schritt& k) {
-    Zelle* besitzer;
-    bool durchVerweis = false;
-    return reinerOrt(k, besitzer, durchVerweis, false);
-}
+const Wert* Deuter::reinLesen(Schritt& k) { return reinerOrt(k, false); }
 
-Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle) {
+Wert* Deuter::reinerOrt(Schritt& k, bool schreibend, Stelle* stelle) {
     // Walked from the variable outward without recursion; longer chains take
     // the general path.
     constexpr int kKette = 8;
@@ -45,10 +41,8 @@ Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool s
     }
     Wert* w;
     if (p->art == Knotenart::Name) {
-        Zelle* z = zelleVon(*p);
-        if (!z || (!schreibend && z->verschoben)) return nullptr;
-        besitzer = z;
-        w = &z->wert;
+        if (p->platz < 0) return nullptr;
+        w = &platzVon(*p);
     } else if (n == 0 && !schreibend &&
                (p->art == Knotenart::Ganzzahl || p->art == Knotenart::Kommazahl ||
                 p->art == Knotenart::Wahrheitswert)) {
@@ -63,8 +57,6 @@ Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool s
         if (w->art == Wertart::Verweis) {
             Zelle* z = w->ziel();
             if (!z || (schreibend && !w->veraenderlich)) return nullptr;
-            besitzer = z;
-            durchVerweis = true;
             w = z->platz();
             if (!w) return nullptr;
         } else if (schritt.art == Knotenart::Aufloesung) {
@@ -96,10 +88,9 @@ bool Deuter::zahlLiteral(Deuter&, Schritt& k, Zahl& z) {
     return true;
 }
 
-bool Deuter::zahlName(Deuter& d, Schritt& k, Zahl& z) {
-    const Zelle* c = d.stapel_[d.basis_ + size_t(k.platz)].get();
-    return c && !c->verschoben && alsZahl(c->wert, z);
-}
+bool Deuter::zahlName(Deuter& d, Schritt& k, Zahl& z) { return alsZahl(d.rahmen_[k.platz], z); }
+
+bool Deuter::zahlZellname(Deuter& d, Schritt& k, Zahl& z) { return alsZahl(d.platzVon(k), z); }
 
 // Element `index` of the Vec w (or of the Vec a reference in w points to);
 // null where the general rule must decide.
@@ -113,8 +104,7 @@ __attribute__((always_inline)) inline const Wert* Deuter::element(const Wert* w,
 
 // The value of variable `name` as a pure read sees it.
 __attribute__((always_inline)) inline const Wert* Deuter::variable(const Schritt& name) {
-    const Zelle* c = stapel_[basis_ + size_t(name.platz)].get();
-    return c && !c->verschoben ? &c->wert : nullptr;
+    return &platzVon(name);
 }
 
 // `v[i]` with `v` a variable holding a Vec or a reference to one.
@@ -245,7 +235,8 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
             alsZahl(k.literal, k.konstante);
             return zahlLiteral;
         }
-        return variable(k) ? zahlName : nullptr;
+        if (!variable(k)) return nullptr;
+        return k.inZelle ? zahlZellname : zahlName;
     case Knotenart::Index: return waehle(zahlElement, zahlElementElement);
     case Knotenart::Feldzugriff: return waehle(zahlFeld, zahlElementFeld);
     case Knotenart::Aufloesung:

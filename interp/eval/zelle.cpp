@@ -5,9 +5,3 @@
 #include "eval/speicher.h"
 
 Vorrat<sizeof(Zelle)> zellenVorrat;
-
-namespace {
-const std::string kLeererName;
-}  // namespace
-
-const std::string& leererName() { return kLeererName; }

@@ -9,21 +9,16 @@
 #include "eval/speicher.h"
 #include "eval/wert.h"
 
-// A variable's cell. An anonymous cell stands behind a reference to a
-// temporary; a place cell stands behind a `&mut` to an element or field and
+// What a reference points to: a variable's cell (for a variable that is
+// borrowed as a whole), an anonymous cell behind a reference to a
+// temporary, or a place cell stands behind a `&mut` to an element or field and
 // reads and writes that slot of its container.
 struct Zelle {
     uint32_t refs = 0;
-    bool veraenderlich = false;
-    bool verschoben = false;
     bool feld = false;  // place cell: `stelle` indexes feldwerte, else elemente
     int32_t stelle = -1;  // >= 0 only for a place cell
-    const std::string* name;
     Wert wert;
     Wert behaelter;  // place cell: the Vec or struct holding the slot
-
-    // A direct write must be checked (E0384) before it happens.
-    bool schreibenPruefen() const { return !veraenderlich; }
 
     // The slot holding the current value; null when a place cell's element
     // no longer exists.
@@ -57,11 +52,8 @@ inline void Wert::loslassen() {
     }
 }
 
-inline ZelleRef neueZelle(const std::string* name, Wert wert, bool veraenderlich) {
+inline ZelleRef neueZelle(Wert wert) {
     Zelle* z = new Zelle;
-    z->name = name;
     z->wert = std::move(wert);
-    z->veraenderlich = veraenderlich;
     return ZelleRef(z);
 }
-const std::string& leererName();
