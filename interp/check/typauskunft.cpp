@@ -26,18 +26,12 @@ std::string Typauskunft::feld(const std::string& struktur, const std::string& fe
 }
 
 bool Typauskunft::istKopierbar(const std::string& typ) const {
-    static const char* const kopierbar[] = {"i8",  "i16", "i32", "i64", "i128", "isize", "u8",  "u16",
-                                            "u32", "u64", "u128", "usize", "f32",  "f64",   "bool", "char",
-                                            "()",  "str"};
-    if (typ.empty()) return true;
-    for (const char* k : kopierbar)
-        if (typ == k) return true;
-    if (istVeraenderlicherVerweis(typ)) return false;
-    if (istVerweis(typ)) return true;
-    if (typ.compare(0, 7, "Option<") == 0) return istKopierbar(typ.substr(7, typ.size() - 8));
-    if (typ == "String" || typ.compare(0, 4, "Vec<") == 0 || typ.compare(0, 5, "Iter<") == 0) return false;
-    // The program's structs have no `Copy`; a name not known stays unknown.
-    return programm_.strukturen.count(typ) == 0;
+    if (nachText_.empty())
+        for (TypId t = 0; t < TypId(typen_.tabelle.groesse()); ++t)
+            if (typen_.tabelle[t].art != Typart::Variable) nachText_.emplace(typen_.anzeigen(t), t);
+    auto it = nachText_.find(typ);
+    // A type not known (also "") never causes a move error.
+    return it == nachText_.end() || typen_.istCopy(it->second);
 }
 
 bool Typauskunft::kannVerweisTragen(const std::string& typ) {

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
+#include "check/typ.h"
 #include "front/knoten.h"
 
 struct Typen;
@@ -26,6 +28,8 @@ public:
     // A field's type as declared.
     std::string feld(const std::string& struktur, const std::string& feld) const;
 
+    // Whether values of the type are copied: the type table's Copy rule
+    // for the type this text names.
     bool istKopierbar(const std::string& typ) const;
     // Whether a value of this type may carry loans: a reference, a type
     // built from one, or a type not known.
@@ -40,6 +44,8 @@ public:
 private:
     const Programm& programm_;
     const Typen& typen_;
+    // The table's types by their texts, made on first use.
+    mutable std::unordered_map<std::string, TypId> nachText_;
 };
 
 }  // namespace pruefung
