@@ -78,6 +78,8 @@ void Deuter::zuweisenAn(Schritt& k, Wert& platz, Wert&& w, const Zahl* zahl) {
 
 Wert Deuter::zurueckkehren(Schritt& k) {
     Wert w = k.kinder.empty() ? Wert() : auswerten(*k.kind[0], true);
+    // The body's last statement: its value is the body's value already.
+    if (k.amEnde) return w;
     SPRUNG_PRUEFEN();
     rueckgabe_ = std::move(w);
     sprung_ = Sprung::Rueckkehr;

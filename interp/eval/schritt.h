@@ -103,6 +103,7 @@ struct Schritt {
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
     bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
+    bool amEnde = false;        // Return: the last statement of a function's body; it needs no jump
 
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.

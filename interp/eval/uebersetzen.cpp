@@ -85,6 +85,8 @@ void Deuter::vorbereiten() {
         for (const Parameter& p : f.parameter) sicht.deklarieren(p.name);
         plan.parameterInZelle.assign(sicht.inZelle.begin(), sicht.inZelle.end());
         plan.rumpf = uebersetzen(*f.rumpf, sicht);
+        if (!plan.rumpf->kinder.empty() && plan.rumpf->kinder.back()->art == Knotenart::Return)
+            plan.rumpf->kinder.back()->amEnde = true;
         plan.plaetze = std::max<int32_t>(plan.rumpf->platzEnde, int32_t(f.parameter.size()));
     }
 }

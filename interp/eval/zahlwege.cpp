@@ -28,58 +28,49 @@ __attribute__((always_inline)) inline const Wert* gefolgt(const Wert* w) {
 const Wert* Deuter::reinLesen(Schritt& k) { return reinerOrt(k, false); }
 
 Wert* Deuter::reinerOrt(Schritt& k, bool schreibend, Stelle* stelle) {
-    // Walked from the variable outward without recursion; longer chains take
-    // the general path.
-    constexpr int kKette = 8;
-    Schritt* kette[kKette];
-    int n = 0;
-    Schritt* p = &k;
-    while (p->art == Knotenart::Index || p->art == Knotenart::Feldzugriff || p->art == Knotenart::Aufloesung) {
-        if (!p->rein || n == kKette) return nullptr;
-        kette[n++] = p;
-        p = p->kind[0];
+    switch (k.art) {
+    case Knotenart::Name: return k.platz >= 0 ? &platzVon(k) : nullptr;
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert: return schreibend ? nullptr : &k.literal;
+    case Knotenart::Index:
+    case Knotenart::Feldzugriff:
+    case Knotenart::Aufloesung:
+        if (k.rein) break;
+        return nullptr;
+    default: return nullptr;
     }
-    Wert* w;
-    if (p->art == Knotenart::Name) {
-        if (p->platz < 0) return nullptr;
-        w = &platzVon(*p);
-    } else if (n == 0 && !schreibend &&
-               (p->art == Knotenart::Ganzzahl || p->art == Knotenart::Kommazahl ||
-                p->art == Knotenart::Wahrheitswert)) {
-        return &p->literal;
-    } else {
+    // The place the step starts from: a variable, the common case, at once.
+    Schritt& vorn = *k.kind[0];
+    Wert* w = vorn.art == Knotenart::Name && vorn.platz >= 0 ? &platzVon(vorn) : reinerOrt(vorn, schreibend);
+    if (!w) return nullptr;
+    // A reference met on the way: its target; writing goes only through
+    // `&mut`.
+    if (w->art == Wertart::Verweis) {
+        Zelle* z = w->ziel();
+        if (!z || (schreibend && !w->veraenderlich)) return nullptr;
+        w = z->platz();
+        if (!w) return nullptr;
+    } else if (k.art == Knotenart::Aufloesung) {
         return nullptr;
     }
-    while (n > 0) {
-        Schritt& schritt = *kette[--n];
-        // A reference met on the way: its target, whose cell then owns the
-        // place; writing goes only through `&mut`.
-        if (w->art == Wertart::Verweis) {
-            Zelle* z = w->ziel();
-            if (!z || (schreibend && !w->veraenderlich)) return nullptr;
-            w = z->platz();
-            if (!w) return nullptr;
-        } else if (schritt.art == Knotenart::Aufloesung) {
-            return nullptr;
-        }
-        if (schritt.art == Knotenart::Index) {
-            if (w->art != Wertart::Vec) return nullptr;
-            Zahl i;
-            if (!zahlLesen(*schritt.kind[1], i) || !i.ganz) return nullptr;
-            auto& elemente = w->inhalt->elemente;
-            if (uint64_t(i.g) >= elemente.size()) return nullptr;
-            if (stelle) *stelle = Stelle{w, int32_t(i.g), false};
-            w = &elemente[size_t(i.g)];
-        } else if (schritt.art == Knotenart::Feldzugriff) {
-            if (w->art != Wertart::Strukturwert) return nullptr;
-            const int32_t j = feldSuchen(w->inhalt->feldwerte, schritt);
-            if (j < 0) return nullptr;
-            if (stelle) *stelle = Stelle{w, j, true};
-            w = &w->inhalt->feldwerte[size_t(j)].wert;
-        } else if (stelle) {
-            *stelle = Stelle{};
-        }
+    if (k.art == Knotenart::Index) {
+        if (w->art != Wertart::Vec) return nullptr;
+        Zahl i;
+        if (!zahlLesen(*k.kind[1], i) || !i.ganz) return nullptr;
+        auto& elemente = w->inhalt->elemente;
+        if (uint64_t(i.g) >= elemente.size()) return nullptr;
+        if (stelle) *stelle = Stelle{w, int32_t(i.g), false};
+        return &elemente[size_t(i.g)];
     }
+    if (k.art == Knotenart::Feldzugriff) {
+        if (w->art != Wertart::Strukturwert) return nullptr;
+        const int32_t j = feldSuchen(w->inhalt->feldwerte, k);
+        if (j < 0) return nullptr;
+        if (stelle) *stelle = Stelle{w, j, true};
+        return &w->inhalt->feldwerte[size_t(j)].wert;
+    }
+    if (stelle) *stelle = Stelle{};
     return w;
 }
 
