@@ -45,8 +45,7 @@ Wert Deuter::aufruf(Schritt& k) {
 }
 
 Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
-    const std::vector<Parameter>& parameter = f.quelle->parameter;
-    const size_t n = parameter.size();
+    const size_t n = f.parameterzahl;
     if (k.kinder.size() != n) anzahlFehler(k, n);
     if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
         rekursionsFehler(k);
@@ -56,13 +55,14 @@ Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
     const Rahmenstapel::Stand stand = stapel_.stand();
     Wert* rahmen = stapel_.anlegen(size_t(f.plaetze));
     for (size_t i = 0; i < n; ++i) {
-        Wert a = auswerten(*k.kinder[i], !parameter[i].istVerweis);
+        Wert a = auswerten(*k.kinder[i], true);
         if (sprung_ != Sprung::Keiner) {
             for (size_t j = 0; j < i; ++j) rahmen[j] = Wert();
             stapel_.zurueck(stand);
             return Wert();
         }
-        (f.parameterInZelle[i] ? neueVariablenzelle(rahmen[i]) : rahmen[i]) = std::move(a);
+        const bool inZelle = !f.parameterInZelle.empty() && f.parameterInZelle[i];
+        (inZelle ? neueVariablenzelle(rahmen[i]) : rahmen[i]) = std::move(a);
     }
     ++tiefe_;
     Wert* const alterRahmen = rahmen_;

@@ -13,19 +13,23 @@ Wert Deuter::blockAusfuehren(Schritt& block) {
     // A block counts too: an empty loop body is a step of its own.
     if (++schritte_ > kMaxSchritte) fehlerAn(block, "error: zu viele Schritte");
 #endif
+    // Only the last statement's value is the block's: the others' values
+    // (unit, as the type check demands) go at once.
     Wert ergebnis;
-    for (auto& kind : block.kinder) {
+    const size_t n = block.kinder.size();
+    for (size_t i = 0; i < n; ++i) {
+        Schritt* kind = block.kinder[i];
         anweisung_ = kind;
 #ifdef OXLET_SCHRITTGRENZE
         if (++schritte_ > kMaxSchritte) fehlerAn(*kind, "error: zu viele Schritte");
 #endif
-        // The previous statement's result lives until this one has finished.
-        Wert neu = ausfuehren(*kind);
-        if (sprung_ != Sprung::Keiner) {
-            ergebnis = Wert();
-            break;
+        if (i + 1 < n) {
+            ausfuehren(*kind);
+            if (sprung_ != Sprung::Keiner) break;
+        } else {
+            ergebnis = ausfuehren(*kind);
+            if (sprung_ != Sprung::Keiner) ergebnis = Wert();
         }
-        ergebnis = std::move(neu);
     }
     // Its variables end here: their values go now.
     for (int32_t i = block.platz; i < block.platzEnde; ++i) rahmen_[i] = Wert();

@@ -35,7 +35,10 @@ struct Funktionsplan {
     const Funktion* quelle = nullptr;
     Schritt* rumpf = nullptr;
     int32_t plaetze = 0;  // slots of a call frame: parameters and every local
-    std::vector<bool> parameterInZelle;  // per parameter: see Schritt::inZelle
+    size_t parameterzahl = 0;
+    // Per parameter: see Schritt::inZelle; empty when no parameter needs a
+    // cell, the common case.
+    std::vector<uint8_t> parameterInZelle;
 };
 
 // What a call of a path that names no function of the program does.

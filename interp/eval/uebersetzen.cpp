@@ -83,7 +83,9 @@ void Deuter::vorbereiten() {
         Sicht sicht;
         geliehenSammeln(*f.rumpf, sicht.geliehen);
         for (const Parameter& p : f.parameter) sicht.deklarieren(p.name);
-        plan.parameterInZelle.assign(sicht.inZelle.begin(), sicht.inZelle.end());
+        plan.parameterzahl = f.parameter.size();
+        if (std::find(sicht.inZelle.begin(), sicht.inZelle.end(), true) != sicht.inZelle.end())
+            plan.parameterInZelle.assign(sicht.inZelle.begin(), sicht.inZelle.end());
         plan.rumpf = uebersetzen(*f.rumpf, sicht);
         if (!plan.rumpf->kinder.empty() && plan.rumpf->kinder.back()->art == Knotenart::Return)
             plan.rumpf->kinder.back()->amEnde = true;
