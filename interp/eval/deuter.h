@@ -117,6 +117,17 @@ private:
     bool vergleichWahr(Schritt& k, bool& wahr) {
         if (k.art != Knotenart::Zweistellig) return false;
         if (zahlen::istVergleich(k.op)) {
+            if (k.blaetter) {
+                const Wert* a = blatt(*k.kind[0]);
+                const Wert* b = blatt(*k.kind[1]);
+                if (a->art == Wertart::Ganzzahl && b->art == Wertart::Ganzzahl)
+                    wahr = zahlen::vergleichen(k.op, a->zahl_, b->zahl_);
+                else if (a->art == Wertart::Kommazahl && b->art == Wertart::Kommazahl)
+                    wahr = zahlen::vergleichen(k.op, a->kommazahl_, b->kommazahl_);
+                else
+                    return false;
+                return true;
+            }
             Zahl x, y;
             if (!zahlLesen(*k.kind[0], x) || !zahlLesen(*k.kind[1], y) || x.ganz != y.ganz) return false;
             wahr = x.ganz ? zahlen::vergleichen(k.op, x.g, y.g) : zahlen::vergleichen(k.op, x.k, y.k);
@@ -173,6 +184,11 @@ private:
         }
         return k.zahlweg && k.zahlweg(*this, k, z);
     }
+    // The value of a leaf (see istBlatt), looked at where it is stored.
+    const Wert* blatt(const Schritt& k) { return k.zahlweg == zahlName ? &rahmen_[k.platz] : &k.literal; }
+    // A variable that is its slot, or a number literal: the commonest
+    // operands, read without a Zahl.
+    static bool istBlatt(const Schritt& k) { return k.zahlweg == zahlName || k.zahlweg == zahlLiteral; }
     // The value a pure read stands for, looked at where it is stored; null
     // where the general rule must decide. Valid until the next change.
     const Wert* reinLesen(Schritt& k);
@@ -200,10 +216,10 @@ private:
     static bool zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
     Zahlart zahlartVon(const Knoten& knoten) const;
-    template <Operator op, Zahlart art>
+    template <Operator op, Zahlart art, bool blaetter>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
     template <Operator op>
-    static Zahlweg zahlRechnenFuer(Zahlart art);
+    static Zahlweg zahlRechnenFuer(Zahlart art, bool blaetter);
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);

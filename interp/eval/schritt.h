@@ -107,6 +107,7 @@ struct Schritt {
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
     bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
     bool amEnde = false;        // Return: the last statement of a function's body; it needs no jump
+    bool blaetter = false;      // Zweistellig: both operands are leaves (Deuter::istBlatt)
 
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.

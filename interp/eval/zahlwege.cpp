@@ -144,12 +144,16 @@ bool Deuter::zahlGelesen(Deuter& d, Schritt& k, Zahl& z) {
 // happens when compiling; for i64 and f64, the commonest types, also one
 // per type, so that the rule's dispatch on the type folds away too (art
 // Keine: the node's type, looked up at run time).
-template <Operator op, Zahlart art>
+template <Operator op, Zahlart art, bool blaetter>
 bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& links = *k.kind[0];
     Schritt& rechts = *k.kind[1];
     Zahl b;
-    if (!d.zahlLesen(links, z) || !d.zahlLesen(rechts, b) || z.ganz != b.ganz) return false;
+    if (blaetter) {
+        if (!alsZahl(*d.blatt(links), z) || !alsZahl(*d.blatt(rechts), b) || z.ganz != b.ganz) return false;
+    } else if (!d.zahlLesen(links, z) || !d.zahlLesen(rechts, b) || z.ganz != b.ganz) {
+        return false;
+    }
     if (art == Zahlart::F64 ? !z.ganz : art == Zahlart::Keine && !z.ganz) {
         z.k = zahlen::komma(op, z.k, b.k);
         return true;
@@ -160,10 +164,15 @@ bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
 }
 
 template <Operator op>
-Zahlweg Deuter::zahlRechnenFuer(Zahlart art) {
-    if (art == Zahlart::I64) return zahlRechnen<op, Zahlart::I64>;
-    if (art == Zahlart::F64) return zahlRechnen<op, Zahlart::F64>;
-    return zahlRechnen<op, Zahlart::Keine>;
+Zahlweg Deuter::zahlRechnenFuer(Zahlart art, bool blaetter) {
+    if (blaetter) {
+        if (art == Zahlart::I64) return zahlRechnen<op, Zahlart::I64, true>;
+        if (art == Zahlart::F64) return zahlRechnen<op, Zahlart::F64, true>;
+        return zahlRechnen<op, Zahlart::Keine, true>;
+    }
+    if (art == Zahlart::I64) return zahlRechnen<op, Zahlart::I64, false>;
+    if (art == Zahlart::F64) return zahlRechnen<op, Zahlart::F64, false>;
+    return zahlRechnen<op, Zahlart::Keine, false>;
 }
 
 bool Deuter::zahlNegiert(Deuter& d, Schritt& k, Zahl& z) {
@@ -234,13 +243,14 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
         if (!k.rein) return nullptr;
         return variable(*k.kind[0]) ? zahlAufgeloest : zahlGelesen;
     case Knotenart::Zweistellig:
+        k.blaetter = k.kinder.size() == 2 && istBlatt(*k.kind[0]) && istBlatt(*k.kind[1]);
         if (!zahlen::istRechnung(k.op) || !hatWeg(0) || !hatWeg(1)) return nullptr;
         switch (k.op) {
-        case Operator::Plus: return zahlRechnenFuer<Operator::Plus>(k.zahlart);
-        case Operator::Minus: return zahlRechnenFuer<Operator::Minus>(k.zahlart);
-        case Operator::Mal: return zahlRechnenFuer<Operator::Mal>(k.zahlart);
-        case Operator::Durch: return zahlRechnenFuer<Operator::Durch>(k.zahlart);
-        default: return zahlRechnenFuer<Operator::Rest>(k.zahlart);
+        case Operator::Plus: return zahlRechnenFuer<Operator::Plus>(k.zahlart, k.blaetter);
+        case Operator::Minus: return zahlRechnenFuer<Operator::Minus>(k.zahlart, k.blaetter);
+        case Operator::Mal: return zahlRechnenFuer<Operator::Mal>(k.zahlart, k.blaetter);
+        case Operator::Durch: return zahlRechnenFuer<Operator::Durch>(k.zahlart, k.blaetter);
+        default: return zahlRechnenFuer<Operator::Rest>(k.zahlart, k.blaetter);
         }
     case Knotenart::Einstellig: return k.op == Operator::Minus && hatWeg(0) ? zahlNegiert : nullptr;
     case Knotenart::Umwandlung:
