@@ -161,7 +161,8 @@ bool Deuter::bedingung(Schritt& k, Schritt& b, bool& wahr) {
 
 Wert Deuter::ifAuswerten(Schritt& k) {
     bool wahr;
-    if (!bedingung(k, *k.kind[0], wahr)) return Wert();
+    // A comparison of numbers at hand, the common condition, without a call.
+    if (!vergleichWahr(*k.kind[0], wahr) && !bedingung(k, *k.kind[0], wahr)) return Wert();
     if (wahr) return blockAusfuehren(*k.kind[1]);
     if (k.kinder.size() < 3) return Wert();
     Schritt& sonst = *k.kind[2];

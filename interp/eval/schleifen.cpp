@@ -11,7 +11,8 @@ Wert Deuter::whileAusfuehren(Schritt& k) {
     Schritt& rumpf = *k.kind[1];
     for (;;) {
         bool wahr;
-        if (!bedingung(k, b, wahr) || !wahr) return Wert();
+        if (!vergleichWahr(b, wahr) && !bedingung(k, b, wahr)) return Wert();
+        if (!wahr) return Wert();
         blockAusfuehren(rumpf);
         if (schleifenSprung(sprung_)) return Wert();
     }
