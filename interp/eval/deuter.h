@@ -55,7 +55,9 @@ private:
     // auswerten.cpp: the evaluator. A node whose number is at hand (its
     // zahlweg) is answered here; everything else goes to auswertenVoll. A
     // rule that meets a pending jump returns unit at once; its caller looks
-    // at sprung_.
+    // at sprung_. `verschiebend`: the value is handed on (a move in Rust);
+    // the run shares the contents either way, since the ownership check has
+    // ruled out every later use of what was moved.
     Wert auswerten(Schritt& k, bool verschiebend) {
         Zahl z;
         if (zahlLesen(k, z)) return zahlwert(z);
