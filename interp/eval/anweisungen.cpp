@@ -39,15 +39,17 @@ Wert Deuter::zuweisen(Schritt& k) {
     Zelle* besitzer = nullptr;
     bool durchVerweis = false;
     Wert* platz = nullptr;
+    Stelle stelle;
     if (ziel.art == Knotenart::Name) {
         besitzer = zelleVon(ziel);
         if (besitzer) platz = &besitzer->wert;
     } else if (ziel.rein) {
-        platz = reinerOrt(ziel, besitzer, durchVerweis, true);
+        platz = reinerOrt(ziel, besitzer, durchVerweis, true, &stelle);
     }
     if (!platz) return ortZuweisen(k, std::move(w), zahl ? &z : nullptr);
     if (!durchVerweis && besitzer->schreibenPruefen()) schreibPruefung(k, besitzer);
     zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
+    stelle.zurueckschreiben(*platz);
     besitzer->verschoben = false;
     return Wert();
 }
@@ -58,6 +60,7 @@ __attribute__((noinline)) Wert Deuter::ortZuweisen(Schritt& k, Wert w, const Zah
     SPRUNG_PRUEFEN();
     if (!ort.durchVerweis) schreibPruefung(k, ort.zelle.get());
     zuweisenAn(k, *ort.platz, std::move(w), zahl);
+    ort.zurueckschreiben();
     ort.zelle->verschoben = false;
     return Wert();
 }

@@ -44,6 +44,10 @@ private:
         int32_t stelle = -1;    // element or field index within `halter`
         bool feld = false;
         bool durchVerweis = false;
+        // Stores a write through `platz` into a packed element.
+        void zurueckschreiben() const {
+            if (stelle >= 0 && !feld) halter.inhalt->elemente.zurueckschreiben(size_t(stelle), *platz);
+        }
     };
 
     // uebersetzen.cpp: the resolver and compiler.
@@ -191,11 +195,15 @@ private:
     // where the general rule must decide. Valid until the next change.
     const Wert* reinLesen(Schritt& k);
     // Where a slot sits: the Vec or struct holding it (null for a variable)
-    // and the index of the element or field.
+    // and the index of the element or field. A write to a packed element goes
+    // to a copy that zurueckschreiben then stores.
     struct Stelle {
         Wert* behaelter = nullptr;
         int32_t index = -1;
         bool feld = false;
+        void zurueckschreiben(const Wert& geschrieben) const {
+            if (behaelter && !feld) behaelter->inhalt->elemente.zurueckschreiben(size_t(index), geschrieben);
+        }
     };
     // The slot a pure place (a variable, `[..]`, `.feld`, `*` on such) stands
     // for, with the cell that owns it and, when asked, where it sits; null
@@ -203,6 +211,7 @@ private:
     // references on the way.
     Wert* reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle = nullptr);
     const Wert* variable(const Schritt& name);
+    const Elemente* elementStelle(const Wert* w, Schritt& index, size_t& stelle);
     const Wert* element(const Wert* w, Schritt& index);
     static Zahlweg zahlwegWaehlen(Schritt& k);
     static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
@@ -214,6 +223,7 @@ private:
     static bool zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
     Zahlart zahlartVon(const Knoten& knoten) const;
+    Ablage ablageVon(const Knoten& knoten) const;
     template <Operator op, Zahlart art>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
     template <Operator op>
@@ -234,6 +244,8 @@ private:
     size_t basis_ = 0;              // first slot of the current call
     size_t oben_ = 0;               // one past the current call's last slot
     Sprung sprung_ = Sprung::Keiner;
+    // A packed element met as a place: its copy, written back after a write.
+    Wert elementPuffer_;
     Wert rueckgabe_;  // the value a pending `return` carries
     int32_t tiefe_ = 0;
     const Schritt* anweisung_ = nullptr;  // the statement running now, for memory exhaustion

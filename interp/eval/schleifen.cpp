@@ -66,7 +66,7 @@ Wert Deuter::forAusfuehren(Schritt& k) {
         if (verweisend)
             elementVerweisBinden(platz, k, w, int32_t(i), veraenderlich);
         else
-            binden(platz, &k.text, w.inhalt->elemente[i], false);
+            binden(platz, &k.text, w.inhalt->elemente.lesen(i), false);
         blockAusfuehren(rumpf);
         if (schleifenSprung(sprung_)) break;
     }

@@ -43,6 +43,19 @@ Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
     return typen_.tabelle[t].zahl;
 }
 
+// The layout of the Vec a node makes, from its element type: packed for
+// floats, integers and bools.
+Ablage Deuter::ablageVon(const Knoten& knoten) const {
+    const Typ& vec = typen_.tabelle[typen_.von(knoten)];
+    if (vec.art != Typart::Vec || vec.argumente.empty()) return Ablage::Werte;
+    switch (typen_.tabelle[vec.argumente[0]].art) {
+    case Typart::Kommazahl: return Ablage::Kommazahlen;
+    case Typart::Ganzzahl: return Ablage::Ganzzahlen;
+    case Typart::Bool: return Ablage::Wahrheitswerte;
+    default: return Ablage::Werte;
+    }
+}
+
 void Deuter::vorbereiten() {
     // Every function gets its plan first, so that calls resolve to it
     // wherever they stand.
@@ -151,6 +164,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.umwandlungsziel = Umwandlungsziel::Zeichen;
         break;
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
+    case Knotenart::VecMakro: k.ablage = ablageVon(knoten); break;
     case Knotenart::Methodenaufruf:
         k.methode = methodenCode(k.text);
         if ((k.methode == Methode::Unwrap || k.methode == Methode::Expect) && !knoten.kinder.empty())
@@ -160,8 +174,10 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         const std::string& t = k.text;
         if (t == "String::from" || t == "String::new")
             k.aufrufart = Aufrufart::StringNeu;
-        else if (t == "Vec::new" || t == "Vec::with_capacity")
+        else if (t == "Vec::new" || t == "Vec::with_capacity") {
             k.aufrufart = Aufrufart::VecNeu;
+            k.ablage = ablageVon(knoten);
+        }
         else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
             k.aufrufart = Aufrufart::Tausch;
         else if (t == "std::io::stdin" || t == "io::stdin" || t == "std::io::stdout" || t == "io::stdout" ||

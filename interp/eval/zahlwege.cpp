@@ -74,10 +74,15 @@ Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool s
             if (w->art != Wertart::Vec) return nullptr;
             Zahl i;
             if (!zahlLesen(*schritt.kind[1], i) || !i.ganz) return nullptr;
-            auto& elemente = w->inhalt->elemente;
+            Elemente& elemente = w->inhalt->elemente;
             if (uint64_t(i.g) >= elemente.size()) return nullptr;
             if (stelle) *stelle = Stelle{w, int32_t(i.g), false};
-            w = &elemente[size_t(i.g)];
+            Wert* e = elemente.platz(size_t(i.g));
+            if (!e) {
+                elementPuffer_ = elemente.lesen(size_t(i.g));
+                e = &elementPuffer_;
+            }
+            w = e;
         } else if (schritt.art == Knotenart::Feldzugriff) {
             if (w->art != Wertart::Strukturwert) return nullptr;
             const int32_t j = feldSuchen(w->inhalt->feldwerte, schritt);
@@ -85,7 +90,8 @@ Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool s
             if (stelle) *stelle = Stelle{w, j, true};
             w = &w->inhalt->feldwerte[size_t(j)].wert;
         } else if (stelle) {
-            *stelle = Stelle{};
+            // `*r`: where r's target sits, when it is an element or field.
+            *stelle = besitzer->stelle >= 0 ? Stelle{&besitzer->behaelter, besitzer->stelle, besitzer->feld} : Stelle{};
         }
     }
     return w;
@@ -101,14 +107,26 @@ bool Deuter::zahlName(Deuter& d, Schritt& k, Zahl& z) {
     return c && !c->verschoben && alsZahl(c->wert, z);
 }
 
-// Element `index` of the Vec w (or of the Vec a reference in w points to);
-// null where the general rule must decide.
-__attribute__((always_inline)) inline const Wert* Deuter::element(const Wert* w, Schritt& index) {
+// The elements of the Vec w (or of the Vec a reference in w points to) and
+// the position `index` stands for in them; null where the general rule
+// must decide.
+__attribute__((always_inline)) inline const Elemente* Deuter::elementStelle(const Wert* w, Schritt& index,
+                                                                             size_t& stelle) {
     if (!w || !(w = gefolgt(w)) || w->art != Wertart::Vec) return nullptr;
     Zahl i;
     if (!zahlLesen(index, i) || !i.ganz) return nullptr;
-    const auto& elemente = w->inhalt->elemente;
-    return uint64_t(i.g) < elemente.size() ? &elemente[size_t(i.g)] : nullptr;
+    const Elemente& elemente = w->inhalt->elemente;
+    if (uint64_t(i.g) >= elemente.size()) return nullptr;
+    stelle = size_t(i.g);
+    return &elemente;
+}
+
+// Element `index` of the Vec w held as a tagged value (a Vec, a struct);
+// null where the general rule must decide.
+__attribute__((always_inline)) inline const Wert* Deuter::element(const Wert* w, Schritt& index) {
+    size_t i;
+    const Elemente* e = elementStelle(w, index, i);
+    return e ? e->platz(i) : nullptr;
 }
 
 // The value of variable `name` as a pure read sees it.
@@ -119,15 +137,17 @@ __attribute__((always_inline)) inline const Wert* Deuter::variable(const Schritt
 
 // `v[i]` with `v` a variable holding a Vec or a reference to one.
 bool Deuter::zahlElement(Deuter& d, Schritt& k, Zahl& z) {
-    const Wert* e = d.element(d.variable(*k.kind[0]), *k.kind[1]);
-    return e && alsZahl(*e, z);
+    size_t i;
+    const Elemente* e = d.elementStelle(d.variable(*k.kind[0]), *k.kind[1], i);
+    return e && e->zahlLesen(i, z);
 }
 
 // `g[i][j]` with `g` a variable holding a Vec of Vecs or a reference to one.
 bool Deuter::zahlElementElement(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& zeile = *k.kind[0];
-    const Wert* e = d.element(d.element(d.variable(*zeile.kind[0]), *zeile.kind[1]), *k.kind[1]);
-    return e && alsZahl(*e, z);
+    size_t j;
+    const Elemente* e = d.elementStelle(d.element(d.variable(*zeile.kind[0]), *zeile.kind[1]), *k.kind[1], j);
+    return e && e->zahlLesen(j, z);
 }
 
 // The number in field k of the struct w (or of the struct a reference in w

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "eval/wert.h"
+
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+// Tagged values are moved by their bytes (see Wert::bitsVon), so growing
+// and shifting copy memory for every layout.
+
+size_t Elemente::breite() const {
+    switch (ablage_) {
+    case Ablage::Kommazahlen: return sizeof(double);
+    case Ablage::Ganzzahlen: return sizeof(int64_t);
+    case Ablage::Wahrheitswerte: return sizeof(uint8_t);
+    case Ablage::Werte: break;
+    }
+    return sizeof(Wert);
+}
+
+void Elemente::neuSetzen(size_t i, Wert w) {
+    if (ablage_ == Ablage::Werte)
+        new (static_cast<Wert*>(daten_) + i) Wert(std::move(w));
+    else
+        setzen(i, std::move(w));
+}
+
+void Elemente::wachsen(size_t mindestens) {
+    size_t neu = kapazitaet_ < 4 ? 4 : kapazitaet_ * 2;
+    if (neu < mindestens) neu = mindestens;
+    void* d = std::realloc(daten_, neu * breite());
+    if (!d) throw std::bad_alloc();
+    daten_ = d;
+    kapazitaet_ = neu;
+}
+
+void Elemente::entpacken() {
+    if (ablage_ == Ablage::Werte) return;
+    Wert* d = static_cast<Wert*>(std::malloc((kapazitaet_ ? kapazitaet_ : 1) * sizeof(Wert)));
+    if (!d) throw std::bad_alloc();
+    for (size_t i = 0; i < laenge_; ++i) new (d + i) Wert(lesen(i));
+    std::free(daten_);
+    daten_ = d;
+    if (!kapazitaet_) kapazitaet_ = 1;
+    ablage_ = Ablage::Werte;
+}
+
+void Elemente::freigeben() {
+    kuerzen(0);
+    std::free(daten_);
+    daten_ = nullptr;
+    kapazitaet_ = 0;
+}
+
+Wert Elemente::entnehmen() {
+    if (ablage_ != Ablage::Werte) return lesen(--laenge_);
+    Wert* letztes = static_cast<Wert*>(daten_) + --laenge_;
+    Wert w(std::move(*letztes));
+    letztes->~Wert();
+    return w;
+}
+
+void Elemente::einfuegen(size_t i, Wert w) {
+    if (!passt(w)) entpacken();
+    if (laenge_ == kapazitaet_) wachsen(laenge_ + 1);
+    char* d = static_cast<char*>(daten_);
+    const size_t b = breite();
+    std::memmove(d + (i + 1) * b, d + i * b, (laenge_ - i) * b);
+    ++laenge_;
+    neuSetzen(i, std::move(w));
+}
+
+Wert Elemente::entfernen(size_t i) {
+    Wert w = lesen(i);
+    if (ablage_ == Ablage::Werte) static_cast<Wert*>(daten_)[i].~Wert();
+    char* d = static_cast<char*>(daten_);
+    const size_t b = breite();
+    std::memmove(d + i * b, d + (i + 1) * b, (laenge_ - i - 1) * b);
+    --laenge_;
+    return w;
+}
+
+void Elemente::kuerzen(size_t n) {
+    if (ablage_ == Ablage::Werte) {
+        // The length drops first: a destructor that reaches this Vec again
+        // sees only the elements that still exist.
+        while (laenge_ > n) {
+            --laenge_;
+            Wert alt(std::move(static_cast<Wert*>(daten_)[laenge_]));
+            static_cast<Wert*>(daten_)[laenge_].~Wert();
+        }
+        return;
+    }
+    if (n < laenge_) laenge_ = n;
+}
+
+void Elemente::tauschen(size_t a, size_t b) {
+    if (ablage_ == Ablage::Werte) {
+        std::swap(static_cast<Wert*>(daten_)[a], static_cast<Wert*>(daten_)[b]);
+        return;
+    }
+    Wert x = lesen(a);
+    setzen(a, lesen(b));
+    setzen(b, std::move(x));
+}
+
+void Elemente::fuellen(size_t n, const Wert& x) {
+    if (!passt(x)) entpacken();
+    reservieren(laenge_ + n);
+    const size_t ende = laenge_ + n;
+    switch (ablage_) {
+    case Ablage::Kommazahlen: std::fill_n(static_cast<double*>(daten_) + laenge_, n, x.kommazahl_); break;
+    case Ablage::Ganzzahlen: std::fill_n(static_cast<int64_t*>(daten_) + laenge_, n, x.zahl_); break;
+    case Ablage::Wahrheitswerte:
+        std::memset(static_cast<uint8_t*>(daten_) + laenge_, x.wahr ? 1 : 0, n);
+        break;
+    case Ablage::Werte:
+        for (size_t i = laenge_; i < ende; ++i) new (static_cast<Wert*>(daten_) + i) Wert(x);
+        break;
+    }
+    laenge_ = ende;
+}

@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The elements of a Vec, the one place that knows how they are laid out. A
+// Vec of floats, integers or bools keeps them packed (a `double`, an
+// `int64_t`, one byte each: the widths at which the values a `Wert` carries
+// stay exact), so that `v[i]` of a `Vec<f64>` is a bounds check and one
+// load; a Vec of anything else keeps tagged values. The layout is chosen
+// from the element type when the Vec is made; a value of another kind
+// stored into packed elements (which the type check rules out) turns them
+// into tagged values, so a layout can only cost speed, never a wrong value.
+// Every access goes by index, so a view of a part (elements, start, length)
+// reads and writes through the same calls.
+//
+// Included by wert.h between Wert and Inhalt; include wert.h instead.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "eval/zahlenregeln.h"
+
+enum class Ablage : uint8_t { Werte, Kommazahlen, Ganzzahlen, Wahrheitswerte };
+
+class Elemente {
+public:
+    explicit Elemente(Ablage ablage = Ablage::Werte) : ablage_(ablage) {}
+    Elemente(const Elemente&) = delete;
+    Elemente& operator=(const Elemente&) = delete;
+    ~Elemente() { freigeben(); }
+
+    Ablage ablage() const { return ablage_; }
+    // Chooses the layout of elements that hold nothing yet.
+    void anlegen(Ablage ablage) {
+        if (laenge_ == 0 && kapazitaet_ == 0) ablage_ = ablage;
+    }
+    size_t size() const { return laenge_; }
+    bool empty() const { return laenge_ == 0; }
+
+    // Element i as a value; i < size().
+    Wert lesen(size_t i) const {
+        Wert w;
+        switch (ablage_) {
+        case Ablage::Kommazahlen:
+            w.art = Wertart::Kommazahl;
+            w.kommazahl_ = static_cast<const double*>(daten_)[i];
+            return w;
+        case Ablage::Ganzzahlen:
+            w.art = Wertart::Ganzzahl;
+            w.zahl_ = static_cast<const int64_t*>(daten_)[i];
+            return w;
+        case Ablage::Wahrheitswerte:
+            w.art = Wertart::Wahrheitswert;
+            w.wahr = static_cast<const uint8_t*>(daten_)[i] != 0;
+            return w;
+        case Ablage::Werte: break;
+        }
+        return static_cast<const Wert*>(daten_)[i];
+    }
+    // The number element i holds; false for any other kind. i < size().
+    bool zahlLesen(size_t i, zahlen::Zahl& z) const {
+        switch (ablage_) {
+        case Ablage::Kommazahlen:
+            z.ganz = false;
+            z.k = static_cast<const double*>(daten_)[i];
+            return true;
+        case Ablage::Ganzzahlen:
+            z.ganz = true;
+            z.g = static_cast<const int64_t*>(daten_)[i];
+            return true;
+        case Ablage::Wahrheitswerte: return false;
+        case Ablage::Werte: break;
+        }
+        const Wert& w = static_cast<const Wert*>(daten_)[i];
+        if (w.art == Wertart::Ganzzahl) {
+            z.ganz = true;
+            z.g = w.zahl_;
+            return true;
+        }
+        if (w.art != Wertart::Kommazahl) return false;
+        z.ganz = false;
+        z.k = w.kommazahl_;
+        return true;
+    }
+    // The slot of element i when the elements are tagged values, else null;
+    // valid until the Vec changes its length.
+    Wert* platz(size_t i) { return ablage_ == Ablage::Werte ? static_cast<Wert*>(daten_) + i : nullptr; }
+    const Wert* platz(size_t i) const {
+        return ablage_ == Ablage::Werte ? static_cast<const Wert*>(daten_) + i : nullptr;
+    }
+
+    // Overwrites element i; i < size().
+    void setzen(size_t i, Wert w) {
+        if (!passt(w)) entpacken();
+        switch (ablage_) {
+        case Ablage::Kommazahlen: static_cast<double*>(daten_)[i] = w.kommazahl_; return;
+        case Ablage::Ganzzahlen: static_cast<int64_t*>(daten_)[i] = w.zahl_; return;
+        case Ablage::Wahrheitswerte: static_cast<uint8_t*>(daten_)[i] = w.wahr ? 1 : 0; return;
+        case Ablage::Werte: static_cast<Wert*>(daten_)[i] = std::move(w); return;
+        }
+    }
+    // Stores a copy that lesen gave of a packed element i back after it was
+    // written to; tagged elements were written in their slot already.
+    void zurueckschreiben(size_t i, const Wert& kopie) {
+        if (ablage_ != Ablage::Werte && i < laenge_) setzen(i, kopie);
+    }
+    void anhaengen(Wert w) {
+        if (!passt(w)) entpacken();
+        if (laenge_ == kapazitaet_) wachsen(laenge_ + 1);
+        neuSetzen(laenge_, std::move(w));
+        ++laenge_;
+    }
+    // Removes and gives the last element; size() > 0.
+    Wert entnehmen();
+    void einfuegen(size_t i, Wert w);
+    Wert entfernen(size_t i);
+    // Keeps the first n elements; n <= size().
+    void kuerzen(size_t n);
+    void leeren() { kuerzen(0); }
+    void tauschen(size_t a, size_t b);
+    // Room for n elements in all.
+    void reservieren(size_t n) {
+        if (n > kapazitaet_) wachsen(n);
+    }
+    // Appends n copies of the scalar x (numbers, bools; not heap values).
+    void fuellen(size_t n, const Wert& x);
+    // Elements of the same layout holding copies made by `kopie` of each.
+    template <class Kopie>
+    void kopierenVon(const Elemente& o, Kopie kopie) {
+        leeren();
+        ablage_ = o.ablage_;
+        reservieren(o.laenge_);
+        if (ablage_ != Ablage::Werte) {
+            std::memcpy(daten_, o.daten_, o.laenge_ * breite());
+            laenge_ = o.laenge_;
+            return;
+        }
+        for (size_t i = 0; i < o.laenge_; ++i) anhaengen(kopie(static_cast<const Wert*>(o.daten_)[i]));
+    }
+    // The stable order of `sort`, with `kleiner` on tagged values.
+    template <class Kleiner>
+    void sortieren(Kleiner kleiner);
+
+    // The packed floats, for reads that know the layout; null otherwise.
+    const double* kommazahlen() const {
+        return ablage_ == Ablage::Kommazahlen ? static_cast<const double*>(daten_) : nullptr;
+    }
+
+private:
+    size_t breite() const;
+    bool passt(const Wert& w) const {
+        switch (ablage_) {
+        case Ablage::Kommazahlen: return w.art == Wertart::Kommazahl;
+        case Ablage::Ganzzahlen: return w.art == Wertart::Ganzzahl;
+        case Ablage::Wahrheitswerte: return w.art == Wertart::Wahrheitswert;
+        case Ablage::Werte: return true;
+        }
+        return true;
+    }
+    // Writes element i, which holds no value yet, with a value that fits.
+    void neuSetzen(size_t i, Wert w);
+    void wachsen(size_t mindestens);
+    void entpacken();
+    void freigeben();
+
+    void* daten_ = nullptr;
+    size_t laenge_ = 0;
+    size_t kapazitaet_ = 0;
+    Ablage ablage_;
+};
+
+template <class Kleiner>
+void Elemente::sortieren(Kleiner kleiner) {
+    // Packed integers and bools order as their tagged values do.
+    if (ablage_ == Ablage::Ganzzahlen) {
+        int64_t* d = static_cast<int64_t*>(daten_);
+        std::stable_sort(d, d + laenge_);
+        return;
+    }
+    if (ablage_ == Ablage::Wahrheitswerte) {
+        uint8_t* d = static_cast<uint8_t*>(daten_);
+        std::stable_sort(d, d + laenge_);
+        return;
+    }
+    entpacken();
+    Wert* d = static_cast<Wert*>(daten_);
+    std::stable_sort(d, d + laenge_, kleiner);
+}

@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The quellbrett authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A Vec's elements behave alike in every layout, and a value that does not
+// fit a packed layout keeps all elements instead of corrupting them.
+#include <string>
+#include <vector>
+
+#include "eval/wert.h"
+#include "pruefung.h"
+
+namespace {
+
+// Element number n as a value of the kind a layout holds.
+Wert alsWert(Ablage a, int n) {
+    switch (a) {
+    case Ablage::Kommazahlen: return kommazahl(n + 0.5);
+    case Ablage::Ganzzahlen: return ganzzahl(int64_t(n) * 1000000007);
+    case Ablage::Wahrheitswerte: return wahrheitswert(n % 2 == 1);
+    case Ablage::Werte: break;
+    }
+    return text(std::to_string(n));
+}
+
+std::string zeigen(const Wert& w) {
+    switch (w.art) {
+    case Wertart::Kommazahl: return std::to_string(w.kommazahl());
+    case Wertart::Ganzzahl: return std::to_string(w.zahl());
+    case Wertart::Wahrheitswert: return w.wahr ? "true" : "false";
+    case Wertart::Text: return '"' + w.text() + '"';
+    default: return "?";
+    }
+}
+
+std::string zeigen(const Elemente& e) {
+    std::string s;
+    for (size_t i = 0; i < e.size(); ++i) s += zeigen(e.lesen(i)) + ",";
+    return s;
+}
+
+std::string zeigen(Ablage a, const std::vector<int>& modell) {
+    std::string s;
+    for (int n : modell) s += zeigen(alsWert(a, n)) + ",";
+    return s;
+}
+
+const char* name(Ablage a) {
+    switch (a) {
+    case Ablage::Kommazahlen: return "Kommazahlen";
+    case Ablage::Ganzzahlen: return "Ganzzahlen";
+    case Ablage::Wahrheitswerte: return "Wahrheitswerte";
+    case Ablage::Werte: break;
+    }
+    return "Werte";
+}
+
+}  // namespace
+
+TEST(elementeInJederAblage) {
+    for (Ablage a : {Ablage::Kommazahlen, Ablage::Ganzzahlen, Ablage::Wahrheitswerte, Ablage::Werte}) {
+        Wert vec = leererVec(a);
+        Elemente& e = vec.inhalt->elemente;
+        std::vector<int> modell;
+        // Pushes past several reallocations, then every operation that
+        // shifts, overwrites or drops elements.
+        for (int n = 0; n < 37; ++n) {
+            e.anhaengen(alsWert(a, n));
+            modell.push_back(n);
+        }
+        e.einfuegen(0, alsWert(a, 100));
+        modell.insert(modell.begin(), 100);
+        e.einfuegen(e.size(), alsWert(a, 101));
+        modell.push_back(101);
+        PRUEFE_GLEICH(std::string(name(a)) + " entfernen", zeigen(alsWert(a, 3)), zeigen(e.entfernen(4)));
+        modell.erase(modell.begin() + 4);
+        e.tauschen(1, 30);
+        std::swap(modell[1], modell[30]);
+        e.setzen(2, alsWert(a, 55));
+        modell[2] = 55;
+        PRUEFE_GLEICH(std::string(name(a)) + " entnehmen", zeigen(alsWert(a, 101)), zeigen(e.entnehmen()));
+        modell.pop_back();
+        e.kuerzen(20);
+        modell.resize(20);
+        e.fuellen(3, alsWert(a, 7));
+        modell.insert(modell.end(), 3, 7);
+        PRUEFE_GLEICH(std::string(name(a)) + " nach allem", zeigen(a, modell), zeigen(e));
+        PRUEFE(std::string(name(a)) + " bleibt", e.ablage() == a);
+
+        Wert kopie = klonen(vec);
+        e.setzen(0, alsWert(a, 9));
+        PRUEFE_GLEICH(std::string(name(a)) + " Klon unabhängig", zeigen(a, modell),
+                      zeigen(kopie.inhalt->elemente));
+        e.leeren();
+        PRUEFE_GLEICH(std::string(name(a)) + " leer", "", zeigen(e));
+    }
+}
+
+TEST(fremderWertEntpackt) {
+    const struct {
+        Ablage ablage;
+        Wert fremd;
+    } faelle[] = {
+        {Ablage::Ganzzahlen, kommazahl(1.5)},
+        {Ablage::Kommazahlen, ganzzahl(3)},
+        {Ablage::Wahrheitswerte, text("x")},
+    };
+    for (const auto& f : faelle) {
+        Wert vec = leererVec(f.ablage);
+        Elemente& e = vec.inhalt->elemente;
+        std::vector<int> modell = {1, 2, 3};
+        for (int n : modell) e.anhaengen(alsWert(f.ablage, n));
+        e.einfuegen(1, f.fremd);
+        PRUEFE(std::string(name(f.ablage)) + " entpackt", e.ablage() == Ablage::Werte);
+        PRUEFE_GLEICH(std::string(name(f.ablage)) + " behält alles",
+                      zeigen(alsWert(f.ablage, 1)) + "," + zeigen(f.fremd) + "," + zeigen(alsWert(f.ablage, 2)) +
+                          "," + zeigen(alsWert(f.ablage, 3)) + ",",
+                      zeigen(e));
+    }
+}
