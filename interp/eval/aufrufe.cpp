@@ -117,14 +117,7 @@ Wert Deuter::vecMakro(Schritt& k) {
             m += " Elemente passen nicht in den Speicher";
             fehlerAn(k, m);
         }
-        if (n.zahl_ > 0) {
-            if (x.hatInhalt()) {
-                elemente.reservieren(size_t(n.zahl_));
-                for (int64_t i = 0; i < n.zahl_; ++i) elemente.anhaengen(klonen(x));
-            } else {
-                elemente.fuellen(size_t(n.zahl_), x);
-            }
-        }
+        if (n.zahl_ > 0) elemente.fuellen(size_t(n.zahl_), x);
         return v;
     }
     elemente.reservieren(k.kinder.size());

@@ -6,6 +6,8 @@
 #include <new>
 #include <utility>
 
+#include "front/utf8.h"
+
 // Tagged values are moved by their bytes (see Wert::bitsVon), so growing
 // and shifting copy memory for every layout.
 
@@ -14,9 +16,33 @@ size_t Elemente::breite() const {
     case Ablage::Kommazahlen: return sizeof(double);
     case Ablage::Ganzzahlen: return sizeof(int64_t);
     case Ablage::Wahrheitswerte: return sizeof(uint8_t);
+    case Ablage::Zeichen: return sizeof(char32_t);
     case Ablage::Werte: break;
     }
     return sizeof(Wert);
+}
+
+char32_t Elemente::zeichenCode(const Wert& w) {
+    size_t i = 0;
+    return w.text().empty() ? 0 : utf8::lesen(w.text(), i);
+}
+
+bool Elemente::zeichenPasst(const Wert& w) {
+    if (!w.istZeichen() || w.text().empty()) return false;
+    std::string wieder;
+    utf8::anhaengen(wieder, zeichenCode(w));
+    return wieder == w.text();
+}
+
+// A char is Copy: the value read is marked as a literal's, which handing on
+// copies.
+Wert Elemente::zeichenLesen(size_t i) const {
+    std::string t;
+    utf8::anhaengen(t, static_cast<const char32_t*>(daten_)[i]);
+    Wert w = text(std::move(t));
+    w.ausLiteral = true;
+    w.zeichen = true;
+    return w;
 }
 
 void Elemente::neuSetzen(size_t i, Wert w) {
@@ -115,9 +141,11 @@ void Elemente::fuellen(size_t n, const Wert& x) {
     case Ablage::Wahrheitswerte:
         std::memset(static_cast<uint8_t*>(daten_) + laenge_, x.wahr ? 1 : 0, n);
         break;
+    case Ablage::Zeichen: std::fill_n(static_cast<char32_t*>(daten_) + laenge_, n, zeichenCode(x)); break;
     case Ablage::Werte:
-        for (size_t i = laenge_; i < ende; ++i) new (static_cast<Wert*>(daten_) + i) Wert(x);
-        break;
+        // One at a time: klonen may give up on a value nested too deeply.
+        for (; laenge_ < ende; ++laenge_) new (static_cast<Wert*>(daten_) + laenge_) Wert(klonen(x));
+        return;
     }
     laenge_ = ende;
 }

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The elements of a Vec, the one place that knows how they are laid out. A
-// Vec of floats, integers or bools keeps them packed (a `double`, an
-// `int64_t`, one byte each: the widths at which the values a `Wert` carries
-// stay exact), so that `v[i]` of a `Vec<f64>` is a bounds check and one
+// Vec of floats, integers, bools or chars keeps them packed (a `double`, an
+// `int64_t`, one byte, a code point each: the widths at which the values a
+// `Wert` carries stay exact), so that `v[i]` of a `Vec<f64>` is a bounds check and one
 // load; a Vec of anything else keeps tagged values. The layout is chosen
 // from the element type when the Vec is made; a value of another kind
 // stored into packed elements (which the type check rules out) turns them
@@ -21,7 +21,7 @@
 
 #include "eval/zahlenregeln.h"
 
-enum class Ablage : uint8_t { Werte, Kommazahlen, Ganzzahlen, Wahrheitswerte };
+enum class Ablage : uint8_t { Werte, Kommazahlen, Ganzzahlen, Wahrheitswerte, Zeichen };
 
 class Elemente {
 public:
@@ -54,6 +54,7 @@ public:
             w.art = Wertart::Wahrheitswert;
             w.wahr = static_cast<const uint8_t*>(daten_)[i] != 0;
             return w;
+        case Ablage::Zeichen: return zeichenLesen(i);
         case Ablage::Werte: break;
         }
         return static_cast<const Wert*>(daten_)[i];
@@ -69,7 +70,8 @@ public:
             z.ganz = true;
             z.g = static_cast<const int64_t*>(daten_)[i];
             return true;
-        case Ablage::Wahrheitswerte: return false;
+        case Ablage::Wahrheitswerte:
+        case Ablage::Zeichen: return false;
         case Ablage::Werte: break;
         }
         const Wert& w = static_cast<const Wert*>(daten_)[i];
@@ -97,13 +99,18 @@ public:
         case Ablage::Kommazahlen: static_cast<double*>(daten_)[i] = w.kommazahl_; return;
         case Ablage::Ganzzahlen: static_cast<int64_t*>(daten_)[i] = w.zahl_; return;
         case Ablage::Wahrheitswerte: static_cast<uint8_t*>(daten_)[i] = w.wahr ? 1 : 0; return;
+        case Ablage::Zeichen: static_cast<char32_t*>(daten_)[i] = zeichenCode(w); return;
         case Ablage::Werte: static_cast<Wert*>(daten_)[i] = std::move(w); return;
         }
     }
     // Stores a copy that lesen gave of a packed element i back after it was
     // written to; tagged elements were written in their slot already.
     void zurueckschreiben(size_t i, const Wert& kopie) {
-        if (ablage_ != Ablage::Werte && i < laenge_) setzen(i, kopie);
+        if (ablage_ == Ablage::Werte || i >= laenge_) return;
+        if (ablage_ == Ablage::Kommazahlen && kopie.art == Wertart::Kommazahl)
+            static_cast<double*>(daten_)[i] = kopie.kommazahl_;
+        else
+            setzen(i, kopie);
     }
     void anhaengen(Wert w) {
         if (!passt(w)) entpacken();
@@ -123,7 +130,7 @@ public:
     void reservieren(size_t n) {
         if (n > kapazitaet_) wachsen(n);
     }
-    // Appends n copies of the scalar x (numbers, bools; not heap values).
+    // Appends n copies of x, each a deep copy (`vec![x; n]`).
     void fuellen(size_t n, const Wert& x);
     // Elements of the same layout holding copies made by `kopie` of each.
     template <class Kopie>
@@ -154,10 +161,16 @@ private:
         case Ablage::Kommazahlen: return w.art == Wertart::Kommazahl;
         case Ablage::Ganzzahlen: return w.art == Wertart::Ganzzahl;
         case Ablage::Wahrheitswerte: return w.art == Wertart::Wahrheitswert;
+        case Ablage::Zeichen: return zeichenPasst(w);
         case Ablage::Werte: return true;
         }
         return true;
     }
+    // A char value is a text of one code point; it fits when it is exactly
+    // one that reads back the same.
+    static bool zeichenPasst(const Wert& w);
+    static char32_t zeichenCode(const Wert& w);
+    Wert zeichenLesen(size_t i) const;
     // Writes element i, which holds no value yet, with a value that fits.
     void neuSetzen(size_t i, Wert w);
     void wachsen(size_t mindestens);
@@ -180,6 +193,12 @@ void Elemente::sortieren(Kleiner kleiner) {
     }
     if (ablage_ == Ablage::Wahrheitswerte) {
         uint8_t* d = static_cast<uint8_t*>(daten_);
+        std::stable_sort(d, d + laenge_);
+        return;
+    }
+    // Chars order by code point, as their UTF-8 texts do.
+    if (ablage_ == Ablage::Zeichen) {
+        char32_t* d = static_cast<char32_t*>(daten_);
         std::stable_sort(d, d + laenge_);
         return;
     }

@@ -44,7 +44,7 @@ Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
 }
 
 // The layout of the Vec a node makes, from its element type: packed for
-// floats, integers and bools.
+// floats, integers, bools and chars.
 Ablage Deuter::ablageVon(const Knoten& knoten) const {
     const Typ& vec = typen_.tabelle[typen_.von(knoten)];
     if (vec.art != Typart::Vec || vec.argumente.empty()) return Ablage::Werte;
@@ -52,6 +52,7 @@ Ablage Deuter::ablageVon(const Knoten& knoten) const {
     case Typart::Kommazahl: return Ablage::Kommazahlen;
     case Typart::Ganzzahl: return Ablage::Ganzzahlen;
     case Typart::Bool: return Ablage::Wahrheitswerte;
+    case Typart::Char: return Ablage::Zeichen;
     default: return Ablage::Werte;
     }
 }

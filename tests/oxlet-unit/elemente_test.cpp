@@ -6,9 +6,19 @@
 #include <vector>
 
 #include "eval/wert.h"
+#include "front/utf8.h"
 #include "pruefung.h"
 
 namespace {
+
+// A char: ASCII for even n, two- and three-byte UTF-8 for odd ones.
+Wert zeichen(int n) {
+    std::string t;
+    utf8::anhaengen(t, n % 2 == 0 ? char32_t('A' + n % 26) : char32_t(n % 4 == 1 ? 0x3B1 + n : 0x20AC + n));
+    Wert w = text(std::move(t));
+    w.zeichen = true;
+    return w;
+}
 
 // Element number n as a value of the kind a layout holds.
 Wert alsWert(Ablage a, int n) {
@@ -16,6 +26,7 @@ Wert alsWert(Ablage a, int n) {
     case Ablage::Kommazahlen: return kommazahl(n + 0.5);
     case Ablage::Ganzzahlen: return ganzzahl(int64_t(n) * 1000000007);
     case Ablage::Wahrheitswerte: return wahrheitswert(n % 2 == 1);
+    case Ablage::Zeichen: return zeichen(n);
     case Ablage::Werte: break;
     }
     return text(std::to_string(n));
@@ -26,7 +37,7 @@ std::string zeigen(const Wert& w) {
     case Wertart::Kommazahl: return std::to_string(w.kommazahl());
     case Wertart::Ganzzahl: return std::to_string(w.zahl());
     case Wertart::Wahrheitswert: return w.wahr ? "true" : "false";
-    case Wertart::Text: return '"' + w.text() + '"';
+    case Wertart::Text: return (w.istZeichen() ? "'" : "\"") + w.text() + (w.istZeichen() ? "'" : "\"");
     default: return "?";
     }
 }
@@ -48,6 +59,7 @@ const char* name(Ablage a) {
     case Ablage::Kommazahlen: return "Kommazahlen";
     case Ablage::Ganzzahlen: return "Ganzzahlen";
     case Ablage::Wahrheitswerte: return "Wahrheitswerte";
+    case Ablage::Zeichen: return "Zeichen";
     case Ablage::Werte: break;
     }
     return "Werte";
@@ -56,7 +68,7 @@ const char* name(Ablage a) {
 }  // namespace
 
 TEST(elementeInJederAblage) {
-    for (Ablage a : {Ablage::Kommazahlen, Ablage::Ganzzahlen, Ablage::Wahrheitswerte, Ablage::Werte}) {
+    for (Ablage a : {Ablage::Kommazahlen, Ablage::Ganzzahlen, Ablage::Wahrheitswerte, Ablage::Zeichen, Ablage::Werte}) {
         Wert vec = leererVec(a);
         Elemente& e = vec.inhalt->elemente;
         std::vector<int> modell;
@@ -102,6 +114,7 @@ TEST(fremderWertEntpackt) {
         {Ablage::Ganzzahlen, kommazahl(1.5)},
         {Ablage::Kommazahlen, ganzzahl(3)},
         {Ablage::Wahrheitswerte, text("x")},
+        {Ablage::Zeichen, text("x")},  // a String, not a char
     };
     for (const auto& f : faelle) {
         Wert vec = leererVec(f.ablage);
