@@ -227,14 +227,17 @@ Wert Deuter::lesend(Schritt& k) {
     case Methode::Sum: {
         if (w.art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
         // Over references to numbers too, as `Sum<&i64>` does.
+        // A float sum starts at -0.0, as Rust's does: the sum of [-0.0] and
+        // of nothing is -0.0. Packed integers sum to an integer also when
+        // there are none.
         const Elemente& e = w.inhalt->elemente;
-        if (e.empty()) return kommazahl(0.0);
+        if (e.empty()) return e.ablage() == Ablage::Ganzzahlen ? ganzzahl(0) : kommazahl(-0.0);
         if (zielwert(e.lesen(0), k).art == Wertart::Ganzzahl) {
             uint64_t s = 0;
             for (size_t i = 0; i < e.size(); ++i) s += uint64_t(zielwert(e.lesen(i), k).zahl());
             return ganzzahl(int64_t(s));
         }
-        double s = 0.0;
+        double s = -0.0;
         for (size_t i = 0; i < e.size(); ++i) s += zielwert(e.lesen(i), k).kommazahl();
         return kommazahl(s);
     }
