@@ -48,6 +48,16 @@ Wert Deuter::zuweisen(Schritt& k) {
     }
     if (!platz) return ortZuweisen(k, std::move(w), zahl ? &z : nullptr);
     if (!durchVerweis && besitzer->schreibenPruefen()) schreibPruefung(k, besitzer);
+    if (stelle.gepackt) {
+        // `=` stores into the element; `op=` works on its copy.
+        Elemente& elemente = stelle.behaelter->inhalt->elemente;
+        if (k.op == Operator::Keiner) {
+            elemente.setzen(size_t(stelle.index), std::move(w));
+            besitzer->verschoben = false;
+            return Wert();
+        }
+        elementPuffer_ = elemente.lesen(size_t(stelle.index));
+    }
     zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
     stelle.zurueckschreiben(*platz);
     besitzer->verschoben = false;

@@ -61,6 +61,11 @@ public:
     }
     // The number element i holds; false for any other kind. i < size().
     bool zahlLesen(size_t i, zahlen::Zahl& z) const {
+        if (__builtin_expect(ablage_ == Ablage::Kommazahlen, 1)) {
+            z.ganz = false;
+            z.k = static_cast<const double*>(daten_)[i];
+            return true;
+        }
         switch (ablage_) {
         case Ablage::Kommazahlen:
             z.ganz = false;
@@ -94,6 +99,10 @@ public:
 
     // Overwrites element i; i < size().
     void setzen(size_t i, Wert w) {
+        if (ablage_ == Ablage::Kommazahlen && w.art == Wertart::Kommazahl) {
+            static_cast<double*>(daten_)[i] = w.kommazahl_;
+            return;
+        }
         if (!passt(w)) entpacken();
         switch (ablage_) {
         case Ablage::Kommazahlen: static_cast<double*>(daten_)[i] = w.kommazahl_; return;

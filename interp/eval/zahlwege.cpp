@@ -76,9 +76,15 @@ Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool s
             if (!zahlLesen(*schritt.kind[1], i) || !i.ganz) return nullptr;
             Elemente& elemente = w->inhalt->elemente;
             if (uint64_t(i.g) >= elemente.size()) return nullptr;
-            if (stelle) *stelle = Stelle{w, int32_t(i.g), false};
+            if (stelle) *stelle = Stelle{w, int32_t(i.g), false, false};
             Wert* e = elemente.platz(size_t(i.g));
             if (!e) {
+                // A packed element holds a scalar: nothing lies beyond it.
+                if (n > 0) return nullptr;
+                if (schreibend && stelle) {
+                    stelle->gepackt = true;
+                    return &elementPuffer_;
+                }
                 elementPuffer_ = elemente.lesen(size_t(i.g));
                 e = &elementPuffer_;
             }
