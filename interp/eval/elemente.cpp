@@ -17,6 +17,12 @@ size_t Elemente::breite() const {
     case Ablage::Ganzzahlen: return sizeof(int64_t);
     case Ablage::Wahrheitswerte: return sizeof(uint8_t);
     case Ablage::Zeichen: return sizeof(char32_t);
+    case Ablage::I8:
+    case Ablage::U8: return 1;
+    case Ablage::I16:
+    case Ablage::U16: return 2;
+    case Ablage::I32:
+    case Ablage::U32: return 4;
     case Ablage::Werte: break;
     }
     return sizeof(Wert);
@@ -146,6 +152,9 @@ void Elemente::fuellen(size_t n, const Wert& x) {
         // One at a time: klonen may give up on a value nested too deeply.
         for (; laenge_ < ende; ++laenge_) new (static_cast<Wert*>(daten_) + laenge_) Wert(klonen(x));
         return;
+    default:
+        for (size_t i = laenge_; i < ende; ++i) schmalSchreiben(i, x.zahl_);
+        break;
     }
     laenge_ = ende;
 }

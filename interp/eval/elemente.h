@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The elements of a Vec, the one place that knows how they are laid out. A
 // Vec of floats, integers, bools or chars keeps them packed (a `double`, an
-// `int64_t`, one byte, a code point each: the widths at which the values a
-// `Wert` carries stay exact), so that `v[i]` of a `Vec<f64>` is a bounds check and one
+// integer of the type's width, one byte, a code point each: the widths at
+// which the values a `Wert` carries stay exact), so that `v[i]` of a `Vec<f64>` is a bounds check and one
 // load; a Vec of anything else keeps tagged values. The layout is chosen
 // from the element type when the Vec is made; a value of another kind
 // stored into packed elements (which the type check rules out) turns them
@@ -21,7 +21,9 @@
 
 #include "eval/zahlenregeln.h"
 
-enum class Ablage : uint8_t { Werte, Kommazahlen, Ganzzahlen, Wahrheitswerte, Zeichen };
+// Ganzzahlen: 64-bit integers (also u64 and usize, as their bits); I8 to
+// U32: the narrower integer types at their width.
+enum class Ablage : uint8_t { Werte, Kommazahlen, Ganzzahlen, Wahrheitswerte, Zeichen, I8, U8, I16, U16, I32, U32 };
 
 class Elemente {
 public:
@@ -31,6 +33,7 @@ public:
     ~Elemente() { freigeben(); }
 
     Ablage ablage() const { return ablage_; }
+    bool ganzzahlig() const { return ablage_ == Ablage::Ganzzahlen || ablage_ >= Ablage::I8; }
     // Chooses the layout of elements that hold nothing yet.
     void anlegen(Ablage ablage) {
         if (laenge_ == 0 && kapazitaet_ == 0) ablage_ = ablage;
@@ -56,6 +59,10 @@ public:
             return w;
         case Ablage::Zeichen: return zeichenLesen(i);
         case Ablage::Werte: break;
+        default:
+            w.art = Wertart::Ganzzahl;
+            w.zahl_ = schmalLesen(i);
+            return w;
         }
         return static_cast<const Wert*>(daten_)[i];
     }
@@ -78,6 +85,10 @@ public:
         case Ablage::Wahrheitswerte:
         case Ablage::Zeichen: return false;
         case Ablage::Werte: break;
+        default:
+            z.ganz = true;
+            z.g = schmalLesen(i);
+            return true;
         }
         const Wert& w = static_cast<const Wert*>(daten_)[i];
         if (w.art == Wertart::Ganzzahl) {
@@ -110,6 +121,7 @@ public:
         case Ablage::Wahrheitswerte: static_cast<uint8_t*>(daten_)[i] = w.wahr ? 1 : 0; return;
         case Ablage::Zeichen: static_cast<char32_t*>(daten_)[i] = zeichenCode(w); return;
         case Ablage::Werte: static_cast<Wert*>(daten_)[i] = std::move(w); return;
+        default: schmalSchreiben(i, w.zahl_); return;
         }
     }
     // Stores a copy that lesen gave of a packed element i back after it was
@@ -172,8 +184,40 @@ private:
         case Ablage::Wahrheitswerte: return w.art == Wertart::Wahrheitswert;
         case Ablage::Zeichen: return zeichenPasst(w);
         case Ablage::Werte: return true;
+        default: return w.art == Wertart::Ganzzahl && schmalLesenAls(w.zahl_) == w.zahl_;
         }
         return true;
+    }
+    // A narrow integer layout's element i, and z as that layout keeps it.
+    int64_t schmalLesen(size_t i) const {
+        switch (ablage_) {
+        case Ablage::I8: return static_cast<const int8_t*>(daten_)[i];
+        case Ablage::U8: return static_cast<const uint8_t*>(daten_)[i];
+        case Ablage::I16: return static_cast<const int16_t*>(daten_)[i];
+        case Ablage::U16: return static_cast<const uint16_t*>(daten_)[i];
+        case Ablage::I32: return static_cast<const int32_t*>(daten_)[i];
+        default: return static_cast<const uint32_t*>(daten_)[i];
+        }
+    }
+    int64_t schmalLesenAls(int64_t z) const {
+        switch (ablage_) {
+        case Ablage::I8: return int8_t(z);
+        case Ablage::U8: return uint8_t(z);
+        case Ablage::I16: return int16_t(z);
+        case Ablage::U16: return uint16_t(z);
+        case Ablage::I32: return int32_t(z);
+        default: return uint32_t(z);
+        }
+    }
+    void schmalSchreiben(size_t i, int64_t z) {
+        switch (ablage_) {
+        case Ablage::I8: static_cast<int8_t*>(daten_)[i] = int8_t(z); return;
+        case Ablage::U8: static_cast<uint8_t*>(daten_)[i] = uint8_t(z); return;
+        case Ablage::I16: static_cast<int16_t*>(daten_)[i] = int16_t(z); return;
+        case Ablage::U16: static_cast<uint16_t*>(daten_)[i] = uint16_t(z); return;
+        case Ablage::I32: static_cast<int32_t*>(daten_)[i] = int32_t(z); return;
+        default: static_cast<uint32_t*>(daten_)[i] = uint32_t(z); return;
+        }
     }
     // A char value is a text of one code point; it fits when it is exactly
     // one that reads back the same.
@@ -206,10 +250,16 @@ void Elemente::sortieren(Kleiner kleiner) {
         return;
     }
     // Chars order by code point, as their UTF-8 texts do.
-    if (ablage_ == Ablage::Zeichen) {
-        char32_t* d = static_cast<char32_t*>(daten_);
-        std::stable_sort(d, d + laenge_);
-        return;
+    auto alsFolge = [this](auto* d) { std::stable_sort(d, d + laenge_); };
+    switch (ablage_) {
+    case Ablage::Zeichen: return alsFolge(static_cast<char32_t*>(daten_));
+    case Ablage::I8: return alsFolge(static_cast<int8_t*>(daten_));
+    case Ablage::U8: return alsFolge(static_cast<uint8_t*>(daten_));
+    case Ablage::I16: return alsFolge(static_cast<int16_t*>(daten_));
+    case Ablage::U16: return alsFolge(static_cast<uint16_t*>(daten_));
+    case Ablage::I32: return alsFolge(static_cast<int32_t*>(daten_));
+    case Ablage::U32: return alsFolge(static_cast<uint32_t*>(daten_));
+    default: break;
     }
     entpacken();
     Wert* d = static_cast<Wert*>(daten_);

@@ -231,7 +231,7 @@ Wert Deuter::lesend(Schritt& k) {
         // of nothing is -0.0. Packed integers sum to an integer also when
         // there are none.
         const Elemente& e = w.inhalt->elemente;
-        if (e.empty()) return e.ablage() == Ablage::Ganzzahlen ? ganzzahl(0) : kommazahl(-0.0);
+        if (e.empty()) return e.ganzzahlig() ? ganzzahl(0) : kommazahl(-0.0);
         if (zielwert(e.lesen(0), k).art == Wertart::Ganzzahl) {
             uint64_t s = 0;
             for (size_t i = 0; i < e.size(); ++i) s += uint64_t(zielwert(e.lesen(i), k).zahl());

@@ -48,9 +48,19 @@ Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
 Ablage Deuter::ablageVon(const Knoten& knoten) const {
     const Typ& vec = typen_.tabelle[typen_.von(knoten)];
     if (vec.art != Typart::Vec || vec.argumente.empty()) return Ablage::Werte;
-    switch (typen_.tabelle[vec.argumente[0]].art) {
+    const Typ& element = typen_.tabelle[vec.argumente[0]];
+    switch (element.art) {
     case Typart::Kommazahl: return Ablage::Kommazahlen;
-    case Typart::Ganzzahl: return Ablage::Ganzzahlen;
+    case Typart::Ganzzahl:
+        switch (element.zahl) {
+        case Zahlart::I8: return Ablage::I8;
+        case Zahlart::U8: return Ablage::U8;
+        case Zahlart::I16: return Ablage::I16;
+        case Zahlart::U16: return Ablage::U16;
+        case Zahlart::I32: return Ablage::I32;
+        case Zahlart::U32: return Ablage::U32;
+        default: return Ablage::Ganzzahlen;
+        }
     case Typart::Bool: return Ablage::Wahrheitswerte;
     case Typart::Char: return Ablage::Zeichen;
     default: return Ablage::Werte;

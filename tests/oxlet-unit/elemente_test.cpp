@@ -28,6 +28,13 @@ Wert alsWert(Ablage a, int n) {
     case Ablage::Wahrheitswerte: return wahrheitswert(n % 2 == 1);
     case Ablage::Zeichen: return zeichen(n);
     case Ablage::Werte: break;
+    // The edges of each narrow type, and values between.
+    case Ablage::I8: return ganzzahl(n % 3 == 0 ? -128 : n % 3 == 1 ? 127 : n - 20);
+    case Ablage::U8: return ganzzahl(n % 2 ? 255 : n);
+    case Ablage::I16: return ganzzahl(n % 2 ? -32768 + n : 32767 - n);
+    case Ablage::U16: return ganzzahl(65535 - n);
+    case Ablage::I32: return ganzzahl(n % 2 ? INT32_MIN + n : INT32_MAX - n);
+    case Ablage::U32: return ganzzahl(int64_t(UINT32_MAX) - n);
     }
     return text(std::to_string(n));
 }
@@ -60,6 +67,12 @@ const char* name(Ablage a) {
     case Ablage::Ganzzahlen: return "Ganzzahlen";
     case Ablage::Wahrheitswerte: return "Wahrheitswerte";
     case Ablage::Zeichen: return "Zeichen";
+    case Ablage::I8: return "I8";
+    case Ablage::U8: return "U8";
+    case Ablage::I16: return "I16";
+    case Ablage::U16: return "U16";
+    case Ablage::I32: return "I32";
+    case Ablage::U32: return "U32";
     case Ablage::Werte: break;
     }
     return "Werte";
@@ -68,7 +81,8 @@ const char* name(Ablage a) {
 }  // namespace
 
 TEST(elementeInJederAblage) {
-    for (Ablage a : {Ablage::Kommazahlen, Ablage::Ganzzahlen, Ablage::Wahrheitswerte, Ablage::Zeichen, Ablage::Werte}) {
+    for (Ablage a : {Ablage::Kommazahlen, Ablage::Ganzzahlen, Ablage::Wahrheitswerte, Ablage::Zeichen, Ablage::I8,
+                     Ablage::U8, Ablage::I16, Ablage::U16, Ablage::I32, Ablage::U32, Ablage::Werte}) {
         Wert vec = leererVec(a);
         Elemente& e = vec.inhalt->elemente;
         std::vector<int> modell;
@@ -115,6 +129,8 @@ TEST(fremderWertEntpackt) {
         {Ablage::Kommazahlen, ganzzahl(3)},
         {Ablage::Wahrheitswerte, text("x")},
         {Ablage::Zeichen, text("x")},  // a String, not a char
+        {Ablage::U8, ganzzahl(256)},     // beyond the width: kept whole
+        {Ablage::I32, ganzzahl(-2147483649)},
     };
     for (const auto& f : faelle) {
         Wert vec = leererVec(f.ablage);
