@@ -51,12 +51,18 @@ Wert Deuter::zuweisen(Schritt& k) {
     if (stelle.gepackt) {
         // `=` stores into the element; `op=` works on its copy.
         Elemente& elemente = stelle.behaelter->inhalt->elemente;
+        const size_t i = size_t(stelle.index);
+        Zahl alt;
         if (k.op == Operator::Keiner) {
-            elemente.setzen(size_t(stelle.index), std::move(w));
-            besitzer->verschoben = false;
-            return Wert();
+            if (!zahl || !elemente.zahlSetzen(i, z)) elemente.setzen(i, std::move(w));
+        } else if (!zahl || !elemente.zahlLesen(i, alt) || !zahlen::zuweisend(k.op, k.zahlart, alt, z) ||
+                   !elemente.zahlSetzen(i, alt)) {
+            Wert element = elemente.lesen(i);
+            zuweisenAn(k, element, std::move(w), zahl ? &z : nullptr);
+            elemente.zurueckschreiben(i, element);
         }
-        elementPuffer_ = elemente.lesen(size_t(stelle.index));
+        besitzer->verschoben = false;
+        return Wert();
     }
     zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
     stelle.zurueckschreiben(*platz);

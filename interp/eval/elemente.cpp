@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "front/utf8.h"
@@ -141,9 +142,17 @@ void Elemente::fuellen(size_t n, const Wert& x) {
     if (!passt(x)) entpacken();
     reservieren(laenge_ + n);
     const size_t ende = laenge_ + n;
+    // x fits (passt): an integer is in the range of the layout's type.
+    auto ganz = [&](auto* d) { std::fill_n(d + laenge_, n, static_cast<std::remove_pointer_t<decltype(d)>>(x.zahl_)); };
     switch (ablage_) {
     case Ablage::Kommazahlen: std::fill_n(static_cast<double*>(daten_) + laenge_, n, x.kommazahl_); break;
-    case Ablage::Ganzzahlen: std::fill_n(static_cast<int64_t*>(daten_) + laenge_, n, x.zahl_); break;
+    case Ablage::Ganzzahlen: ganz(static_cast<int64_t*>(daten_)); break;
+    case Ablage::I32: ganz(static_cast<int32_t*>(daten_)); break;
+    case Ablage::U32: ganz(static_cast<uint32_t*>(daten_)); break;
+    case Ablage::I16: ganz(static_cast<int16_t*>(daten_)); break;
+    case Ablage::U16: ganz(static_cast<uint16_t*>(daten_)); break;
+    case Ablage::I8: ganz(static_cast<int8_t*>(daten_)); break;
+    case Ablage::U8: ganz(static_cast<uint8_t*>(daten_)); break;
     case Ablage::Wahrheitswerte:
         std::memset(static_cast<uint8_t*>(daten_) + laenge_, x.wahr ? 1 : 0, n);
         break;
@@ -152,9 +161,6 @@ void Elemente::fuellen(size_t n, const Wert& x) {
         // One at a time: klonen may give up on a value nested too deeply.
         for (; laenge_ < ende; ++laenge_) new (static_cast<Wert*>(daten_) + laenge_) Wert(klonen(x));
         return;
-    default:
-        for (size_t i = laenge_; i < ende; ++i) schmalSchreiben(i, x.zahl_);
-        break;
     }
     laenge_ = ende;
 }

@@ -44,27 +44,21 @@ public:
     // Element i as a value; i < size().
     Wert lesen(size_t i) const {
         Wert w;
-        switch (ablage_) {
-        case Ablage::Kommazahlen:
-            w.art = Wertart::Kommazahl;
-            w.kommazahl_ = static_cast<const double*>(daten_)[i];
-            return w;
-        case Ablage::Ganzzahlen:
-            w.art = Wertart::Ganzzahl;
-            w.zahl_ = static_cast<const int64_t*>(daten_)[i];
-            return w;
-        case Ablage::Wahrheitswerte:
+        if (ablage_ == Ablage::Werte) return static_cast<const Wert*>(daten_)[i];
+        if (ablage_ == Ablage::Zeichen) return zeichenLesen(i);
+        if (ablage_ == Ablage::Wahrheitswerte) {
             w.art = Wertart::Wahrheitswert;
             w.wahr = static_cast<const uint8_t*>(daten_)[i] != 0;
             return w;
-        case Ablage::Zeichen: return zeichenLesen(i);
-        case Ablage::Werte: break;
-        default:
-            w.art = Wertart::Ganzzahl;
-            w.zahl_ = schmalLesen(i);
-            return w;
         }
-        return static_cast<const Wert*>(daten_)[i];
+        zahlen::Zahl z;
+        zahlLesen(i, z);
+        w.art = z.ganz ? Wertart::Ganzzahl : Wertart::Kommazahl;
+        if (z.ganz)
+            w.zahl_ = z.g;
+        else
+            w.kommazahl_ = z.k;
+        return w;
     }
     // The number element i holds; false for any other kind. i < size().
     bool zahlLesen(size_t i, zahlen::Zahl& z) const {
@@ -73,26 +67,25 @@ public:
             z.k = static_cast<const double*>(daten_)[i];
             return true;
         }
+        z.ganz = true;
         switch (ablage_) {
         case Ablage::Kommazahlen:
             z.ganz = false;
             z.k = static_cast<const double*>(daten_)[i];
             return true;
-        case Ablage::Ganzzahlen:
-            z.ganz = true;
-            z.g = static_cast<const int64_t*>(daten_)[i];
-            return true;
+        case Ablage::Ganzzahlen: z.g = bei<int64_t>(i); return true;
+        case Ablage::I32: z.g = bei<int32_t>(i); return true;
+        case Ablage::U32: z.g = bei<uint32_t>(i); return true;
+        case Ablage::I16: z.g = bei<int16_t>(i); return true;
+        case Ablage::U16: z.g = bei<uint16_t>(i); return true;
+        case Ablage::I8: z.g = bei<int8_t>(i); return true;
+        case Ablage::U8: z.g = bei<uint8_t>(i); return true;
         case Ablage::Wahrheitswerte:
         case Ablage::Zeichen: return false;
         case Ablage::Werte: break;
-        default:
-            z.ganz = true;
-            z.g = schmalLesen(i);
-            return true;
         }
         const Wert& w = static_cast<const Wert*>(daten_)[i];
         if (w.art == Wertart::Ganzzahl) {
-            z.ganz = true;
             z.g = w.zahl_;
             return true;
         }
@@ -108,30 +101,39 @@ public:
         return ablage_ == Ablage::Werte ? static_cast<const Wert*>(daten_) + i : nullptr;
     }
 
-    // Overwrites element i; i < size().
-    void setzen(size_t i, Wert w) {
-        if (ablage_ == Ablage::Kommazahlen && w.art == Wertart::Kommazahl) {
-            static_cast<double*>(daten_)[i] = w.kommazahl_;
-            return;
+    // Stores the number z into packed element i; false (nothing stored)
+    // where the layout does not hold it exactly. i < size().
+    bool zahlSetzen(size_t i, const zahlen::Zahl& z) {
+        if (!z.ganz) {
+            if (ablage_ != Ablage::Kommazahlen) return false;
+            static_cast<double*>(daten_)[i] = z.k;
+            return true;
         }
-        if (!passt(w)) entpacken();
         switch (ablage_) {
-        case Ablage::Kommazahlen: static_cast<double*>(daten_)[i] = w.kommazahl_; return;
-        case Ablage::Ganzzahlen: static_cast<int64_t*>(daten_)[i] = w.zahl_; return;
-        case Ablage::Wahrheitswerte: static_cast<uint8_t*>(daten_)[i] = w.wahr ? 1 : 0; return;
-        case Ablage::Zeichen: static_cast<char32_t*>(daten_)[i] = zeichenCode(w); return;
-        case Ablage::Werte: static_cast<Wert*>(daten_)[i] = std::move(w); return;
-        default: schmalSchreiben(i, w.zahl_); return;
+        case Ablage::Ganzzahlen: static_cast<int64_t*>(daten_)[i] = z.g; return true;
+        case Ablage::I32: return schmalSetzen<int32_t>(i, z.g);
+        case Ablage::U32: return schmalSetzen<uint32_t>(i, z.g);
+        case Ablage::I16: return schmalSetzen<int16_t>(i, z.g);
+        case Ablage::U16: return schmalSetzen<uint16_t>(i, z.g);
+        case Ablage::I8: return schmalSetzen<int8_t>(i, z.g);
+        case Ablage::U8: return schmalSetzen<uint8_t>(i, z.g);
+        default: return false;
         }
+    }
+    // Overwrites element i; i < size().
+    void setzen(size_t i, Wert&& w) {
+        if (skalarSetzen(i, w)) return;
+        if (!passt(w)) entpacken();
+        if (ablage_ == Ablage::Zeichen)
+            static_cast<char32_t*>(daten_)[i] = zeichenCode(w);
+        else
+            static_cast<Wert*>(daten_)[i] = std::move(w);
     }
     // Stores a copy that lesen gave of a packed element i back after it was
     // written to; tagged elements were written in their slot already.
     void zurueckschreiben(size_t i, const Wert& kopie) {
-        if (ablage_ == Ablage::Werte || i >= laenge_) return;
-        if (ablage_ == Ablage::Kommazahlen && kopie.art == Wertart::Kommazahl)
-            static_cast<double*>(daten_)[i] = kopie.kommazahl_;
-        else
-            setzen(i, kopie);
+        if (ablage_ == Ablage::Werte || i >= laenge_ || skalarSetzen(i, kopie)) return;
+        setzen(i, Wert(kopie));
     }
     void anhaengen(Wert w) {
         if (!passt(w)) entpacken();
@@ -184,40 +186,43 @@ private:
         case Ablage::Wahrheitswerte: return w.art == Wertart::Wahrheitswert;
         case Ablage::Zeichen: return zeichenPasst(w);
         case Ablage::Werte: return true;
-        default: return w.art == Wertart::Ganzzahl && schmalLesenAls(w.zahl_) == w.zahl_;
+        case Ablage::I32: return w.art == Wertart::Ganzzahl && int32_t(w.zahl_) == w.zahl_;
+        case Ablage::U32: return w.art == Wertart::Ganzzahl && uint32_t(w.zahl_) == w.zahl_;
+        case Ablage::I16: return w.art == Wertart::Ganzzahl && int16_t(w.zahl_) == w.zahl_;
+        case Ablage::U16: return w.art == Wertart::Ganzzahl && uint16_t(w.zahl_) == w.zahl_;
+        case Ablage::I8: return w.art == Wertart::Ganzzahl && int8_t(w.zahl_) == w.zahl_;
+        case Ablage::U8: return w.art == Wertart::Ganzzahl && uint8_t(w.zahl_) == w.zahl_;
         }
         return true;
     }
-    // A narrow integer layout's element i, and z as that layout keeps it.
-    int64_t schmalLesen(size_t i) const {
-        switch (ablage_) {
-        case Ablage::I8: return static_cast<const int8_t*>(daten_)[i];
-        case Ablage::U8: return static_cast<const uint8_t*>(daten_)[i];
-        case Ablage::I16: return static_cast<const int16_t*>(daten_)[i];
-        case Ablage::U16: return static_cast<const uint16_t*>(daten_)[i];
-        case Ablage::I32: return static_cast<const int32_t*>(daten_)[i];
-        default: return static_cast<const uint32_t*>(daten_)[i];
-        }
+    template <class T>
+    int64_t bei(size_t i) const {
+        return static_cast<const T*>(daten_)[i];
     }
-    int64_t schmalLesenAls(int64_t z) const {
-        switch (ablage_) {
-        case Ablage::I8: return int8_t(z);
-        case Ablage::U8: return uint8_t(z);
-        case Ablage::I16: return int16_t(z);
-        case Ablage::U16: return uint16_t(z);
-        case Ablage::I32: return int32_t(z);
-        default: return uint32_t(z);
-        }
+    template <class T>
+    bool schmalSetzen(size_t i, int64_t z) {
+        if (int64_t(T(z)) != z) return false;
+        static_cast<T*>(daten_)[i] = T(z);
+        return true;
     }
-    void schmalSchreiben(size_t i, int64_t z) {
-        switch (ablage_) {
-        case Ablage::I8: static_cast<int8_t*>(daten_)[i] = int8_t(z); return;
-        case Ablage::U8: static_cast<uint8_t*>(daten_)[i] = uint8_t(z); return;
-        case Ablage::I16: static_cast<int16_t*>(daten_)[i] = int16_t(z); return;
-        case Ablage::U16: static_cast<uint16_t*>(daten_)[i] = uint16_t(z); return;
-        case Ablage::I32: static_cast<int32_t*>(daten_)[i] = int32_t(z); return;
-        default: static_cast<uint32_t*>(daten_)[i] = uint32_t(z); return;
+    // A number or bool stored into packed element i without making a
+    // value; false where w does not fit the layout.
+    bool skalarSetzen(size_t i, const Wert& w) {
+        if (w.art == Wertart::Wahrheitswert && ablage_ == Ablage::Wahrheitswerte) {
+            static_cast<uint8_t*>(daten_)[i] = w.wahr ? 1 : 0;
+            return true;
         }
+        zahlen::Zahl z;
+        if (w.art == Wertart::Ganzzahl) {
+            z.ganz = true;
+            z.g = w.zahl_;
+        } else if (w.art == Wertart::Kommazahl) {
+            z.ganz = false;
+            z.k = w.kommazahl_;
+        } else {
+            return false;
+        }
+        return zahlSetzen(i, z);
     }
     // A char value is a text of one code point; it fits when it is exactly
     // one that reads back the same.
