@@ -11,3 +11,8 @@ const std::string kLeererName;
 }  // namespace
 
 const std::string& leererName() { return kLeererName; }
+
+Wert* Zelle::gepacktLesen() {
+    wert = behaelter.inhalt->elemente.lesen(size_t(stelle));
+    return &wert;
+}
