@@ -44,7 +44,8 @@ Wert Deuter::zuweisen(Schritt& k) {
         besitzer = zelleVon(ziel);
         if (besitzer) platz = &besitzer->wert;
     } else if (ziel.rein) {
-        platz = reinerOrt(ziel, besitzer, durchVerweis, true, &stelle);
+        // Only a place whose type a Vec packs can be a packed element.
+        platz = reinerOrt(ziel, besitzer, durchVerweis, true, ziel.ablage != Ablage::Werte ? &stelle : nullptr);
     }
     if (!platz) return ortZuweisen(k, std::move(w), zahl ? &z : nullptr);
     if (!durchVerweis && besitzer->schreibenPruefen()) schreibPruefung(k, besitzer);
@@ -65,7 +66,6 @@ Wert Deuter::zuweisen(Schritt& k) {
         return Wert();
     }
     zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
-    stelle.zurueckschreiben(*platz);
     besitzer->verschoben = false;
     return Wert();
 }

@@ -195,22 +195,18 @@ private:
     // where the general rule must decide. Valid until the next change.
     const Wert* reinLesen(Schritt& k);
     // Where a slot sits: the Vec or struct holding it (null for a variable)
-    // and the index of the element or field. A packed element has no slot: a
-    // write to one goes to a copy that zurueckschreiben then stores.
+    // and the index of the element or field.
     struct Stelle {
         Wert* behaelter = nullptr;
         int32_t index = -1;
         bool feld = false;
         bool gepackt = false;  // reinerOrt for writing: a packed element, whose copy it did not read
-        void zurueckschreiben(const Wert& geschrieben) const {
-            if (behaelter && !feld) behaelter->inhalt->elemente.zurueckschreiben(size_t(index), geschrieben);
-        }
     };
     // The slot a pure place (a variable, `[..]`, `.feld`, `*` on such) stands
     // for, with the cell that owns it and, when asked, where it sits; null
     // where the general rule must decide. `schreibend` gives up on `&`
-    // references on the way, and with `stelle` leaves a packed element to
-    // the caller (Stelle::gepackt).
+    // references on the way, and with `stelle` leaves a packed element (also
+    // behind `*r`) to the caller (Stelle::gepackt).
     Wert* reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle = nullptr);
     const Wert* variable(const Schritt& name);
     const Elemente* elementStelle(const Wert* w, Schritt& index, size_t& stelle);
@@ -225,7 +221,7 @@ private:
     static bool zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
     Zahlart zahlartVon(const Knoten& knoten) const;
-    Ablage ablageVon(const Knoten& knoten) const;
+    Ablage ablageVon(const Knoten& knoten, bool element) const;
     template <Operator op, Zahlart art>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
     template <Operator op>

@@ -98,7 +98,10 @@ struct Schritt {
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
     bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
-    Ablage ablage = Ablage::Werte;  // VecMakro, `Vec::new`: how the Vec it makes lays out its elements
+    // VecMakro, `Vec::new`: how the Vec it makes lays out its elements;
+    // Index, Aufloesung: how a Vec would hold a value of the node's type,
+    // packed where the place may be a packed element.
+    Ablage ablage = Ablage::Werte;
 
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.

@@ -43,16 +43,21 @@ Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
     return typen_.tabelle[t].zahl;
 }
 
-// The layout of the Vec a node makes, from its element type: packed for
-// floats, integers, bools and chars.
-Ablage Deuter::ablageVon(const Knoten& knoten) const {
-    const Typ& vec = typen_.tabelle[typen_.von(knoten)];
-    if (vec.art != Typart::Vec || vec.argumente.empty()) return Ablage::Werte;
-    const Typ& element = typen_.tabelle[vec.argumente[0]];
-    switch (element.art) {
+// The layout of a Vec whose elements have the type of `knoten` (`element`)
+// or, for the Vec `knoten` makes, its element type: packed for floats,
+// integers, bools and chars.
+Ablage Deuter::ablageVon(const Knoten& knoten, bool element) const {
+    TypId t = typen_.von(knoten);
+    if (!element) {
+        const Typ& vec = typen_.tabelle[t];
+        if (vec.art != Typart::Vec || vec.argumente.empty()) return Ablage::Werte;
+        t = vec.argumente[0];
+    }
+    const Typ& typ = typen_.tabelle[t];
+    switch (typ.art) {
     case Typart::Kommazahl: return Ablage::Kommazahlen;
     case Typart::Ganzzahl:
-        switch (element.zahl) {
+        switch (typ.zahl) {
         case Zahlart::I8: return Ablage::I8;
         case Zahlart::U8: return Ablage::U8;
         case Zahlart::I16: return Ablage::I16;
@@ -175,7 +180,9 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.umwandlungsziel = Umwandlungsziel::Zeichen;
         break;
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
-    case Knotenart::VecMakro: k.ablage = ablageVon(knoten); break;
+    case Knotenart::VecMakro: k.ablage = ablageVon(knoten, false); break;
+    case Knotenart::Index:
+    case Knotenart::Aufloesung: k.ablage = ablageVon(knoten, true); break;
     case Knotenart::Methodenaufruf:
         k.methode = methodenCode(k.text);
         if ((k.methode == Methode::Unwrap || k.methode == Methode::Expect) && !knoten.kinder.empty())
@@ -187,7 +194,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.aufrufart = Aufrufart::StringNeu;
         else if (t == "Vec::new" || t == "Vec::with_capacity") {
             k.aufrufart = Aufrufart::VecNeu;
-            k.ablage = ablageVon(knoten);
+            k.ablage = ablageVon(knoten, false);
         }
         else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
             k.aufrufart = Aufrufart::Tausch;

@@ -65,6 +65,15 @@ Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool s
             if (!z || (schreibend && !w->veraenderlich)) return nullptr;
             besitzer = z;
             durchVerweis = true;
+            if (n == 0 && schreibend && stelle && schritt.art == Knotenart::Aufloesung && z->stelle >= 0 &&
+                !z->feld) {
+                // `*r = ..` with r a `&mut` to a packed element.
+                Elemente& e = z->behaelter.inhalt->elemente;
+                if (size_t(z->stelle) < e.size() && !e.platz(size_t(z->stelle))) {
+                    *stelle = Stelle{&z->behaelter, z->stelle, false, true};
+                    return &elementPuffer_;
+                }
+            }
             w = z->platz();
             if (!w) return nullptr;
         } else if (schritt.art == Knotenart::Aufloesung) {
@@ -81,7 +90,9 @@ Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool s
             if (!e) {
                 // A packed element holds a scalar: nothing lies beyond it.
                 if (n > 0) return nullptr;
-                if (schreibend && stelle) {
+                if (schreibend) {
+                    // Without `stelle` the caller could not store the write.
+                    if (!stelle) return nullptr;
                     stelle->gepackt = true;
                     return &elementPuffer_;
                 }
@@ -96,8 +107,7 @@ Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool s
             if (stelle) *stelle = Stelle{w, j, true};
             w = &w->inhalt->feldwerte[size_t(j)].wert;
         } else if (stelle) {
-            // `*r`: where r's target sits, when it is an element or field.
-            *stelle = besitzer->stelle >= 0 ? Stelle{&besitzer->behaelter, besitzer->stelle, besitzer->feld} : Stelle{};
+            *stelle = Stelle{};
         }
     }
     return w;
