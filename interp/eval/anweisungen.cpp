@@ -37,12 +37,29 @@ Wert Deuter::zuweisen(Schritt& k) {
     // A variable or a pure place (`v[i]`, `p.x`, `*r`), the common targets,
     // are found without building an Ort.
     Wert* platz = nullptr;
+    Stelle stelle;
     if (ziel.art == Knotenart::Name) {
         if (ziel.platz >= 0) platz = &platzVon(ziel);
     } else if (ziel.rein) {
-        platz = reinerOrt(ziel, true);
+        // Only a place whose type a Vec packs can be a packed element.
+        platz = reinerOrt(ziel, true, ziel.ablage != Ablage::Werte ? &stelle : nullptr);
     }
     if (!platz) return ortZuweisen(k, std::move(w), zahl ? &z : nullptr);
+    if (stelle.gepackt) {
+        // `=` stores into the element; `op=` works on its copy.
+        Elemente& elemente = stelle.behaelter->inhalt->elemente;
+        const size_t i = size_t(stelle.index);
+        Zahl alt;
+        if (k.op == Operator::Keiner) {
+            if (!zahl || !elemente.zahlSetzen(i, z)) elemente.setzen(i, std::move(w));
+        } else if (!zahl || !elemente.zahlLesen(i, alt) || !zahlen::zuweisend(k.op, k.zahlart, alt, z) ||
+                   !elemente.zahlSetzen(i, alt)) {
+            Wert element = elemente.lesen(i);
+            zuweisenAn(k, element, std::move(w), zahl ? &z : nullptr);
+            elemente.zurueckschreiben(i, element);
+        }
+        return Wert();
+    }
     zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
     return Wert();
 }
@@ -52,6 +69,7 @@ __attribute__((noinline)) Wert Deuter::ortZuweisen(Schritt& k, Wert w, const Zah
     Ort ort = ortAufloesen(*k.kind[0]);
     SPRUNG_PRUEFEN();
     zuweisenAn(k, *ort.platz, std::move(w), zahl);
+    ort.zurueckschreiben();
     return Wert();
 }
 

@@ -34,7 +34,7 @@ Wert Deuter::aufruf(Schritt& k) {
         SPRUNG_PRUEFEN();
         return text(zielwert(w, k).text());
     }
-    case Aufrufart::VecNeu: return leererVec();
+    case Aufrufart::VecNeu: return leererVec(k.ablage);
     case Aufrufart::Tausch: return tauschen(k);
     case Aufrufart::Eigene: return funktionAufrufen(k, *k.funktion);
     // The handles carry nothing: their methods (eingabe.cpp) need no state.
@@ -92,12 +92,14 @@ Wert Deuter::tauschen(Schritt& k) {
     Wert* pa = zielPlatz(a.ziel(), k);
     Wert* pb = zielPlatz(b.ziel(), k);
     std::swap(*pa, *pb);
+    a.ziel()->zurueckschreiben();
+    b.ziel()->zurueckschreiben();
     return Wert();
 }
 
 Wert Deuter::vecMakro(Schritt& k) {
-    Wert v = leererVec();
-    auto& elemente = v.inhalt->elemente;
+    Wert v = leererVec(k.ablage);
+    Elemente& elemente = v.inhalt->elemente;
     if (k.mitAnzahl) {
         Wert x = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();
@@ -112,21 +114,14 @@ Wert Deuter::vecMakro(Schritt& k) {
             m += " Elemente passen nicht in den Speicher";
             fehlerAn(k, m);
         }
-        if (n.zahl_ > 0) {
-            if (x.hatInhalt()) {
-                elemente.reserve(size_t(n.zahl_));
-                for (int64_t i = 0; i < n.zahl_; ++i) elemente.push_back(klonen(x));
-            } else {
-                elemente.assign(size_t(n.zahl_), x);
-            }
-        }
+        if (n.zahl_ > 0) elemente.fuellen(size_t(n.zahl_), x);
         return v;
     }
-    elemente.reserve(k.kinder.size());
+    elemente.reservieren(k.kinder.size());
     for (auto& kind : k.kinder) {
         Wert e = auswerten(*kind, true);
         SPRUNG_PRUEFEN();
-        elemente.push_back(std::move(e));
+        elemente.anhaengen(std::move(e));
     }
     return v;
 }

@@ -129,9 +129,9 @@ Wert Deuter::indexLesen(Schritt& k) {
     if (i.art != Wertart::Ganzzahl)
         fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i) +
                         "` -- mit `as usize` umwandeln");
-    auto& elemente = b.inhalt->elemente;
+    const Elemente& elemente = b.inhalt->elemente;
     if (i.zahl_ < 0 || uint64_t(i.zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i.zahl_);
-    return elemente[size_t(i.zahl_)];
+    return elemente.lesen(size_t(i.zahl_));
 }
 
 Wert Deuter::feldLesen(Schritt& k) {

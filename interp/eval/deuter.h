@@ -45,6 +45,10 @@ private:
         int32_t stelle = -1;    // element or field index within `halter`
         bool feld = false;
         bool durchVerweis = false;
+        // Stores a write through `platz` into a packed element.
+        void zurueckschreiben() const {
+            if (stelle >= 0 && !feld) halter.inhalt->elemente.zurueckschreiben(size_t(stelle), *platz);
+        }
     };
 
     // uebersetzen.cpp: the resolver and compiler.
@@ -200,12 +204,17 @@ private:
         Wert* behaelter = nullptr;
         int32_t index = -1;
         bool feld = false;
+        bool gepackt = false;  // reinerOrt for writing: a packed element, whose copy it did not read
     };
     // The slot a pure place (a variable, `[..]`, `.feld`, `*` on such) stands
     // for and, when asked, where it sits; null where the general rule must
-    // decide. `schreibend` gives up on `&` references on the way.
+    // decide. `schreibend` gives up on `&` references on the way, and with
+    // `stelle` leaves a packed element (also behind `*r`) to the caller
+    // (Stelle::gepackt); without `stelle` a packed element is read into a
+    // copy, and writing to one gives up.
     Wert* reinerOrt(Schritt& k, bool schreibend, Stelle* stelle = nullptr);
     const Wert* variable(const Schritt& name);
+    const Elemente* elementStelle(const Wert* w, Schritt& index, size_t& stelle);
     const Wert* element(const Wert* w, Schritt& index);
     static Zahlweg zahlwegWaehlen(Schritt& k);
     static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
@@ -218,6 +227,7 @@ private:
     static bool zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
     Zahlart zahlartVon(const Knoten& knoten) const;
+    Ablage ablageVon(const Knoten& knoten, bool element) const;
     template <Operator op, Zahlart art, bool blaetter>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
     template <Operator op>
@@ -237,6 +247,8 @@ private:
     Rahmenstapel stapel_;
     Wert* rahmen_ = nullptr;  // the current call's slots
     Sprung sprung_ = Sprung::Keiner;
+    // A packed element met as a place: its copy, written back after a write.
+    Wert elementPuffer_;
     Wert rueckgabe_;  // the value a pending `return` carries
     int32_t tiefe_ = 0;
     const Schritt* anweisung_ = nullptr;  // the statement running now, for memory exhaustion

@@ -68,7 +68,7 @@ Wert Deuter::forAusfuehren(Schritt& k) {
         if (verweisend)
             elementVerweisBinden(variable, w, int32_t(i), veraenderlich);
         else
-            variable = w.inhalt->elemente[i];
+            variable = w.inhalt->elemente.lesen(i);
         blockAusfuehren(rumpf);
         if (schleifenSprung(sprung_)) break;
     }

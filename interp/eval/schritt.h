@@ -108,6 +108,10 @@ struct Schritt {
     bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
     bool amEnde = false;        // Return: the last statement of a function's body; it needs no jump
     bool blaetter = false;      // Zweistellig: both operands are leaves (Deuter::istBlatt)
+    // VecMakro, `Vec::new`: how the Vec it makes lays out its elements;
+    // Index, Aufloesung: how a Vec would hold a value of the node's type,
+    // packed where the place may be a packed element.
+    Ablage ablage = Ablage::Werte;
 
     // Run state: where `.feld` found its field last; struct values of one
     // kind mostly share the field order.

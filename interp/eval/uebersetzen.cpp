@@ -69,6 +69,35 @@ Zahlart Deuter::zahlartVon(const Knoten& knoten) const {
     return typen_.tabelle[t].zahl;
 }
 
+// The layout of a Vec whose elements have the type of `knoten` (`element`)
+// or, for the Vec `knoten` makes, its element type: packed for floats,
+// integers, bools and chars.
+Ablage Deuter::ablageVon(const Knoten& knoten, bool element) const {
+    TypId t = typen_.von(knoten);
+    if (!element) {
+        const Typ& vec = typen_.tabelle[t];
+        if (vec.art != Typart::Vec || vec.argumente.empty()) return Ablage::Werte;
+        t = vec.argumente[0];
+    }
+    const Typ& typ = typen_.tabelle[t];
+    switch (typ.art) {
+    case Typart::Kommazahl: return Ablage::Kommazahlen;
+    case Typart::Ganzzahl:
+        switch (typ.zahl) {
+        case Zahlart::I8: return Ablage::I8;
+        case Zahlart::U8: return Ablage::U8;
+        case Zahlart::I16: return Ablage::I16;
+        case Zahlart::U16: return Ablage::U16;
+        case Zahlart::I32: return Ablage::I32;
+        case Zahlart::U32: return Ablage::U32;
+        default: return Ablage::Ganzzahlen;
+        }
+    case Typart::Bool: return Ablage::Wahrheitswerte;
+    case Typart::Char: return Ablage::Zeichen;
+    default: return Ablage::Werte;
+    }
+}
+
 void Deuter::vorbereiten() {
     // Every function gets its plan first, so that calls resolve to it
     // wherever they stand.
@@ -183,6 +212,9 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.umwandlungsziel = Umwandlungsziel::Zeichen;
         break;
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
+    case Knotenart::VecMakro: k.ablage = ablageVon(knoten, false); break;
+    case Knotenart::Index:
+    case Knotenart::Aufloesung: k.ablage = ablageVon(knoten, true); break;
     case Knotenart::Methodenaufruf:
         k.methode = methodenCode(k.text);
         if ((k.methode == Methode::Unwrap || k.methode == Methode::Expect) && !knoten.kinder.empty())
@@ -192,8 +224,10 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         const std::string& t = k.text;
         if (t == "String::from" || t == "String::new")
             k.aufrufart = Aufrufart::StringNeu;
-        else if (t == "Vec::new" || t == "Vec::with_capacity")
+        else if (t == "Vec::new" || t == "Vec::with_capacity") {
             k.aufrufart = Aufrufart::VecNeu;
+            k.ablage = ablageVon(knoten, false);
+        }
         else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
             k.aufrufart = Aufrufart::Tausch;
         else if (t == "std::io::stdin" || t == "io::stdin" || t == "std::io::stdout" || t == "io::stdout" ||

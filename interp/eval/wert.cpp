@@ -49,7 +49,11 @@ Wert text(std::string t) {
     return w;
 }
 
-Wert leererVec() { return mitInhalt(Wertart::Vec); }
+Wert leererVec(Ablage ablage) {
+    Wert w = mitInhalt(Wertart::Vec);
+    w.inhalt->elemente.anlegen(ablage);
+    return w;
+}
 
 Wert strukturwert(const std::string* name) {
     Wert w = mitInhalt(Wertart::Strukturwert);
@@ -94,8 +98,7 @@ Wert klonen(const Wert& w, int tiefe) {
     const Inhalt& wi = *w.inhalt;
     ni.strukturname = wi.strukturname;
     ni.text = wi.text;
-    ni.elemente.reserve(wi.elemente.size());
-    for (const Wert& e : wi.elemente) ni.elemente.push_back(klonen(e, tiefe + 1));
+    ni.elemente.kopierenVon(wi.elemente, [tiefe](const Wert& e) { return klonen(e, tiefe + 1); });
     ni.feldwerte.reserve(wi.feldwerte.size());
     for (const Feldwert& f : wi.feldwerte) ni.feldwerte.push_back(Feldwert{f.name, klonen(f.wert, tiefe + 1)});
     return n;

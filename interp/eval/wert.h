@@ -106,7 +106,7 @@ struct Wert {
     int64_t zahl() const { return art == Wertart::Ganzzahl ? zahl_ : 0; }
     double kommazahl() const { return art == Wertart::Kommazahl ? kommazahl_ : 0.0; }
     const std::string& text() const;
-    const std::vector<Wert>& elemente() const;
+    const class Elemente& elemente() const;
     const std::string* strukturname() const;
     Zelle* ziel() const;
     bool istZeichen() const { return art == Wertart::Text && zeichen; }
@@ -124,6 +124,8 @@ private:
 // The flags sit in the tag's word, so a value stays two words.
 static_assert(sizeof(Wert) <= 16, "Wert is a tag word and a payload word");
 
+#include "eval/elemente.h"
+
 struct Feldwert {
     const std::string* name;  // interned: equal names share one pointer
     Wert wert;
@@ -135,7 +137,7 @@ struct Inhalt {
     uint32_t refs = 0;
     const std::string* strukturname = nullptr;
     std::string text;
-    std::vector<Wert> elemente;  // contiguous: a Vec<f64> is an array of tagged numbers
+    Elemente elemente;
     std::vector<Feldwert> feldwerte;
 
     static void* operator new(std::size_t);
@@ -146,8 +148,8 @@ extern Vorrat<sizeof(Inhalt)> inhaltVorrat;
 inline void* Inhalt::operator new(std::size_t) { return inhaltVorrat.holen(); }
 inline void Inhalt::operator delete(void* p) { inhaltVorrat.zurueck(p); }
 
-inline const std::vector<Wert>& Wert::elemente() const {
-    static const std::vector<Wert> keine;
+inline const Elemente& Wert::elemente() const {
+    static const Elemente keine;
     return art == Wertart::Vec ? inhalt->elemente : keine;
 }
 inline const std::string& Wert::text() const {
@@ -180,7 +182,7 @@ inline Wert wahrheitswert(bool b) {
     return w;
 }
 Wert text(std::string t);
-Wert leererVec();
+Wert leererVec(Ablage ablage = Ablage::Werte);
 Wert strukturwert(const std::string* name);
 Wert verweis(ZelleRef ziel, bool veraenderlich);
 

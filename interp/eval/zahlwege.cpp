@@ -49,6 +49,14 @@ Wert* Deuter::reinerOrt(Schritt& k, bool schreibend, Stelle* stelle) {
     if (w->art == Wertart::Verweis) {
         Zelle* z = w->ziel();
         if (!z || (schreibend && !w->veraenderlich)) return nullptr;
+        if (schreibend && stelle && k.art == Knotenart::Aufloesung && z->stelle >= 0 && !z->feld) {
+            // `*r = ..` with r a `&mut` to a packed element.
+            Elemente& e = z->behaelter.inhalt->elemente;
+            if (size_t(z->stelle) < e.size() && !e.platz(size_t(z->stelle))) {
+                *stelle = Stelle{&z->behaelter, z->stelle, false, true};
+                return &elementPuffer_;
+            }
+        }
         w = z->platz();
         if (!w) return nullptr;
     } else if (k.art == Knotenart::Aufloesung) {
@@ -58,10 +66,20 @@ Wert* Deuter::reinerOrt(Schritt& k, bool schreibend, Stelle* stelle) {
         if (w->art != Wertart::Vec) return nullptr;
         Zahl i;
         if (!zahlLesen(*k.kind[1], i) || !i.ganz) return nullptr;
-        auto& elemente = w->inhalt->elemente;
+        Elemente& elemente = w->inhalt->elemente;
         if (uint64_t(i.g) >= elemente.size()) return nullptr;
-        if (stelle) *stelle = Stelle{w, int32_t(i.g), false};
-        return &elemente[size_t(i.g)];
+        if (stelle) *stelle = Stelle{w, int32_t(i.g), false, false};
+        if (Wert* e = elemente.platz(size_t(i.g))) return e;
+        // A packed element holds a scalar and has no slot of its own; a
+        // step beyond it (only an outer `*`) gives up on the copy.
+        if (schreibend) {
+            // Without `stelle` the caller could not store the write.
+            if (!stelle) return nullptr;
+            stelle->gepackt = true;
+            return &elementPuffer_;
+        }
+        elementPuffer_ = elemente.lesen(size_t(i.g));
+        return &elementPuffer_;
     }
     if (k.art == Knotenart::Feldzugriff) {
         if (w->art != Wertart::Strukturwert) return nullptr;
@@ -83,14 +101,26 @@ bool Deuter::zahlName(Deuter& d, Schritt& k, Zahl& z) { return alsZahl(d.rahmen_
 
 bool Deuter::zahlZellname(Deuter& d, Schritt& k, Zahl& z) { return alsZahl(d.platzVon(k), z); }
 
-// Element `index` of the Vec w (or of the Vec a reference in w points to);
-// null where the general rule must decide.
-__attribute__((always_inline)) inline const Wert* Deuter::element(const Wert* w, Schritt& index) {
+// The elements of the Vec w (or of the Vec a reference in w points to) and
+// the position `index` stands for in them; null where the general rule
+// must decide.
+__attribute__((always_inline)) inline const Elemente* Deuter::elementStelle(const Wert* w, Schritt& index,
+                                                                             size_t& stelle) {
     if (!w || !(w = gefolgt(w)) || w->art != Wertart::Vec) return nullptr;
     Zahl i;
     if (!zahlLesen(index, i) || !i.ganz) return nullptr;
-    const auto& elemente = w->inhalt->elemente;
-    return uint64_t(i.g) < elemente.size() ? &elemente[size_t(i.g)] : nullptr;
+    const Elemente& elemente = w->inhalt->elemente;
+    if (uint64_t(i.g) >= elemente.size()) return nullptr;
+    stelle = size_t(i.g);
+    return &elemente;
+}
+
+// Element `index` of the Vec w held as a tagged value (a Vec, a struct);
+// null where the general rule must decide.
+__attribute__((always_inline)) inline const Wert* Deuter::element(const Wert* w, Schritt& index) {
+    size_t i;
+    const Elemente* e = elementStelle(w, index, i);
+    return e ? e->platz(i) : nullptr;
 }
 
 // The value of variable `name` as a pure read sees it.
@@ -100,15 +130,17 @@ __attribute__((always_inline)) inline const Wert* Deuter::variable(const Schritt
 
 // `v[i]` with `v` a variable holding a Vec or a reference to one.
 bool Deuter::zahlElement(Deuter& d, Schritt& k, Zahl& z) {
-    const Wert* e = d.element(d.variable(*k.kind[0]), *k.kind[1]);
-    return e && alsZahl(*e, z);
+    size_t i;
+    const Elemente* e = d.elementStelle(d.variable(*k.kind[0]), *k.kind[1], i);
+    return e && e->zahlLesen(i, z);
 }
 
 // `g[i][j]` with `g` a variable holding a Vec of Vecs or a reference to one.
 bool Deuter::zahlElementElement(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& zeile = *k.kind[0];
-    const Wert* e = d.element(d.element(d.variable(*zeile.kind[0]), *zeile.kind[1]), *k.kind[1]);
-    return e && alsZahl(*e, z);
+    size_t j;
+    const Elemente* e = d.elementStelle(d.element(d.variable(*zeile.kind[0]), *zeile.kind[1]), *k.kind[1], j);
+    return e && e->zahlLesen(j, z);
 }
 
 // The number in field k of the struct w (or of the struct a reference in w

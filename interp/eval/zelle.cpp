@@ -5,3 +5,8 @@
 #include "eval/speicher.h"
 
 Vorrat<sizeof(Zelle)> zellenVorrat;
+
+Wert* Zelle::gepacktLesen() {
+    wert = behaelter.inhalt->elemente.lesen(size_t(stelle));
+    return &wert;
+}

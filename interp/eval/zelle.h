@@ -21,12 +21,21 @@ struct Zelle {
     Wert behaelter;  // place cell: the Vec or struct holding the slot
 
     // The slot holding the current value; null when a place cell's element
-    // no longer exists.
-    Wert* platz() {
+    // no longer exists. A packed element has no slot of its own: the cell
+    // holds a copy, which a write through it hands on with zurueckschreiben.
+    __attribute__((always_inline)) Wert* platz() {
         if (stelle < 0) return &wert;
         Inhalt* i = behaelter.inhalt;
         if (feld) return size_t(stelle) < i->feldwerte.size() ? &i->feldwerte[stelle].wert : nullptr;
-        return size_t(stelle) < i->elemente.size() ? &i->elemente[stelle] : nullptr;
+        Elemente& e = i->elemente;
+        if (size_t(stelle) >= e.size()) return nullptr;
+        if (Wert* p = e.platz(size_t(stelle))) return p;
+        return gepacktLesen();
+    }
+    Wert* gepacktLesen();
+    // Stores what was written through platz() into a packed element.
+    void zurueckschreiben() {
+        if (stelle >= 0 && !feld) behaelter.inhalt->elemente.zurueckschreiben(size_t(stelle), wert);
     }
 
     static void* operator new(std::size_t);
