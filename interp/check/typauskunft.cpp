@@ -71,37 +71,12 @@ std::string Typauskunft::teiltyp(const Knoten& muster, size_t i) const {
 const Funktion* Typauskunft::methode(const Knoten& k) const { return typen_.methodeVon(k); }
 
 bool Typauskunft::istKopierbar(const std::string& typ) const {
-    static const char* const kopierbar[] = {"i8",  "i16", "i32", "i64", "i128", "isize", "u8",  "u16",
-                                            "u32", "u64", "u128", "usize", "f32",  "f64",   "bool", "char",
-                                            "()",  "str"};
-    if (typ.empty()) return true;
-    for (const char* k : kopierbar)
-        if (typ == k) return true;
-    if (istVeraenderlicherVerweis(typ)) return false;
-    if (istVerweis(typ)) return true;
-    if (typ.compare(0, 7, "Option<") == 0) return istKopierbar(typ.substr(7, typ.size() - 8));
-    // An array is Copy when its element is; a slice `[T]` stands only behind a reference.
-    if (istArray(typ)) return istKopierbar(element(typ));
-    if (typ == "String" || typ.compare(0, 4, "Vec<") == 0 || typ.compare(0, 5, "Iter<") == 0) return false;
-    // Tuples, enums and Results: as the type check's table says.
-    if (typ[0] == '(' || typ.compare(0, 7, "Result<") == 0 || programm_.aufzaehlungen.count(typ)) {
-        auto it = kopierbar_.find(typ);
-        if (it != kopierbar_.end()) return it->second;
-        bool kopierbar = true;
-        for (size_t i = 0; i < typen_.tabelle.groesse(); ++i) {
-            const Typart art = typen_.tabelle[TypId(i)].art;
-            if (art != Typart::Tupel && art != Typart::Result && art != Typart::Aufzaehlung) continue;
-            if (typen_.anzeigen(TypId(i)) == typ) {
-                kopierbar = typen_.istCopy(TypId(i));
-                break;
-            }
-        }
-        kopierbar_.emplace(typ, kopierbar);
-        return kopierbar;
-    }
-    // A struct is Copy by `#[derive(Copy)]`; a name not known stays unknown.
-    auto s = programm_.strukturen.find(typ);
-    return s == programm_.strukturen.end() || s->second.leitetAb("Copy");
+    if (nachText_.empty())
+        for (TypId t = 0; t < TypId(typen_.tabelle.groesse()); ++t)
+            if (typen_.tabelle[t].art != Typart::Variable) nachText_.emplace(typen_.anzeigen(t), t);
+    auto it = nachText_.find(typ);
+    // A type not known (also "") never causes a move error.
+    return it == nachText_.end() || typen_.istCopy(it->second);
 }
 
 bool Typauskunft::kannVerweisTragen(const std::string& typ) {

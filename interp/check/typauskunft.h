@@ -10,7 +10,9 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
+#include "check/typ.h"
 #include "front/knoten.h"
 
 struct Typen;
@@ -31,6 +33,8 @@ public:
     bool istVariante(const Knoten& muster) const;
     std::string teiltyp(const Knoten& muster, size_t i) const;
 
+    // Whether values of the type are copied: the type table's Copy rule
+    // for the type this text names.
     bool istKopierbar(const std::string& typ) const;
     // The method of the program a method call runs; null for a built-in one.
     const Funktion* methode(const Knoten& k) const;
@@ -49,7 +53,8 @@ public:
 private:
     const Programm& programm_;
     const Typen& typen_;
-    mutable std::map<std::string, bool> kopierbar_;
+    // The table's types by their texts, made on first use.
+    mutable std::unordered_map<std::string, TypId> nachText_;
 };
 
 }  // namespace pruefung

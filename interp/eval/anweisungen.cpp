@@ -20,7 +20,7 @@ Wert Deuter::letAusfuehren(Schritt& k) {
         fehlerAn(k, "error[E0308]: hier steht `" + k.zusatz + "`, der Wert ist aber eine Kommazahl");
     }
     if (k.kopieren) w = klonen(w);
-    binden(basis_ + size_t(k.platz), &k.text, std::move(w), k.mut);
+    neuerPlatz(k) = std::move(w);
     return Wert();
 }
 
@@ -37,19 +37,31 @@ Wert Deuter::zuweisen(Schritt& k) {
     }
     // A variable or a pure place (`v[i]`, `p.x`, `*r`), the common targets,
     // are found without building an Ort.
-    Zelle* besitzer = nullptr;
-    bool durchVerweis = false;
     Wert* platz = nullptr;
+    Stelle stelle;
     if (ziel.art == Knotenart::Name) {
-        besitzer = zelleVon(ziel);
-        if (besitzer) platz = &besitzer->wert;
+        if (ziel.platz >= 0) platz = &platzVon(ziel);
     } else if (ziel.rein) {
-        platz = reinerOrt(ziel, besitzer, durchVerweis, true);
+        // Only a place whose type a Vec packs can be a packed element.
+        platz = reinerOrt(ziel, true, ziel.ablage != Ablage::Werte ? &stelle : nullptr);
     }
     if (!platz) return ortZuweisen(k, std::move(w), zahl ? &z : nullptr);
-    if (!durchVerweis && besitzer->schreibenPruefen()) schreibPruefung(k, besitzer);
+    if (stelle.gepackt) {
+        // `=` stores into the element; `op=` works on its copy.
+        Elemente& elemente = stelle.behaelter->inhalt->elemente;
+        const size_t i = size_t(stelle.index);
+        Zahl alt;
+        if (k.op == Operator::Keiner) {
+            if (!zahl || !elemente.zahlSetzen(i, z)) elemente.setzen(i, std::move(w));
+        } else if (!zahl || !elemente.zahlLesen(i, alt) || !zahlen::zuweisend(k.op, k.zahlart, alt, z) ||
+                   !elemente.zahlSetzen(i, alt)) {
+            Wert element = elemente.lesen(i);
+            zuweisenAn(k, element, std::move(w), zahl ? &z : nullptr);
+            elemente.zurueckschreiben(i, element);
+        }
+        return Wert();
+    }
     zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
-    besitzer->verschoben = false;
     return Wert();
 }
 
@@ -57,9 +69,8 @@ Wert Deuter::zuweisen(Schritt& k) {
 __attribute__((noinline)) Wert Deuter::ortZuweisen(Schritt& k, Wert w, const Zahl* zahl) {
     Ort ort = ortAufloesen(*k.kind[0]);
     SPRUNG_PRUEFEN();
-    if (!ort.durchVerweis) schreibPruefung(k, ort.zelle.get());
     zuweisenAn(k, *ort.platz, std::move(w), zahl);
-    ort.zelle->verschoben = false;
+    ort.zurueckschreiben();
     return Wert();
 }
 
@@ -86,6 +97,8 @@ void Deuter::zuweisenAn(Schritt& k, Wert& platz, Wert&& w, const Zahl* zahl) {
 
 Wert Deuter::zurueckkehren(Schritt& k) {
     Wert w = k.kinder.empty() ? Wert() : auswerten(*k.kind[0], true);
+    // The body's last statement: its value is the body's value already.
+    if (k.amEnde) return w;
     SPRUNG_PRUEFEN();
     rueckgabe_ = std::move(w);
     sprung_ = Sprung::Rueckkehr;

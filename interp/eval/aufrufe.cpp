@@ -34,7 +34,7 @@ Wert Deuter::aufruf(Schritt& k) {
         SPRUNG_PRUEFEN();
         return text(zielwert(w, k).text());
     }
-    case Aufrufart::VecNeu: return leererVec();
+    case Aufrufart::VecNeu: return leererVec(k.ablage);
     case Aufrufart::Variante: return tupelBauen(k);
     case Aufrufart::ZeichenAusZahl: return zeichenAusZahl(k);
     case Aufrufart::Tausch: return tauschen(k);
@@ -47,41 +47,38 @@ Wert Deuter::aufruf(Schritt& k) {
 }
 
 Wert Deuter::funktionAufrufen(Schritt& k, const Funktionsplan& f) {
-    const std::vector<Parameter>& parameter = f.quelle->parameter;
-    const size_t n = parameter.size();
+    const size_t n = f.parameterzahl;
     if (k.kinder.size() != n) anzahlFehler(k, n);
     if (tiefe_ >= kMaxTiefe || static_cast<const char*>(__builtin_frame_address(0)) < stapelGrenze_)
         rekursionsFehler(k);
-    // Slots above oben_ hold no variable; the call takes the next frame at
-    // once, and each argument is bound as soon as it is evaluated: the
-    // callee's cells cannot be seen before its body runs.
-    const size_t neueBasis = oben_;
-    oben_ = neueBasis + size_t(f.plaetze);
-    if (oben_ > stapel_.size()) stapel_.resize(std::max(oben_, 2 * stapel_.size()));
+    // The callee's frame is made at once and each argument is bound as soon
+    // as it is evaluated: the callee's variables cannot be seen before its
+    // body runs.
+    const Rahmenstapel::Stand stand = stapel_.stand();
+    Wert* rahmen = stapel_.anlegen(size_t(f.plaetze));
     for (size_t i = 0; i < n; ++i) {
-        const Parameter& p = parameter[i];
-        Schritt& argument = *k.kinder[i];
-        Wert a = i == 0 && k.empfang != Empfang::Keiner ? empfaengerAuswerten(k) : auswerten(argument, !p.istVerweis);
+        Wert a = i == 0 && k.empfang != Empfang::Keiner ? empfaengerAuswerten(k) : auswerten(*k.kinder[i], true);
         if (sprung_ != Sprung::Keiner) {
-            for (size_t j = neueBasis; j < neueBasis + i; ++j) freimachen(j);
-            oben_ = neueBasis;
+            for (size_t j = 0; j < i; ++j) rahmen[j] = Wert();
+            stapel_.zurueck(stand);
             return Wert();
         }
-        binden(neueBasis + i, &p.name, std::move(a), p.mut);
+        const bool inZelle = !f.parameterInZelle.empty() && f.parameterInZelle[i];
+        (inZelle ? neueVariablenzelle(rahmen[i]) : rahmen[i]) = std::move(a);
     }
     ++tiefe_;
-    const size_t alteBasis = basis_;
-    basis_ = neueBasis;
+    Wert* const alterRahmen = rahmen_;
+    rahmen_ = rahmen;
     Wert ergebnis = blockAusfuehren(*f.rumpf);
-    basis_ = alteBasis;
+    rahmen_ = alterRahmen;
     --tiefe_;
     if (sprung_ == Sprung::Rueckkehr) {
         sprung_ = Sprung::Keiner;
         ergebnis = std::move(rueckgabe_);
     }
     // The body's blocks have emptied their slots; the parameters go last.
-    for (size_t i = neueBasis; i < neueBasis + n; ++i) freimachen(i);
-    oben_ = neueBasis;
+    for (size_t i = 0; i < n; ++i) rahmen[i] = Wert();
+    stapel_.zurueck(stand);
     return ergebnis;
 }
 
@@ -97,12 +94,14 @@ Wert Deuter::tauschen(Schritt& k) {
     Wert* pa = zielPlatz(a.ziel(), k);
     Wert* pb = zielPlatz(b.ziel(), k);
     std::swap(*pa, *pb);
+    a.ziel()->zurueckschreiben();
+    b.ziel()->zurueckschreiben();
     return Wert();
 }
 
 Wert Deuter::vecMakro(Schritt& k) {
-    Wert v = leererVec();
-    auto& elemente = v.inhalt->elemente;
+    Wert v = leererVec(k.ablage);
+    Elemente& elemente = v.inhalt->elemente;
     if (k.mitAnzahl) {
         Wert x = auswerten(*k.kind[0], false);
         SPRUNG_PRUEFEN();
@@ -117,21 +116,14 @@ Wert Deuter::vecMakro(Schritt& k) {
             m += " Elemente passen nicht in den Speicher";
             fehlerAn(k, m);
         }
-        if (n.zahl_ > 0) {
-            if (x.hatInhalt()) {
-                elemente.reserve(size_t(n.zahl_));
-                for (int64_t i = 0; i < n.zahl_; ++i) elemente.push_back(klonen(x));
-            } else {
-                elemente.assign(size_t(n.zahl_), x);
-            }
-        }
+        if (n.zahl_ > 0) elemente.fuellen(size_t(n.zahl_), x);
         return v;
     }
-    elemente.reserve(k.kinder.size());
+    elemente.reservieren(k.kinder.size());
     for (auto& kind : k.kinder) {
         Wert e = auswerten(*kind, true);
         SPRUNG_PRUEFEN();
-        elemente.push_back(std::move(e));
+        elemente.anhaengen(std::move(e));
     }
     return v;
 }

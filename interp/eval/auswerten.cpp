@@ -13,21 +13,26 @@ Wert Deuter::blockAusfuehren(Schritt& block) {
     // A block counts too: an empty loop body is a step of its own.
     if (++schritte_ > kMaxSchritte) fehlerAn(block, "error: zu viele Schritte");
 #endif
+    // Only the last statement's value is the block's: the others' values
+    // (unit, as the type check demands) go at once.
     Wert ergebnis;
-    for (auto& kind : block.kinder) {
+    const size_t n = block.kinder.size();
+    for (size_t i = 0; i < n; ++i) {
+        Schritt* kind = block.kinder[i];
         anweisung_ = kind;
 #ifdef OXLET_SCHRITTGRENZE
         if (++schritte_ > kMaxSchritte) fehlerAn(*kind, "error: zu viele Schritte");
 #endif
-        // The previous statement's result lives until this one has finished.
-        Wert neu = ausfuehren(*kind);
-        if (sprung_ != Sprung::Keiner) {
-            ergebnis = Wert();
-            break;
+        if (i + 1 < n) {
+            ausfuehren(*kind);
+            if (sprung_ != Sprung::Keiner) break;
+        } else {
+            ergebnis = ausfuehren(*kind);
+            if (sprung_ != Sprung::Keiner) ergebnis = Wert();
         }
-        ergebnis = std::move(neu);
     }
-    for (int32_t i = block.platz; i < block.platzEnde; ++i) freimachen(basis_ + size_t(i));
+    // Its variables end here: their values go now.
+    for (int32_t i = block.platz; i < block.platzEnde; ++i) rahmen_[i] = Wert();
     return ergebnis;
 }
 
@@ -55,8 +60,7 @@ __attribute__((always_inline)) inline Wert Deuter::ausfuehren(Schritt& k) {
 
 Wert Deuter::textLiteral(Schritt& k) {
     Wert t = text(k.text);
-    t.ausLiteral = true;
-    t.zeichen = k.zeichen;
+    t.kopf_ = Wert::kopfVon(Wertart::Text, false, true, k.zeichen);
     return t;
 }
 
@@ -138,9 +142,9 @@ Wert Deuter::indexLesen(Schritt& k) {
     if (i.art != Wertart::Ganzzahl)
         fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i) +
                         "` -- mit `as usize` umwandeln");
-    auto& elemente = b.inhalt->elemente;
+    const Elemente& elemente = b.inhalt->elemente;
     if (i.zahl_ < 0 || uint64_t(i.zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i.zahl_);
-    return elemente[size_t(i.zahl_)];
+    return elemente.lesen(size_t(i.zahl_));
 }
 
 Wert Deuter::feldLesen(Schritt& k) {
@@ -170,7 +174,8 @@ bool Deuter::bedingung(Schritt& k, Schritt& b, bool& wahr) {
 
 Wert Deuter::ifAuswerten(Schritt& k) {
     bool wahr;
-    if (!bedingung(k, *k.kind[0], wahr)) return Wert();
+    // A comparison of numbers at hand, the common condition, without a call.
+    if (!vergleichWahr(*k.kind[0], wahr) && !bedingung(k, *k.kind[0], wahr)) return Wert();
     if (wahr) return blockAusfuehren(*k.kind[1]);
     if (k.kinder.size() < 3) return Wert();
     Schritt& sonst = *k.kind[2];

@@ -1,65 +1,50 @@
 // SPDX-FileCopyrightText: 2026 The quellbrett authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Ownership as the run tracks it: reading a variable that was moved (E0382),
-// taking `&mut` (E0596 not mutable), writing to a variable directly (E0384
-// not mutable). Borrow conflicts are decided before the run, with
-// non-lexical lifetimes, in check/.
+// Reading a variable and borrowing with `&` and `&mut`. Whether a value may
+// be used, written or borrowed (E0382, E0384, E0596, E0499, E0502, E0505,
+// E0506) is decided before the run, in check/; what is left here is what a
+// value itself tells: `&mut` through a shared `&` (E0596), `*` on something
+// that is no reference (E0614).
 #include "eval/deuter.h"
 
 #include "eval/diagnose.h"
 
-void Deuter::schreibPruefung(Schritt& k, Zelle* z) {
-    if (!z->veraenderlich && !z->name->empty())
-        fehlerAn(k, "error[E0384]: `" + *z->name + "` ist nicht veränderlich -- schreibe `let mut " + *z->name + "`");
+Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
+    if (k.platz >= 0) {
+        // A Copy value with contents handed on: a copy of its own, the
+        // original stays. A mere read (a match's scrutinee) sees the original.
+        if (k.kopieren && verschiebend) return klonen(platzVon(k));
+        return platzVon(k);
+    }
+    if (istKonstante(k)) return k.literal;
+    // A `const` item whose value is made anew at each use, as Rust inlines it.
+    if (k.kind[0]) return auswerten(*k.kind[0], true);
+    fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
 }
 
-Wert Deuter::nameLesen(Schritt& k, bool verschiebend) {
-    Zelle* z = zelleVon(k);
-    if (!z && istKonstante(k)) return k.literal;
-    // A `const` item whose value is made anew at each use, as Rust inlines it.
-    if (!z && k.kind[0]) return auswerten(*k.kind[0], true);
-    if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
-    if (z->verschoben)
-        fehlerAn(k, "error[E0382]: `" + k.text +
-                        "` wurde weitergegeben und gehört jetzt jemand anderem. Wer beides braucht, leiht mit `&" +
-                        k.text + "` aus oder kopiert mit `" + k.text + ".clone()`");
-    // A Copy value with contents handed on: a copy of its own, the original
-    // stays. A mere read (a match's scrutinee, `&x`) sees the original.
-    if (k.kopieren && verschiebend) return klonen(z->wert);
-    if (verschiebend && istVerschiebeart(z->wert)) {
-        // A string literal behaves like Rust's `&str`: handing it on copies it.
-        if (z->wert.art == Wertart::Text && z->wert.ausLiteral) {
-            Wert kopie = text(z->wert.text());
-            kopie.ausLiteral = true;
-            kopie.zeichen = z->wert.istZeichen();
-            return kopie;
-        }
-        z->verschoben = true;
-    }
-    return z->wert;
+// A variable borrowed as a whole: a reference to its cell.
+Wert& Deuter::neueVariablenzelle(Wert& s) {
+    if (s.art != Wertart::Verweis || s.zielzelle->refs != 1) s = verweis(neueZelle(Wert()), true);
+    return s.zielzelle->wert;
 }
 
 Wert Deuter::ausleihenVon(Schritt& x, bool mut, Schritt& k) {
     if (x.art == Knotenart::Index && x.kind[1]->art == Knotenart::Bereich) return teilstueckAusleihen(x, mut, k);
     if (x.art == Knotenart::Name) {
-        Zelle* z = zelleVon(x);
-        if (!z) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");
-        if (z->verschoben)
-            fehlerAn(k, "error[E0382]: `" + x.text + "` wurde weitergegeben und lässt sich nicht mehr ausleihen");
-        if (mut && !z->veraenderlich)
-            fehlerAn(k, "error[E0596]: `" + x.text + "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
-        return verweis(ZelleRef(z), mut);
+        if (x.platz < 0) fehlerAn(k, "error[E0425]: `" + x.text + "` gibt es hier nicht");
+        Wert& s = rahmen_[x.platz];
+        if (x.inZelle && s.art == Wertart::Verweis) return verweis(ZelleRef(s.zielzelle), mut);
+        // Not borrowed where the resolver looked (the operand of a `&`
+        // always is): a reference to a copy still reads the value.
+        return verweis(neueZelle(s), mut);
     }
     if (x.art == Knotenart::Index || x.art == Knotenart::Feldzugriff) {
         // `&` or `&mut` on an element or field of a variable points at that
         // very slot; a pure place is found without building an Ort.
         if (x.rein) {
-            Zelle* besitzer = nullptr;
-            bool durchVerweis = false;
             Stelle stelle;
-            if (reinerOrt(x, besitzer, durchVerweis, mut, &stelle) && stelle.behaelter &&
-                (!mut || durchVerweis || besitzer->veraenderlich)) {
-                ZelleRef zelle = neueZelle(&leererName(), Wert(), mut);
+            if (reinerOrt(x, mut, &stelle) && stelle.behaelter) {
+                ZelleRef zelle = neueZelle(Wert());
                 zelle->behaelter = *stelle.behaelter;
                 zelle->stelle = stelle.index;
                 zelle->feld = stelle.feld;
@@ -68,15 +53,11 @@ Wert Deuter::ausleihenVon(Schritt& x, bool mut, Schritt& k) {
         }
         const Schritt* wurzel = &x;
         while (wurzel->art == Knotenart::Index || wurzel->art == Knotenart::Feldzugriff) wurzel = wurzel->kinder[0];
-        // A `&` that is no pure place reads its value as any read does
-        // (E0382 and the rest), below.
+        // A `&` that is no pure place reads its value as any read does.
         if (mut && (wurzel->art == Knotenart::Name || wurzel->art == Knotenart::Aufloesung)) {
             Ort ort = ortAufloesen(x);
             SPRUNG_PRUEFEN();
-            if (!ort.durchVerweis && !ort.zelle->veraenderlich)
-                fehlerAn(k, "error[E0596]: `" + *ort.zelle->name +
-                                "` ist nicht veränderlich -- `&mut` gibt es nur auf `let mut`");
-            ZelleRef zelle = neueZelle(&leererName(), Wert(), true);
+            ZelleRef zelle = neueZelle(Wert());
             zelle->behaelter = ort.halter;
             zelle->stelle = ort.stelle;
             zelle->feld = ort.feld;
@@ -95,5 +76,5 @@ Wert Deuter::ausleihenVon(Schritt& x, bool mut, Schritt& k) {
     }
     Wert w = auswerten(x, false);
     SPRUNG_PRUEFEN();
-    return verweis(neueZelle(&leererName(), std::move(w), mut), mut);
+    return verweis(neueZelle(std::move(w)), mut);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "eval/namen.h"
+#include "eval/rahmen.h"
 #include "check/typpruefung.h"
 #include "eval/schritt.h"
 #include "eval/sprung.h"
@@ -40,12 +41,16 @@ private:
 
     // A resolved place that is written to or mutated.
     struct Ort {
-        ZelleRef zelle;         // the variable's cell, or the target of a followed `&mut`
+        ZelleRef zelle;         // keeps the target of a followed `&mut` alive
         Wert* platz = nullptr;  // the slot holding the value
         Wert halter;            // keeps the Vec or struct holding the slot alive
         int32_t stelle = -1;    // element or field index within `halter`
         bool feld = false;
         bool durchVerweis = false;
+        // Stores a write through `platz` into a packed element.
+        void zurueckschreiben() const {
+            if (stelle >= 0 && !feld) halter.inhalt->elemente.zurueckschreiben(size_t(stelle), *platz);
+        }
     };
 
     // uebersetzen.cpp: the resolver and compiler.
@@ -63,7 +68,9 @@ private:
     // auswerten.cpp: the evaluator. A node whose number is at hand (its
     // zahlweg) is answered here; everything else goes to auswertenVoll. A
     // rule that meets a pending jump returns unit at once; its caller looks
-    // at sprung_.
+    // at sprung_. `verschiebend`: the value is handed on (a move in Rust);
+    // the run shares the contents either way, since the ownership check has
+    // ruled out every later use of what was moved.
     Wert auswerten(Schritt& k, bool verschiebend) {
         Zahl z;
         if (zahlLesen(k, z)) return zahlwert(z);
@@ -92,29 +99,21 @@ private:
     Wert whileAusfuehren(Schritt& k);
     Wert loopAusfuehren(Schritt& k);
     Wert forAusfuehren(Schritt& k);
-    void elementVerweisBinden(size_t platz, Schritt& k, const Wert& v, int32_t i, bool veraenderlich);
-    // Binds a slot of the stack to a new variable. A cell nothing else
-    // holds is reused: nobody can tell it from a fresh one.
-    void binden(size_t platz, const std::string* name, Wert wert, bool veraenderlich) {
-        Zelle* z = stapel_[platz].get();
-        if (z && z->refs == 1) {
-            z->name = name;
-            z->wert = std::move(wert);
-            z->veraenderlich = veraenderlich;
-            z->verschoben = false;
-            return;
-        }
-        stapel_[platz] = neueZelle(name, std::move(wert), veraenderlich);
+    void elementVerweisBinden(Wert& ziel, const Wert& v, int32_t i, bool veraenderlich);
+    // Variables. A variable is a slot of the call frame holding its value;
+    // one that a reference can point to (Schritt::inZelle) holds a cell
+    // instead, and the value lives in the cell.
+    Wert& platzVon(const Schritt& name) {
+        Wert& s = rahmen_[name.platz];
+        return name.inZelle && s.art == Wertart::Verweis ? s.zielzelle->wert : s;
     }
-    // Ends the variable of a slot: its value goes now, the cell may serve
-    // the slot's next variable.
-    void freimachen(size_t platz) {
-        Zelle* z = stapel_[platz].get();
-        if (z && z->refs == 1)
-            z->wert = Wert();
-        else
-            stapel_[platz] = nullptr;
+    // The slot a declaration (let, for, a parameter, a match binding) binds
+    // its new variable's value into.
+    Wert& neuerPlatz(const Schritt& deklaration) {
+        Wert& s = rahmen_[deklaration.platz];
+        return deklaration.inZelle ? neueVariablenzelle(s) : s;
     }
+    static Wert& neueVariablenzelle(Wert& s);
 
     // muster.cpp: patterns and what takes values apart with them.
     // Where a value that a pattern looks at sits, for bindings by
@@ -157,6 +156,17 @@ private:
     bool vergleichWahr(Schritt& k, bool& wahr) {
         if (k.art != Knotenart::Zweistellig) return false;
         if (zahlen::istVergleich(k.op)) {
+            if (k.blaetter) {
+                const Wert* a = blatt(*k.kind[0]);
+                const Wert* b = blatt(*k.kind[1]);
+                if (a->art == Wertart::Ganzzahl && b->art == Wertart::Ganzzahl)
+                    wahr = zahlen::vergleichen(k.op, a->zahl_, b->zahl_);
+                else if (a->art == Wertart::Kommazahl && b->art == Wertart::Kommazahl)
+                    wahr = zahlen::vergleichen(k.op, a->kommazahl_, b->kommazahl_);
+                else
+                    return false;
+                return true;
+            }
             Zahl x, y;
             if (!zahlLesen(*k.kind[0], x) || !zahlLesen(*k.kind[1], y) || x.ganz != y.ganz) return false;
             wahr = x.ganz ? zahlen::vergleichen(k.op, x.g, y.g) : zahlen::vergleichen(k.op, x.k, y.k);
@@ -172,12 +182,8 @@ private:
     Wert ausleihen(Schritt& k) { return ausleihenVon(*k.kind[0], k.mut, k); }
     // `&x` or `&mut x` (`mut`) of the place `x`; errors stand at `k`.
     Wert ausleihenVon(Schritt& x, bool mut, Schritt& k);
-    void schreibPruefung(Schritt& k, Zelle* z);
 
     // orte.cpp
-    Zelle* zelleVon(Schritt& name) {
-        return name.platz < 0 ? nullptr : stapel_[basis_ + size_t(name.platz)].get();
-    }
     Ort ortAufloesen(Schritt& k);
     Wert* zielPlatz(Zelle* z, Schritt& k);
     const Wert& zielwert(const Wert& w, Schritt& k);
@@ -247,16 +253,18 @@ private:
     // The two commonest leaves, a variable and a literal, are read here
     // without the indirect call.
     bool zahlLesen(Schritt& k, Zahl& z) {
-        if (k.zahlweg == zahlName) {
-            const Zelle* c = stapel_[basis_ + size_t(k.platz)].get();
-            return c && !c->verschoben && alsZahl(c->wert, z);
-        }
+        if (k.zahlweg == zahlName) return alsZahl(rahmen_[k.platz], z);
         if (k.zahlweg == zahlLiteral) {
             z = k.konstante;
             return true;
         }
         return k.zahlweg && k.zahlweg(*this, k, z);
     }
+    // The value of a leaf (see istBlatt), looked at where it is stored.
+    const Wert* blatt(const Schritt& k) { return k.zahlweg == zahlName ? &rahmen_[k.platz] : &k.literal; }
+    // A variable that is its slot, or a number literal: the commonest
+    // operands, read without a Zahl.
+    static bool istBlatt(const Schritt& k) { return k.zahlweg == zahlName || k.zahlweg == zahlLiteral; }
     // The value a pure read stands for, looked at where it is stored; null
     // where the general rule must decide. Valid until the next change.
     const Wert* reinLesen(Schritt& k);
@@ -266,17 +274,22 @@ private:
         Wert* behaelter = nullptr;
         int32_t index = -1;
         bool feld = false;
+        bool gepackt = false;  // reinerOrt for writing: a packed element, whose copy it did not read
     };
     // The slot a pure place (a variable, `[..]`, `.feld`, `*` on such) stands
-    // for, with the cell that owns it and, when asked, where it sits; null
-    // where the general rule must decide. `schreibend` gives up on `&`
-    // references on the way.
-    Wert* reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle = nullptr);
+    // for and, when asked, where it sits; null where the general rule must
+    // decide. `schreibend` gives up on `&` references on the way, and with
+    // `stelle` leaves a packed element (also behind `*r`) to the caller
+    // (Stelle::gepackt); without `stelle` a packed element is read into a
+    // copy, and writing to one gives up.
+    Wert* reinerOrt(Schritt& k, bool schreibend, Stelle* stelle = nullptr);
     const Wert* variable(const Schritt& name);
+    const Elemente* elementStelle(const Wert* w, Schritt& index, size_t& stelle);
     const Wert* element(const Wert* w, Schritt& index);
     static Zahlweg zahlwegWaehlen(Schritt& k);
     static bool zahlLiteral(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlName(Deuter& d, Schritt& k, Zahl& z);
+    static bool zahlZellname(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElement(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlElementElement(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlFeld(Deuter& d, Schritt& k, Zahl& z);
@@ -284,10 +297,11 @@ private:
     static bool zahlAufgeloest(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlGelesen(Deuter& d, Schritt& k, Zahl& z);
     Zahlart zahlartVon(const Knoten& knoten) const;
-    template <Operator op, Zahlart art>
+    Ablage ablageVon(const Knoten& knoten, bool element) const;
+    template <Operator op, Zahlart art, bool blaetter>
     static bool zahlRechnen(Deuter& d, Schritt& k, Zahl& z);
     template <Operator op>
-    static Zahlweg zahlRechnenFuer(Zahlart art);
+    static Zahlweg zahlRechnenFuer(Zahlart art, bool blaetter);
     static bool zahlNegiert(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlUmgewandelt(Deuter& d, Schritt& k, Zahl& z);
     static bool zahlAusMethode(Deuter& d, Schritt& k, Zahl& z);
@@ -301,10 +315,11 @@ private:
     std::deque<Literalplan> literalplaene_;
     std::map<std::string, Schritt*> konstanten_;  // compiled `const` initializers
 
-    std::vector<ZelleRef> stapel_;  // the slots of every active call, innermost last
-    size_t basis_ = 0;              // first slot of the current call
-    size_t oben_ = 0;               // one past the current call's last slot
+    Rahmenstapel stapel_;
+    Wert* rahmen_ = nullptr;  // the current call's slots
     Sprung sprung_ = Sprung::Keiner;
+    // A packed element met as a place: its copy, written back after a write.
+    Wert elementPuffer_;
     Wert rueckgabe_;  // the value a pending `return` carries
     bool hauptFehlgeschlagen_ = false;
     std::string hauptFehlertext_;

@@ -102,7 +102,7 @@ Wert Deuter::eingabeMethode(Schritt& k) {
         while (zeileLesen(zeile) > 0) {
             if (!zeile.empty() && zeile.back() == '\n') zeile.pop_back();
             if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            v.inhalt->elemente.push_back(text(std::move(zeile)));
+            v.inhalt->elemente.anhaengen(text(std::move(zeile)));
             zeile.clear();
         }
         return v;

@@ -354,10 +354,11 @@ public:
             return;
         case Wertart::Vec: {
             aus_ += '[';
-            const auto& e = w->elemente();
+            const Elemente& e = w->elemente();
             for (size_t i = 0; i < e.size(); ++i) {
                 trenner(i == 0);
-                wert(&e[i], tiefe + 1);
+                const Wert element = e.lesen(i);
+                wert(&element, tiefe + 1);
             }
             schluss(!e.empty(), "]");
             return;

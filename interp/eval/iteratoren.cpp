@@ -56,12 +56,12 @@ public:
 
     bool naechstes(Wert& aus) override {
         if (vorne_ >= hinten_) return false;
-        aus = vec_.elemente()[vorne_++];
+        aus = vec_.elemente().lesen(vorne_++);
         return true;
     }
     bool letztes(Wert& aus) override {
         if (vorne_ >= hinten_) return false;
-        aus = vec_.elemente()[--hinten_];
+        aus = vec_.elemente().lesen(--hinten_);
         return true;
     }
     std::unique_ptr<Lauf> kopie() const override { return std::make_unique<ElementLauf>(*this); }

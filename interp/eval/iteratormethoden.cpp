@@ -64,7 +64,7 @@ Wert Deuter::iteratorMethode(Schritt& k) {
         for (Wert x; lauf->naechstes(x);) {
             ITEM_ZAEHLEN();
             if (v.inhalt->elemente.size() >= size_t(kMaxElemente)) fehlerAn(k, kSpeicher);
-            v.inhalt->elemente.push_back(std::move(x));
+            v.inhalt->elemente.anhaengen(std::move(x));
         }
         return v;
     }
@@ -77,12 +77,11 @@ Wert Deuter::iteratorMethode(Schritt& k) {
 // small enough to be compiled with their variable binding inline.
 Wert Deuter::iteratorDurchlaufen(Schritt& k, Wert& iter) {
     Schritt& rumpf = *k.kind[1];
-    const size_t platz = basis_ + size_t(k.platz);
     for (Wert x; iter.inhalt->lauf->naechstes(x);) {
-        binden(platz, &k.text, std::move(x), false);
+        neuerPlatz(k) = std::move(x);
         blockAusfuehren(rumpf);
         if (schleifenSprung(sprung_)) break;
     }
-    freimachen(platz);
+    rahmen_[k.platz] = Wert();
     return Wert();
 }

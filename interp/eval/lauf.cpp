@@ -42,7 +42,7 @@ Deuter::Deuter(Programm programm, const Typen& typen) : programm_(std::move(prog
 
 Deuter::~Deuter() {
     // Release every value before the interned names they point to.
-    stapel_.clear();
+    stapel_.leeren();
     rueckgabe_ = Wert();
 }
 
@@ -88,9 +88,7 @@ void Deuter::mainAusfuehren(size_t stapelBytes) {
     const Funktionsplan& haupt = plaene_.find("main")->second;
     try {
         if (!haupt.rumpf) return;
-        basis_ = 0;
-        oben_ = size_t(std::max<int32_t>(haupt.rumpf->platzEnde, 0));
-        stapel_.resize(oben_ + 64);
+        rahmen_ = stapel_.anlegen(size_t(std::max<int32_t>(haupt.plaetze, 0)));
         Wert ergebnis = blockAusfuehren(*haupt.rumpf);
         if (sprung_ == Sprung::Rueckkehr) ergebnis = std::move(rueckgabe_);
         // `main` that returns `Err(e)` ends as Rust's runtime ends it.

@@ -26,23 +26,20 @@ Wert Deuter::veraendernd(Schritt& k) {
     // A variable, the common receiver, is its own place; anything else is
     // resolved as one.
     Schritt& empfaenger = *k.kind[0];
-    Zelle* zelle = empfaenger.art == Knotenart::Name ? zelleVon(empfaenger) : nullptr;
-    Ort ort;
-    if (!zelle) {
-        ort = ortAufloesen(empfaenger);
+    Wert w;
+    if (empfaenger.art == Knotenart::Name && empfaenger.platz >= 0) {
+        w = platzVon(empfaenger);
+    } else {
+        Ort ort = ortAufloesen(empfaenger);
         SPRUNG_PRUEFEN();
-        zelle = ort.zelle.get();
+        w = *ort.platz;
     }
-    Wert w = zelle == ort.zelle.get() ? *ort.platz : zelle->wert;
     if (w.art == Wertart::Verweis && w.ziel()) {
         if (!w.veraenderlich)
             fehlerAn(k, "error[E0596]: das ist eine gemeinsame Ausleihe `&` -- ändern darf nur, wer `&mut` bekommen "
                         "hat");
         Wert ziel = *zielPlatz(w.ziel(), k);
         w = std::move(ziel);
-    } else if (!zelle->veraenderlich) {
-        fehlerAn(k, "error[E0596]: `" + *zelle->name + "` ist nicht veränderlich -- `" + k.text +
-                        "` verlangt `let mut`");
     }
     switch (k.methode) {
     case Methode::Push: {
@@ -55,18 +52,16 @@ Wert Deuter::veraendernd(Schritt& k) {
             if (a.art == Wertart::Text) w.inhalt->text += a.text();
             return Wert();
         }
-        w.inhalt->elemente.push_back(std::move(a));
+        w.inhalt->elemente.anhaengen(std::move(a));
         return Wert();
     }
     case Methode::Pop: {
         if (w.art != Wertart::Vec || w.inhalt->elemente.empty()) return optionWert(false, Wert());
-        Wert letztes = std::move(w.inhalt->elemente.back());
-        w.inhalt->elemente.pop_back();
-        return optionWert(true, std::move(letztes));
+        return optionWert(true, w.inhalt->elemente.entnehmen());
     }
     case Methode::Clear:
         if (w.hatInhalt()) {
-            w.inhalt->elemente.clear();
+            w.inhalt->elemente.leeren();
             w.inhalt->text.clear();
         }
         return Wert();
@@ -97,7 +92,7 @@ Wert Deuter::veraendernd(Schritt& k) {
         size_t n = w.art == Wertart::Vec ? w.inhalt->elemente.size() : 0;
         if (a.zahl_ < 0 || uint64_t(a.zahl_) >= n || b.zahl_ < 0 || uint64_t(b.zahl_) >= n)
             fehlerAn(k, "panicked: index out of bounds");
-        std::swap(w.inhalt->elemente[size_t(a.zahl_)], w.inhalt->elemente[size_t(b.zahl_)]);
+        w.inhalt->elemente.tauschen(size_t(a.zahl_), size_t(b.zahl_));
         return Wert();
     }
     case Methode::Sort: {
@@ -118,9 +113,14 @@ Wert Deuter::veraendernd(Schritt& k) {
                 case Wertart::Wahrheitswert: return a.wahr < b.wahr;
                 case Wertart::Text: return a.text() < b.text();
                 case Wertart::Vec: {
-                    const std::vector<Wert>& x = a.elemente();
-                    const std::vector<Wert>& y = b.elemente();
-                    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), kleiner);
+                    const Elemente& x = a.elemente();
+                    const Elemente& y = b.elemente();
+                    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+                        const Wert xi = x.lesen(i), yi = y.lesen(i);
+                        if (kleiner(xi, yi)) return true;
+                        if (kleiner(yi, xi)) return false;
+                    }
+                    return x.size() < y.size();
                 }
                 case Wertart::Strukturwert: {  // a tuple
                     const std::vector<Feldwert>& x = a.inhalt->feldwerte;
@@ -133,8 +133,7 @@ Wert Deuter::veraendernd(Schritt& k) {
                 }
             }
         };
-        std::vector<Wert>& e = w.inhalt->elemente;
-        std::stable_sort(e.begin(), e.end(), Ordnung::kleiner);
+        w.inhalt->elemente.sortieren(Ordnung::kleiner);
         return Wert();
     }
     case Methode::Insert:
@@ -144,27 +143,25 @@ Wert Deuter::veraendernd(Schritt& k) {
         Wert i = auswerten(*k.kind[1], false);
         SPRUNG_PRUEFEN();
         const Wert& stelle = zielwert(i, k);
-        std::vector<Wert>& e = w.inhalt->elemente;
+        Elemente& e = w.inhalt->elemente;
         const uint64_t n = e.size();
         const uint64_t pos = uint64_t(stelle.zahl());
         if (k.methode == Methode::Truncate) {
-            if (pos < n) e.resize(size_t(pos));
+            if (pos < n) e.kuerzen(size_t(pos));
             return Wert();
         }
         if (k.methode == Methode::Remove) {
             if (pos >= n)
                 fehlerAn(k, "panicked: removal index (is " + std::to_string(pos) + ") should be < len (is " +
                                 std::to_string(n) + ")");
-            Wert heraus = std::move(e[size_t(pos)]);
-            e.erase(e.begin() + ptrdiff_t(pos));
-            return heraus;
+            return e.entfernen(size_t(pos));
         }
         Wert neu = auswerten(*k.kind[2], true);
         SPRUNG_PRUEFEN();
         if (pos > n)
             fehlerAn(k, "panicked: insertion index (is " + std::to_string(pos) + ") should be <= len (is " +
                             std::to_string(n) + ")");
-        e.insert(e.begin() + ptrdiff_t(pos), std::move(neu));
+        e.einfuegen(size_t(pos), std::move(neu));
         return Wert();
     }
     default:
@@ -215,8 +212,8 @@ Wert Deuter::lesend(Schritt& k) {
     if (k.methode == Methode::IterMut) {
         // `&mut` to the elements' owner: the receiver, or what it refers to.
         Schritt& e = *k.kind[0];
-        Zelle* z = e.art == Knotenart::Name ? zelleVon(e) : nullptr;
-        Wert r = z && z->wert.art == Wertart::Verweis ? z->wert : ausleihenVon(e, true, k);
+        const bool haeltVerweis = e.art == Knotenart::Name && e.platz >= 0 && platzVon(e).art == Wertart::Verweis;
+        Wert r = haeltVerweis ? platzVon(e) : ausleihenVon(e, true, k);
         SPRUNG_PRUEFEN();
         while (r.art == Wertart::Verweis && r.ziel() && zielwert(r, k).art == Wertart::Verweis) {
             Wert innen = zielwert(r, k);
@@ -249,15 +246,18 @@ Wert Deuter::lesend(Schritt& k) {
     case Methode::Sum: {
         if (w.art != Wertart::Vec) fehlerAn(k, "error[E0599]: `sum` gibt es nach `iter()`");
         // Over references to numbers too, as `Sum<&i64>` does.
-        const auto& e = w.inhalt->elemente;
-        if (e.empty()) return kommazahl(0.0);
-        if (zielwert(e[0], k).art == Wertart::Ganzzahl) {
+        // A float sum starts at -0.0, as Rust's does: the sum of [-0.0] and
+        // of nothing is -0.0. Packed integers sum to an integer also when
+        // there are none.
+        const Elemente& e = w.inhalt->elemente;
+        if (e.empty()) return e.ganzzahlig() ? ganzzahl(0) : kommazahl(-0.0);
+        if (zielwert(e.lesen(0), k).art == Wertart::Ganzzahl) {
             uint64_t s = 0;
-            for (const Wert& x : e) s += uint64_t(zielwert(x, k).zahl());
+            for (size_t i = 0; i < e.size(); ++i) s += uint64_t(zielwert(e.lesen(i), k).zahl());
             return ganzzahl(int64_t(s));
         }
-        double s = 0.0;
-        for (const Wert& x : e) s += zielwert(x, k).kommazahl();
+        double s = -0.0;
+        for (size_t i = 0; i < e.size(); ++i) s += zielwert(e.lesen(i), k).kommazahl();
         return kommazahl(s);
     }
     case Methode::UnwrapOr:

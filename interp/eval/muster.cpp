@@ -45,7 +45,9 @@ bool ordnungswert(const Wert& w, double& d, int64_t& g) {
 
 Deuter::Fundort Deuter::fundortVon(Schritt& k) {
     Fundort ort;
-    if (k.art == Knotenart::Name) ort.zelle = zelleVon(k);
+    // A variable the resolver gave a cell (a scrutinee always gets one).
+    if (k.art == Knotenart::Name && k.platz >= 0 && k.inZelle && rahmen_[k.platz].art == Wertart::Verweis)
+        ort.zelle = rahmen_[k.platz].zielzelle;
     return ort;
 }
 
@@ -59,7 +61,7 @@ bool Deuter::passt(Schritt& m, const Wert& w, const Fundort& ort, int modus) {
             if (ort.zelle) {
                 wert = verweis(ZelleRef(ort.zelle), mut);
             } else {
-                ZelleRef zelle = neueZelle(&leererName(), ort.halter.hatInhalt() ? Wert() : w, mut);
+                ZelleRef zelle = neueZelle(ort.halter.hatInhalt() ? Wert() : w);
                 if (ort.halter.hatInhalt()) {
                     zelle->behaelter = ort.halter;
                     zelle->stelle = ort.stelle;
@@ -70,7 +72,7 @@ bool Deuter::passt(Schritt& m, const Wert& w, const Fundort& ort, int modus) {
         } else {
             wert = m.kopieren ? klonen(w) : w;
         }
-        binden(basis_ + size_t(m.platz), &m.text, std::move(wert), m.mut && !m.verweisBindung);
+        neuerPlatz(m) = std::move(wert);
         return true;
     }
     if (m.art == Knotenart::Zweistellig && m.op == Operator::Alternative)

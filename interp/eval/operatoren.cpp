@@ -136,11 +136,11 @@ Wert Deuter::verknuepfen(Operator op, const Wert& lw, const Wert& rw, Schritt& k
     case Wertart::Vec:
         // Vecs are equal when their elements are, pairwise.
         if (r.art == Wertart::Vec && (op == Operator::Gleich || op == Operator::Ungleich)) {
-            const std::vector<Wert>& a = l.elemente();
-            const std::vector<Wert>& b = r.elemente();
+            const Elemente& a = l.elemente();
+            const Elemente& b = r.elemente();
             bool gleich = a.size() == b.size();
             for (size_t i = 0; gleich && i < a.size(); ++i)
-                gleich = verknuepfen(Operator::Gleich, a[i], b[i], k, zusammengesetzt).wahr;
+                gleich = verknuepfen(Operator::Gleich, a.lesen(i), b.lesen(i), k, zusammengesetzt).wahr;
             return wahrheitswert(op == Operator::Gleich ? gleich : !gleich);
         }
         return unpassend();

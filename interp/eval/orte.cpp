@@ -23,13 +23,10 @@ const Wert& Deuter::zielwert(const Wert& w, Schritt& k) {
 Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
     Ort ort;
     switch (k.art) {
-    case Knotenart::Name: {
-        Zelle* z = zelleVon(k);
-        if (!z) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
-        ort.zelle = ZelleRef(z);
-        ort.platz = &z->wert;
+    case Knotenart::Name:
+        if (k.platz < 0) fehlerAn(k, "error[E0425]: `" + k.text + "` gibt es hier nicht");
+        ort.platz = &platzVon(k);
         return ort;
-    }
     case Knotenart::Index:
     case Knotenart::Feldzugriff: {
         ort = ortAufloesen(*k.kind[0]);
@@ -51,9 +48,13 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
             if (sprung_ != Sprung::Keiner) return Ort();
             if (i.art != Wertart::Ganzzahl)
                 fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i) + "`");
-            auto& elemente = w.inhalt->elemente;
+            Elemente& elemente = w.inhalt->elemente;
             if (i.zahl_ < 0 || uint64_t(i.zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i.zahl_);
-            ort.platz = &elemente[size_t(i.zahl_)];
+            ort.platz = elemente.platz(size_t(i.zahl_));
+            if (!ort.platz) {
+                elementPuffer_ = elemente.lesen(size_t(i.zahl_));
+                ort.platz = &elementPuffer_;
+            }
             ort.stelle = int32_t(i.zahl_);
             ort.feld = false;
         } else {

@@ -11,7 +11,8 @@ Wert Deuter::whileAusfuehren(Schritt& k) {
     Schritt& rumpf = *k.kind[1];
     for (;;) {
         bool wahr;
-        if (!bedingung(k, b, wahr) || !wahr) return Wert();
+        if (!vergleichWahr(b, wahr) && !bedingung(k, b, wahr)) return Wert();
+        if (!wahr) return Wert();
         blockAusfuehren(rumpf);
         if (schleifenSprung(sprung_)) return Wert();
     }
@@ -28,7 +29,7 @@ Wert Deuter::loopAusfuehren(Schritt& k) {
 Wert Deuter::forAusfuehren(Schritt& k) {
     Schritt& quelle = *k.kind[0];
     Schritt& rumpf = *k.kind[1];
-    const size_t platz = basis_ + size_t(k.platz);
+    Wert& platz = rahmen_[k.platz];
     if (quelle.art == Knotenart::Bereich) {
         Wert a = auswerten(*quelle.kind[0], false);
         if (sprung_ != Sprung::Keiner) return Wert();
@@ -42,10 +43,10 @@ Wert Deuter::forAusfuehren(Schritt& k) {
         const bool einschliesslich = quelle.einschliesslich;
         if (einschliesslich ? anfang > ende : anfang >= ende) return Wert();
         for (int64_t i = anfang;; ++i) {
-            binden(platz, &k.text, ganzzahl(i), false);
+            neuerPlatz(k) = ganzzahl(i);
             blockAusfuehren(rumpf);
             if (schleifenSprung(sprung_) || (einschliesslich ? i == ende : i + 1 == ende)) {
-                freimachen(platz);
+                platz = Wert();
                 return Wert();
             }
         }
@@ -64,32 +65,31 @@ Wert Deuter::forAusfuehren(Schritt& k) {
                  "error[E0277]: hierüber lässt sich nicht laufen -- ein Bereich `0..n`, `&vec` oder `vec.iter()` "
                  "geht");
     for (size_t i = 0; i < w.inhalt->elemente.size(); ++i) {
+        Wert& variable = neuerPlatz(k);
         if (verweisend)
-            elementVerweisBinden(platz, k, w, int32_t(i), veraenderlich);
+            elementVerweisBinden(variable, w, int32_t(i), veraenderlich);
         else
-            binden(platz, &k.text, w.inhalt->elemente[i], false);
+            variable = w.inhalt->elemente.lesen(i);
         blockAusfuehren(rumpf);
         if (schleifenSprung(sprung_)) break;
     }
-    freimachen(platz);
+    platz = Wert();
     return Wert();
 }
 
-// Binds the loop variable to a reference to element i of the Vec v. The
-// previous pass's reference is moved on to the next element when nothing
-// else holds it: nobody can tell it from a new one.
-void Deuter::elementVerweisBinden(size_t platz, Schritt& k, const Wert& v, int32_t i, bool veraenderlich) {
-    Zelle* z = stapel_[platz].get();
-    if (z && z->refs == 1 && z->wert.art == Wertart::Verweis) {
-        Zelle* ort = z->wert.ziel();
+// Binds the loop variable (its value slot `ziel`) to a reference to element
+// i of the Vec v. The previous pass's reference is moved on to the next
+// element when nothing else holds it: nobody can tell it from a new one.
+void Deuter::elementVerweisBinden(Wert& ziel, const Wert& v, int32_t i, bool veraenderlich) {
+    if (ziel.art == Wertart::Verweis) {
+        Zelle* ort = ziel.zielzelle;
         if (ort->refs == 1 && ort->behaelter.art == Wertart::Vec && ort->behaelter.inhalt == v.inhalt) {
             ort->stelle = i;
-            z->verschoben = false;
             return;
         }
     }
-    ZelleRef ort = neueZelle(&leererName(), Wert(), veraenderlich);
+    ZelleRef ort = neueZelle(Wert());
     ort->behaelter = v;
     ort->stelle = i;
-    binden(platz, &k.text, verweis(std::move(ort), veraenderlich), false);
+    ziel = verweis(std::move(ort), veraenderlich);
 }

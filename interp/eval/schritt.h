@@ -38,6 +38,10 @@ struct Funktionsplan {
     const Funktion* quelle = nullptr;
     Schritt* rumpf = nullptr;
     int32_t plaetze = 0;  // slots of a call frame: parameters and every local
+    size_t parameterzahl = 0;
+    // Per parameter: see Schritt::inZelle; empty when no parameter needs a
+    // cell, the common case.
+    std::vector<uint8_t> parameterInZelle;
 };
 
 // What a call of a path that names no function of the program does.
@@ -76,6 +80,10 @@ struct Schritt {
     // Resolved names.
     int32_t platz = -1;      // Name, Let, For: slot in the call frame; Block: first slot inside
     int32_t platzEnde = -1;  // Block: one past the last slot declared inside
+    // Name, Let, For, match binding: the variable may be borrowed as a whole
+    // (`&x`, `&mut x`, a method's `self`, the value a pattern looks at), so its slot holds a cell that a
+    // reference can point to; any other variable is its slot.
+    bool inZelle = false;
     const Funktionsplan* funktion = nullptr;     // Aufruf, Methodenaufruf of a function of the program
     Aufrufart aufrufart = Aufrufart::Unbekannt;  // Aufruf
     const std::string* feldname = nullptr;       // Feldzugriff: interned
@@ -103,6 +111,12 @@ struct Schritt {
     Zahlweg zahlweg = nullptr;  // set on nodes whose number can be computed without side effects
     zahlen::Zahl konstante;     // Ganzzahl, Kommazahl: the literal's number
     bool bindet = false;        // Name as a match pattern: binds the scrutinee to its slot
+    bool amEnde = false;        // Return: the last statement of a function's body; it needs no jump
+    bool blaetter = false;      // Zweistellig: both operands are leaves (Deuter::istBlatt)
+    // VecMakro, `Vec::new`: how the Vec it makes lays out its elements;
+    // Index, Aufloesung: how a Vec would hold a value of the node's type,
+    // packed where the place may be a packed element.
+    Ablage ablage = Ablage::Werte;
     // Methodenaufruf of a method of the program: how it takes its receiver,
     // and how many references the receiver's type has in front.
     Empfang empfang = Empfang::Keiner;

@@ -19,6 +19,15 @@ namespace {
     fehlerAn(k, std::string("panicked: ") + puffer);
 }
 
+// Elements von..bis of the Vec v as a Vec of their own, laid out as v's are.
+Wert teilKopie(const Wert& v, size_t von, size_t bis) {
+    const Elemente& quelle = v.inhalt->elemente;
+    Wert teil = leererVec(quelle.ablage());
+    teil.inhalt->elemente.reservieren(bis - von);
+    for (size_t i = von; i < bis; ++i) teil.inhalt->elemente.anhaengen(quelle.lesen(i));
+    return teil;
+}
+
 }  // namespace
 
 bool Deuter::grenzwerte(Schritt& bereich, Schritt& k, uint64_t grenze[2]) {
@@ -62,9 +71,7 @@ Wert Deuter::teilstueckLesen(Schritt& k) {
     if (b.art != Wertart::Vec) fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
     size_t von = 0, bis = 0;
     if (!grenzen(*k.kind[1], b.elemente().size(), von, bis)) return Wert();
-    Wert teil = leererVec();
-    teil.inhalt->elemente.assign(b.elemente().begin() + std::ptrdiff_t(von), b.elemente().begin() + std::ptrdiff_t(bis));
-    return teil;
+    return teilKopie(b, von, bis);
 }
 
 Wert Deuter::teilstueckAusleihen(Schritt& x, bool mut, Schritt& k) {
@@ -72,7 +79,7 @@ Wert Deuter::teilstueckAusleihen(Schritt& x, bool mut, Schritt& k) {
         Wert teil = teilstueckLesen(x);
         SPRUNG_PRUEFEN();
         if (teil.art == Wertart::Text) return teil;  // a `&str` is its text
-        return verweis(neueZelle(&leererName(), std::move(teil), false), false);
+        return verweis(neueZelle(std::move(teil)), false);
     }
     Ort ort = ortAufloesen(*x.kind[0]);
     SPRUNG_PRUEFEN();
@@ -82,10 +89,7 @@ Wert Deuter::teilstueckAusleihen(Schritt& x, bool mut, Schritt& k) {
         fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
     size_t von = 0, bis = 0;
     if (!grenzen(*x.kind[1], quelle->elemente().size(), von, bis)) return Wert();
-    Wert teil = leererVec();
-    teil.inhalt->elemente.assign(quelle->elemente().begin() + std::ptrdiff_t(von),
-                                 quelle->elemente().begin() + std::ptrdiff_t(bis));
-    ZelleRef zelle = neueZelle(&leererName(), std::move(teil), true);
+    ZelleRef zelle = neueZelle(teilKopie(*quelle, von, bis));
     zelle->quelle = *quelle;
     zelle->quellAnfang = int32_t(von);
     return verweis(std::move(zelle), true);

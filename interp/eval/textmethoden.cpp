@@ -35,19 +35,19 @@ Wert zerlegen(std::string_view s, std::string_view muster) {
     Wert v = leererVec();
     auto& e = v.inhalt->elemente;
     if (muster.empty()) {
-        e.push_back(teiltext(""));
+        e.anhaengen(teiltext(""));
         for (size_t i = 0; i < s.size();) {
             const size_t anfang = i;
             utf8::lesen(s, i);
-            e.push_back(teiltext(s.substr(anfang, i - anfang)));
+            e.anhaengen(teiltext(s.substr(anfang, i - anfang)));
         }
-        e.push_back(teiltext(""));
+        e.anhaengen(teiltext(""));
         return v;
     }
     size_t anfang = 0;
     for (size_t p; (p = s.find(muster, anfang)) != std::string_view::npos; anfang = p + muster.size())
-        e.push_back(teiltext(s.substr(anfang, p - anfang)));
-    e.push_back(teiltext(s.substr(anfang)));
+        e.anhaengen(teiltext(s.substr(anfang, p - anfang)));
+    e.anhaengen(teiltext(s.substr(anfang)));
     return v;
 }
 
@@ -58,13 +58,13 @@ Wert woerter(std::string_view s) {
         const size_t hier = i;
         const bool leer = istLeerraum(utf8::lesen(s, i));
         if (leer && anfang != std::string_view::npos) {
-            v.inhalt->elemente.push_back(teiltext(s.substr(anfang, hier - anfang)));
+            v.inhalt->elemente.anhaengen(teiltext(s.substr(anfang, hier - anfang)));
             anfang = std::string_view::npos;
         } else if (!leer && anfang == std::string_view::npos) {
             anfang = hier;
         }
     }
-    if (anfang != std::string_view::npos) v.inhalt->elemente.push_back(teiltext(s.substr(anfang)));
+    if (anfang != std::string_view::npos) v.inhalt->elemente.anhaengen(teiltext(s.substr(anfang)));
     return v;
 }
 
@@ -78,7 +78,7 @@ Wert zeilen(std::string_view s) {
         if (ende == std::string_view::npos) ende = s.size();
         std::string_view z = s.substr(anfang, ende - anfang);
         if (weiter != ende && !z.empty() && z.back() == '\r') z.remove_suffix(1);
-        v.inhalt->elemente.push_back(teiltext(z));
+        v.inhalt->elemente.anhaengen(teiltext(z));
         anfang = weiter;
     }
     return v;

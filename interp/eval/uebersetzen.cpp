@@ -8,10 +8,34 @@
 #include "eval/deuter.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "eval/diagnose.h"
 #include "eval/letpruefung.h"
 #include "eval/methodencodes.h"
+
+namespace {
+
+// The names a function borrows as a whole somewhere: `&x`, `&mut x`, the
+// receiver of a method of the program (its `self` may be a reference), and
+// the value a pattern looks at (a binding may be `ref mut`). Every variable
+// of such a name gets a cell; counting by name and not by declaration errs
+// only on the side of a cell too many.
+void geliehenSammeln(const Knoten& k, const Typen& typen, std::unordered_set<std::string>& namen) {
+    size_t geliehen = SIZE_MAX;
+    if (k.art == Knotenart::Ausleihe || k.art == Knotenart::Match ||
+        (k.art == Knotenart::Methodenaufruf &&
+         (typen.methodeVon(k) || methodenCode(k.text) == Methode::Unbekannt)))
+        geliehen = 0;
+    else if (k.art == Knotenart::IfLet || k.art == Knotenart::WhileLet || k.art == Knotenart::LetMuster)
+        geliehen = 1;
+    if (geliehen < k.kinder.size() && k.kinder[geliehen]->art == Knotenart::Name)
+        namen.insert(k.kinder[geliehen]->text);
+    for (const auto& kind : k.kinder)
+        if (kind) geliehenSammeln(*kind, typen, namen);
+}
+
+}  // namespace
 
 struct Deuter::Sicht {
     std::vector<std::pair<const std::string*, int32_t>> namen;
@@ -25,6 +49,8 @@ struct Deuter::Sicht {
             if (*namen[i].first == name) return namen[i].second;
         return deklarieren(name);
     }
+    std::unordered_set<std::string> geliehen;  // see geliehenSammeln
+    std::vector<bool> inZelle;                 // per slot
     int32_t suchen(const std::string& name) const {
         for (size_t i = namen.size(); i-- > 0;)
             if (*namen[i].first == name) return namen[i].second;
@@ -32,7 +58,13 @@ struct Deuter::Sicht {
     }
     int32_t deklarieren(const std::string& name) {
         namen.emplace_back(&name, naechster);
+        inZelle.push_back(geliehen.count(name) > 0);
         return naechster++;
+    }
+    // Resolves a name or declaration step to its slot.
+    void aufloesen(Schritt& k, int32_t platz) const {
+        k.platz = platz;
+        k.inZelle = platz >= 0 && inZelle[size_t(platz)];
     }
 };
 
@@ -66,6 +98,35 @@ void Deuter::kopierenMarkieren(const Knoten& knoten, Schritt& k) const {
         k.kind[0]->kopieren = false;
 }
 
+// The layout of a Vec whose elements have the type of `knoten` (`element`)
+// or, for the Vec `knoten` makes, its element type: packed for floats,
+// integers, bools and chars.
+Ablage Deuter::ablageVon(const Knoten& knoten, bool element) const {
+    TypId t = typen_.von(knoten);
+    if (!element) {
+        const Typ& vec = typen_.tabelle[t];
+        if (vec.art != Typart::Vec || vec.argumente.empty()) return Ablage::Werte;
+        t = vec.argumente[0];
+    }
+    const Typ& typ = typen_.tabelle[t];
+    switch (typ.art) {
+    case Typart::Kommazahl: return Ablage::Kommazahlen;
+    case Typart::Ganzzahl:
+        switch (typ.zahl) {
+        case Zahlart::I8: return Ablage::I8;
+        case Zahlart::U8: return Ablage::U8;
+        case Zahlart::I16: return Ablage::I16;
+        case Zahlart::U16: return Ablage::U16;
+        case Zahlart::I32: return Ablage::I32;
+        case Zahlart::U32: return Ablage::U32;
+        default: return Ablage::Ganzzahlen;
+        }
+    case Typart::Bool: return Ablage::Wahrheitswerte;
+    case Typart::Char: return Ablage::Zeichen;
+    default: return Ablage::Werte;
+    }
+}
+
 void Deuter::vorbereiten() {
     // Every function gets its plan first, so that calls resolve to it
     // wherever they stand.
@@ -78,8 +139,14 @@ void Deuter::vorbereiten() {
         const Funktion& f = *plan.quelle;
         if (!f.rumpf) continue;
         Sicht sicht;
+        geliehenSammeln(*f.rumpf, typen_, sicht.geliehen);
         for (const Parameter& p : f.parameter) sicht.deklarieren(p.name);
+        plan.parameterzahl = f.parameter.size();
+        if (std::find(sicht.inZelle.begin(), sicht.inZelle.end(), true) != sicht.inZelle.end())
+            plan.parameterInZelle.assign(sicht.inZelle.begin(), sicht.inZelle.end());
         plan.rumpf = uebersetzen(*f.rumpf, sicht);
+        if (!plan.rumpf->kinder.empty() && plan.rumpf->kinder.back()->art == Knotenart::Return)
+            plan.rumpf->kinder.back()->amEnde = true;
         plan.plaetze = std::max<int32_t>(plan.rumpf->platzEnde, int32_t(f.parameter.size()));
     }
 }
@@ -111,7 +178,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.literal = variantenwert(k.variante);
             return &k;
         }
-        k.platz = sicht.suchen(k.text);
+        sicht.aufloesen(k, sicht.suchen(k.text));
         k.rein = true;
         // A number type's constant (`i32::MAX`) is a literal of its type.
         Zahlkonstante c;
@@ -137,7 +204,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         kinderUebersetzen(0);
         kinderFertig();
         k.annotation = annotationsklassen(k.zusatz);
-        k.platz = sicht.deklarieren(k.text);
+        sicht.aufloesen(k, sicht.deklarieren(k.text));
         return &k;
     }
     case Knotenart::Block: {
@@ -167,7 +234,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         k.verweisBindung = knoten.verweisBindung;
         kinderUebersetzen(0);
         kinderFertig();
-        k.platz = sicht.bindungsplatz(k.text);
+        sicht.aufloesen(k, sicht.bindungsplatz(k.text));
         k.bindet = true;
         return &k;
     case Knotenart::Zweistellig:
@@ -183,7 +250,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::Variantenmuster:
         // A name that is no variant binds, as in Rust.
         if (!k.variante) {
-            k.platz = sicht.bindungsplatz(k.text);
+            sicht.aufloesen(k, sicht.bindungsplatz(k.text));
             k.bindet = true;
             return &k;
         }
@@ -213,7 +280,7 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
     case Knotenart::For: {
         if (!knoten.kinder.empty()) k.kinder.push_back(uebersetzen(*knoten.kinder[0], sicht));
         size_t marke = sicht.namen.size();
-        k.platz = sicht.deklarieren(k.text);
+        sicht.aufloesen(k, sicht.deklarieren(k.text));
         kinderUebersetzen(1);
         kinderFertig();
         sicht.namen.resize(marke);
@@ -226,6 +293,9 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.umwandlungsziel = Umwandlungsziel::Zeichen;
         break;
     case Knotenart::Feldzugriff: k.feldname = namen_.holen(k.text); break;
+    case Knotenart::VecMakro: k.ablage = ablageVon(knoten, false); break;
+    case Knotenart::Index:
+    case Knotenart::Aufloesung: k.ablage = ablageVon(knoten, true); break;
     case Knotenart::Methodenaufruf:
         if (const Funktion* f = typen_.methodeVon(knoten)) {
             k.funktion = &plaene_.at(f->name);
@@ -247,8 +317,10 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
             k.aufrufart = Aufrufart::ZeichenAusZahl;
         else if (t == "String::from" || t == "String::new")
             k.aufrufart = Aufrufart::StringNeu;
-        else if (t == "Vec::new" || t == "Vec::with_capacity")
+        else if (t == "Vec::new" || t == "Vec::with_capacity") {
             k.aufrufart = Aufrufart::VecNeu;
+            k.ablage = ablageVon(knoten, false);
+        }
         else if (t == "std::mem::swap" || t == "mem::swap" || t == "swap")
             k.aufrufart = Aufrufart::Tausch;
         else if (t == "std::io::stdin" || t == "io::stdin" || t == "std::io::stdout" || t == "io::stdout" ||

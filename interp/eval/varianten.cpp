@@ -72,7 +72,7 @@ Wert Deuter::optionMethode(Schritt& k, const Wert& w) {
     case Methode::First:
     case Methode::Last: {
         // A reference to the element, as `&v[i]` is.
-        const std::vector<Wert>& e = w.elemente();
+        const Elemente& e = w.elemente();
         int64_t i = k.methode == Methode::First ? 0 : int64_t(e.size()) - 1;
         if (k.methode == Methode::Get) {
             Wert stelle = auswerten(*k.kind[1], false);
@@ -80,7 +80,7 @@ Wert Deuter::optionMethode(Schritt& k, const Wert& w) {
             i = zielwert(stelle, k).zahl();
         }
         if (i < 0 || uint64_t(i) >= e.size()) return optionWert(false, Wert());
-        ZelleRef zelle = neueZelle(&leererName(), Wert(), false);
+        ZelleRef zelle = neueZelle(Wert());
         zelle->behaelter = w;
         zelle->stelle = int32_t(i);
         return optionWert(true, verweis(std::move(zelle), false));

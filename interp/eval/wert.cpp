@@ -23,7 +23,7 @@ Wert mitInhalt(Wertart art) {
     Inhalt* i = new Inhalt;
     i->refs = 1;
     w.inhalt = i;
-    w.art = art;
+    w.kopf_ = Wert::kopfVon(art);
     return w;
 }
 
@@ -50,14 +50,18 @@ Wert text(std::string t) {
     return w;
 }
 
+Wert leererVec(Ablage ablage) {
+    Wert w = mitInhalt(Wertart::Vec);
+    w.inhalt->elemente.anlegen(ablage);
+    return w;
+}
+
 Wert zeichenwert(std::string utf8) {
     Wert w = text(std::move(utf8));
     w.zeichen = true;
     w.ausLiteral = true;
     return w;
 }
-
-Wert leererVec() { return mitInhalt(Wertart::Vec); }
 
 Wert strukturwert(const std::string* name) {
     Wert w = mitInhalt(Wertart::Strukturwert);
@@ -75,8 +79,7 @@ Wert verweis(ZelleRef ziel, bool veraenderlich) {
     Wert w;
     w.zielzelle = ziel.get();
     ++w.zielzelle->refs;
-    w.art = Wertart::Verweis;
-    w.veraenderlich = veraenderlich;
+    w.kopf_ = Wert::kopfVon(Wertart::Verweis, veraenderlich);
     return w;
 }
 
@@ -106,15 +109,13 @@ Wert klonen(const Wert& w, int tiefe) {
     // Scalars are copies already; a reference copied is the same borrow.
     if (!w.hatInhalt() || w.art == Wertart::Verweis) return w;
     Wert n = mitInhalt(w.art);
-    n.ausLiteral = w.ausLiteral;
-    n.zeichen = w.zeichen;
+    n.kopf_ = w.kopf_;
     Inhalt& ni = *n.inhalt;
     const Inhalt& wi = *w.inhalt;
     ni.strukturname = wi.strukturname;
     if (wi.lauf) ni.lauf = wi.lauf->kopie().release();
     ni.text = wi.text;
-    ni.elemente.reserve(wi.elemente.size());
-    for (const Wert& e : wi.elemente) ni.elemente.push_back(klonen(e, tiefe + 1));
+    ni.elemente.kopierenVon(wi.elemente, [tiefe](const Wert& e) { return klonen(e, tiefe + 1); });
     ni.feldwerte.reserve(wi.feldwerte.size());
     for (const Feldwert& f : wi.feldwerte) ni.feldwerte.push_back(Feldwert{f.name, klonen(f.wert, tiefe + 1)});
     return n;

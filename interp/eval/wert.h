@@ -46,27 +46,32 @@ inline void freigeben(Zelle* z);
 void freigeben(Inhalt* i);
 
 struct Wert {
-    Wertart art = Wertart::Einheit;
-    bool veraenderlich = false;  // Verweis: made by `&mut`
-    bool ausLiteral = false;     // Text: made directly by a string or char literal
-    bool zeichen = false;        // Text: a `char`, which Debug quotes with '…'; read through istZeichen
+    // The tag and its flags share one word, written and read whole, and the
+    // payload is the other: a value is made, moved and returned as two
+    // 8-byte stores and loads, so each load is fed by a store of its size.
+    union {
+        struct {
+            Wertart art;
+            bool veraenderlich;  // Verweis: made by `&mut`
+            bool ausLiteral;     // Text: made directly by a string or char literal
+            bool zeichen;        // Text: a `char`, which Debug quotes with '…'; read through istZeichen
+        };
+        uint64_t kopf_;
+    };
     union {
         int64_t zahl_;
         double kommazahl_;
         bool wahr;
         Inhalt* inhalt;
         Zelle* zielzelle;  // Verweis
+        uint64_t nutzlast_;
     };
 
-    Wert() : zahl_(0) {}
-    Wert(const Wert& o) {
-        bitsVon(o);
+    Wert() : kopf_(0), nutzlast_(0) {}
+    Wert(const Wert& o) : kopf_(o.kopf_), nutzlast_(o.nutzlast_) {
         if (hatInhalt()) festhalten();
     }
-    Wert(Wert&& o) noexcept {
-        bitsVon(o);
-        o.art = Wertart::Einheit;
-    }
+    Wert(Wert&& o) noexcept : kopf_(o.kopf_), nutzlast_(o.nutzlast_) { o.kopf_ = 0; }
     Wert& operator=(const Wert& o) {
         Wert kopie(o);
         return *this = std::move(kopie);
@@ -76,13 +81,13 @@ struct Wert {
             // The old contents go last: o may live inside them.
             if (!hatInhalt()) {
                 bitsVon(o);
-                o.art = Wertart::Einheit;
+                o.kopf_ = 0;
                 return *this;
             }
             Wert alt;
             alt.bitsVon(*this);
             bitsVon(o);
-            o.art = Wertart::Einheit;
+            o.kopf_ = 0;
         }
         return *this;
     }
@@ -90,19 +95,35 @@ struct Wert {
         if (hatInhalt()) loslassen();
     }
 
+    // A word whose byte i (in memory order) is b.
+    static constexpr uint64_t byteAn(uint64_t b, int i) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        return b << (8 * i);
+#else
+        return b << (56 - 8 * i);
+#endif
+    }
+    // The tag word of a value of kind `a` with these flags.
+    static constexpr uint64_t kopfVon(Wertart a, bool veraenderlich = false, bool ausLiteral = false,
+                                      bool zeichen = false) {
+        return byteAn(uint8_t(a), 0) | byteAn(veraenderlich, 1) | byteAn(ausLiteral, 2) | byteAn(zeichen, 3);
+    }
+
     bool hatInhalt() const { return art >= Wertart::Text; }
     // Fields a kind does not use read as zero or empty.
     int64_t zahl() const { return art == Wertart::Ganzzahl ? zahl_ : 0; }
     double kommazahl() const { return art == Wertart::Kommazahl ? kommazahl_ : 0.0; }
     const std::string& text() const;
-    const std::vector<Wert>& elemente() const;
+    const class Elemente& elemente() const;
     const std::string* strukturname() const;
     Zelle* ziel() const;
     bool istZeichen() const { return art == Wertart::Text && zeichen; }
 
 private:
-    // The tag and the payload in two word moves.
-    void bitsVon(const Wert& o) { std::memcpy(static_cast<void*>(this), static_cast<const void*>(&o), sizeof(Wert)); }
+    void bitsVon(const Wert& o) {
+        kopf_ = o.kopf_;
+        nutzlast_ = o.nutzlast_;
+    }
     // Defined in zelle.h, which knows both kinds of counted contents.
     void festhalten();
     void loslassen();
@@ -110,6 +131,8 @@ private:
 
 // The flags sit in the tag's word, so a value stays two words.
 static_assert(sizeof(Wert) <= 16, "Wert is a tag word and a payload word");
+
+#include "eval/elemente.h"
 
 struct Feldwert {
     const std::string* name;  // interned: equal names share one pointer
@@ -122,7 +145,7 @@ struct Inhalt {
     uint32_t refs = 0;
     const std::string* strukturname = nullptr;
     std::string text;
-    std::vector<Wert> elemente;  // contiguous: a Vec<f64> is an array of tagged numbers
+    Elemente elemente;
     std::vector<Feldwert> feldwerte;
     Lauf* lauf = nullptr;  // Iterator: its state, owned
 
@@ -141,8 +164,8 @@ extern Vorrat<sizeof(Inhalt)> inhaltVorrat;
 inline void* Inhalt::operator new(std::size_t) { return inhaltVorrat.holen(); }
 inline void Inhalt::operator delete(void* p) { inhaltVorrat.zurueck(p); }
 
-inline const std::vector<Wert>& Wert::elemente() const {
-    static const std::vector<Wert> keine;
+inline const Elemente& Wert::elemente() const {
+    static const Elemente keine;
     return art == Wertart::Vec ? inhalt->elemente : keine;
 }
 inline const std::string& Wert::text() const {
@@ -158,26 +181,26 @@ inline const std::string* Wert::strukturname() const {
 inline Wert einheit() { return Wert(); }
 inline Wert ganzzahl(int64_t z) {
     Wert w;
-    w.art = Wertart::Ganzzahl;
+    w.kopf_ = Wert::kopfVon(Wertart::Ganzzahl);
     w.zahl_ = z;
     return w;
 }
 inline Wert kommazahl(double d) {
     Wert w;
-    w.art = Wertart::Kommazahl;
+    w.kopf_ = Wert::kopfVon(Wertart::Kommazahl);
     w.kommazahl_ = d;
     return w;
 }
 inline Wert wahrheitswert(bool b) {
     Wert w;
-    w.art = Wertart::Wahrheitswert;
-    w.wahr = b;
+    w.kopf_ = Wert::kopfVon(Wertart::Wahrheitswert);
+    w.nutzlast_ = Wert::byteAn(b, 0);
     return w;
 }
 Wert text(std::string t);
 // A char: its UTF-8 text, handed on by copy as a literal is.
 Wert zeichenwert(std::string utf8);
-Wert leererVec();
+Wert leererVec(Ablage ablage = Ablage::Werte);
 Wert strukturwert(const std::string* name);
 Wert verweis(ZelleRef ziel, bool veraenderlich);
 Wert variantenwert(const std::string* name);

@@ -101,6 +101,18 @@ __attribute__((always_inline)) inline double komma(Operator op, double a, double
     }
 }
 
+// `a op= b` for two numbers of one kind, the integers in `art`; false, with
+// a unchanged, where the rule gives no number (kinds differ, overflow,
+// division by zero) and the operator rule must decide.
+inline bool zuweisend(Operator op, Zahlart art, Zahl& a, const Zahl& b) {
+    if (a.ganz != b.ganz) return false;
+    if (!a.ganz) {
+        a.k = komma(op, a.k, b.k);
+        return true;
+    }
+    return ganz(op, a.g, b.g, art, a.g) == Ganzbefund::Gut;
+}
+
 // The six comparisons; op must be one of them.
 template <class T>
 __attribute__((always_inline)) inline bool vergleichen(Operator op, const T& a, const T& b) {

@@ -25,69 +25,70 @@ __attribute__((always_inline)) inline const Wert* gefolgt(const Wert* w) {
 
 }  // namespace
 
-const Wert* Deuter::reinLesen(Schritt& k) {
-    Zelle* besitzer;
-    bool durchVerweis = false;
-    return reinerOrt(k, besitzer, durchVerweis, false);
-}
+const Wert* Deuter::reinLesen(Schritt& k) { return reinerOrt(k, false); }
 
-Wert* Deuter::reinerOrt(Schritt& k, Zelle*& besitzer, bool& durchVerweis, bool schreibend, Stelle* stelle) {
-    // Walked from the variable outward without recursion; longer chains take
-    // the general path.
-    constexpr int kKette = 8;
-    Schritt* kette[kKette];
-    int n = 0;
-    Schritt* p = &k;
-    while (p->art == Knotenart::Index || p->art == Knotenart::Feldzugriff || p->art == Knotenart::Aufloesung) {
-        if (!p->rein || n == kKette) return nullptr;
-        kette[n++] = p;
-        p = p->kind[0];
+Wert* Deuter::reinerOrt(Schritt& k, bool schreibend, Stelle* stelle) {
+    switch (k.art) {
+    case Knotenart::Name: return k.platz >= 0 ? &platzVon(k) : nullptr;
+    case Knotenart::Ganzzahl:
+    case Knotenart::Kommazahl:
+    case Knotenart::Wahrheitswert: return schreibend ? nullptr : &k.literal;
+    case Knotenart::Index:
+    case Knotenart::Feldzugriff:
+    case Knotenart::Aufloesung:
+        if (k.rein) break;
+        return nullptr;
+    default: return nullptr;
     }
-    Wert* w;
-    if (p->art == Knotenart::Name) {
-        Zelle* z = zelleVon(*p);
-        if (!z || (!schreibend && z->verschoben)) return nullptr;
-        besitzer = z;
-        w = &z->wert;
-    } else if (n == 0 && !schreibend &&
-               (p->art == Knotenart::Ganzzahl || p->art == Knotenart::Kommazahl ||
-                p->art == Knotenart::Wahrheitswert)) {
-        return &p->literal;
-    } else {
+    // The place the step starts from: a variable, the common case, at once.
+    Schritt& vorn = *k.kind[0];
+    Wert* w = vorn.art == Knotenart::Name && vorn.platz >= 0 ? &platzVon(vorn) : reinerOrt(vorn, schreibend);
+    if (!w) return nullptr;
+    // A reference met on the way: its target; writing goes only through
+    // `&mut`.
+    if (w->art == Wertart::Verweis) {
+        Zelle* z = w->ziel();
+        if (!z || (schreibend && !w->veraenderlich)) return nullptr;
+        if (schreibend && stelle && k.art == Knotenart::Aufloesung && z->stelle >= 0 && !z->feld) {
+            // `*r = ..` with r a `&mut` to a packed element.
+            Elemente& e = z->behaelter.inhalt->elemente;
+            if (size_t(z->stelle) < e.size() && !e.platz(size_t(z->stelle))) {
+                *stelle = Stelle{&z->behaelter, z->stelle, false, true};
+                return &elementPuffer_;
+            }
+        }
+        w = z->platz();
+        if (!w) return nullptr;
+    } else if (k.art == Knotenart::Aufloesung) {
         return nullptr;
     }
-    while (n > 0) {
-        Schritt& schritt = *kette[--n];
-        // A reference met on the way: its target, whose cell then owns the
-        // place; writing goes only through `&mut`.
-        if (w->art == Wertart::Verweis) {
-            Zelle* z = w->ziel();
-            if (!z || (schreibend && !w->veraenderlich)) return nullptr;
-            besitzer = z;
-            durchVerweis = true;
-            w = z->platz();
-            if (!w) return nullptr;
-        } else if (schritt.art == Knotenart::Aufloesung) {
-            return nullptr;
+    if (k.art == Knotenart::Index) {
+        if (w->art != Wertart::Vec) return nullptr;
+        Zahl i;
+        if (!zahlLesen(*k.kind[1], i) || !i.ganz) return nullptr;
+        Elemente& elemente = w->inhalt->elemente;
+        if (uint64_t(i.g) >= elemente.size()) return nullptr;
+        if (stelle) *stelle = Stelle{w, int32_t(i.g), false, false};
+        if (Wert* e = elemente.platz(size_t(i.g))) return e;
+        // A packed element holds a scalar and has no slot of its own; a
+        // step beyond it (only an outer `*`) gives up on the copy.
+        if (schreibend) {
+            // Without `stelle` the caller could not store the write.
+            if (!stelle) return nullptr;
+            stelle->gepackt = true;
+            return &elementPuffer_;
         }
-        if (schritt.art == Knotenart::Index) {
-            if (w->art != Wertart::Vec) return nullptr;
-            Zahl i;
-            if (!zahlLesen(*schritt.kind[1], i) || !i.ganz) return nullptr;
-            auto& elemente = w->inhalt->elemente;
-            if (uint64_t(i.g) >= elemente.size()) return nullptr;
-            if (stelle) *stelle = Stelle{w, int32_t(i.g), false};
-            w = &elemente[size_t(i.g)];
-        } else if (schritt.art == Knotenart::Feldzugriff) {
-            if (w->art != Wertart::Strukturwert) return nullptr;
-            const int32_t j = feldSuchen(w->inhalt->feldwerte, schritt);
-            if (j < 0) return nullptr;
-            if (stelle) *stelle = Stelle{w, j, true};
-            w = &w->inhalt->feldwerte[size_t(j)].wert;
-        } else if (stelle) {
-            *stelle = Stelle{};
-        }
+        elementPuffer_ = elemente.lesen(size_t(i.g));
+        return &elementPuffer_;
     }
+    if (k.art == Knotenart::Feldzugriff) {
+        if (w->art != Wertart::Strukturwert) return nullptr;
+        const int32_t j = feldSuchen(w->inhalt->feldwerte, k);
+        if (j < 0) return nullptr;
+        if (stelle) *stelle = Stelle{w, j, true};
+        return &w->inhalt->feldwerte[size_t(j)].wert;
+    }
+    if (stelle) *stelle = Stelle{};
     return w;
 }
 
@@ -96,38 +97,50 @@ bool Deuter::zahlLiteral(Deuter&, Schritt& k, Zahl& z) {
     return true;
 }
 
-bool Deuter::zahlName(Deuter& d, Schritt& k, Zahl& z) {
-    const Zelle* c = d.stapel_[d.basis_ + size_t(k.platz)].get();
-    return c && !c->verschoben && alsZahl(c->wert, z);
-}
+bool Deuter::zahlName(Deuter& d, Schritt& k, Zahl& z) { return alsZahl(d.rahmen_[k.platz], z); }
 
-// Element `index` of the Vec w (or of the Vec a reference in w points to);
-// null where the general rule must decide.
-__attribute__((always_inline)) inline const Wert* Deuter::element(const Wert* w, Schritt& index) {
+bool Deuter::zahlZellname(Deuter& d, Schritt& k, Zahl& z) { return alsZahl(d.platzVon(k), z); }
+
+// The elements of the Vec w (or of the Vec a reference in w points to) and
+// the position `index` stands for in them; null where the general rule
+// must decide.
+__attribute__((always_inline)) inline const Elemente* Deuter::elementStelle(const Wert* w, Schritt& index,
+                                                                             size_t& stelle) {
     if (!w || !(w = gefolgt(w)) || w->art != Wertart::Vec) return nullptr;
     Zahl i;
     if (!zahlLesen(index, i) || !i.ganz) return nullptr;
-    const auto& elemente = w->inhalt->elemente;
-    return uint64_t(i.g) < elemente.size() ? &elemente[size_t(i.g)] : nullptr;
+    const Elemente& elemente = w->inhalt->elemente;
+    if (uint64_t(i.g) >= elemente.size()) return nullptr;
+    stelle = size_t(i.g);
+    return &elemente;
+}
+
+// Element `index` of the Vec w held as a tagged value (a Vec, a struct);
+// null where the general rule must decide.
+__attribute__((always_inline)) inline const Wert* Deuter::element(const Wert* w, Schritt& index) {
+    size_t i;
+    const Elemente* e = elementStelle(w, index, i);
+    return e ? e->platz(i) : nullptr;
 }
 
 // The value of variable `name` as a pure read sees it.
 __attribute__((always_inline)) inline const Wert* Deuter::variable(const Schritt& name) {
-    const Zelle* c = stapel_[basis_ + size_t(name.platz)].get();
-    return c && !c->verschoben ? &c->wert : nullptr;
+    return &platzVon(name);
 }
 
 // `v[i]` with `v` a variable holding a Vec or a reference to one.
 bool Deuter::zahlElement(Deuter& d, Schritt& k, Zahl& z) {
-    const Wert* e = d.element(d.variable(*k.kind[0]), *k.kind[1]);
-    return e && alsZahl(*e, z);
+    size_t i;
+    const Elemente* e = d.elementStelle(d.variable(*k.kind[0]), *k.kind[1], i);
+    return e && e->zahlLesen(i, z);
 }
 
 // `g[i][j]` with `g` a variable holding a Vec of Vecs or a reference to one.
 bool Deuter::zahlElementElement(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& zeile = *k.kind[0];
-    const Wert* e = d.element(d.element(d.variable(*zeile.kind[0]), *zeile.kind[1]), *k.kind[1]);
-    return e && alsZahl(*e, z);
+    size_t j;
+    const Elemente* e = d.elementStelle(d.element(d.variable(*zeile.kind[0]), *zeile.kind[1]), *k.kind[1], j);
+    return e && e->zahlLesen(j, z);
 }
 
 // The number in field k of the struct w (or of the struct a reference in w
@@ -163,12 +176,16 @@ bool Deuter::zahlGelesen(Deuter& d, Schritt& k, Zahl& z) {
 // happens when compiling; for i64 and f64, the commonest types, also one
 // per type, so that the rule's dispatch on the type folds away too (art
 // Keine: the node's type, looked up at run time).
-template <Operator op, Zahlart art>
+template <Operator op, Zahlart art, bool blaetter>
 bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
     Schritt& links = *k.kind[0];
     Schritt& rechts = *k.kind[1];
     Zahl b;
-    if (!d.zahlLesen(links, z) || !d.zahlLesen(rechts, b) || z.ganz != b.ganz) return false;
+    if (blaetter) {
+        if (!alsZahl(*d.blatt(links), z) || !alsZahl(*d.blatt(rechts), b) || z.ganz != b.ganz) return false;
+    } else if (!d.zahlLesen(links, z) || !d.zahlLesen(rechts, b) || z.ganz != b.ganz) {
+        return false;
+    }
     if (art == Zahlart::F64 ? !z.ganz : art == Zahlart::Keine && !z.ganz) {
         z.k = zahlen::komma(op, z.k, b.k);
         return true;
@@ -179,10 +196,15 @@ bool Deuter::zahlRechnen(Deuter& d, Schritt& k, Zahl& z) {
 }
 
 template <Operator op>
-Zahlweg Deuter::zahlRechnenFuer(Zahlart art) {
-    if (art == Zahlart::I64) return zahlRechnen<op, Zahlart::I64>;
-    if (art == Zahlart::F64) return zahlRechnen<op, Zahlart::F64>;
-    return zahlRechnen<op, Zahlart::Keine>;
+Zahlweg Deuter::zahlRechnenFuer(Zahlart art, bool blaetter) {
+    if (blaetter) {
+        if (art == Zahlart::I64) return zahlRechnen<op, Zahlart::I64, true>;
+        if (art == Zahlart::F64) return zahlRechnen<op, Zahlart::F64, true>;
+        return zahlRechnen<op, Zahlart::Keine, true>;
+    }
+    if (art == Zahlart::I64) return zahlRechnen<op, Zahlart::I64, false>;
+    if (art == Zahlart::F64) return zahlRechnen<op, Zahlart::F64, false>;
+    return zahlRechnen<op, Zahlart::Keine, false>;
 }
 
 bool Deuter::zahlNegiert(Deuter& d, Schritt& k, Zahl& z) {
@@ -243,20 +265,22 @@ Zahlweg Deuter::zahlwegWaehlen(Schritt& k) {
     case Knotenart::Name:
         // A constant that is no number (a `const` bool or text) has no number way.
         if (istKonstante(k)) return alsZahl(k.literal, k.konstante) ? zahlLiteral : nullptr;
-        return variable(k) ? zahlName : nullptr;
+        if (!variable(k)) return nullptr;
+        return k.inZelle ? zahlZellname : zahlName;
     case Knotenart::Index: return waehle(zahlElement, zahlElementElement);
     case Knotenart::Feldzugriff: return waehle(zahlFeld, zahlElementFeld);
     case Knotenart::Aufloesung:
         if (!k.rein) return nullptr;
         return variable(*k.kind[0]) ? zahlAufgeloest : zahlGelesen;
     case Knotenart::Zweistellig:
+        k.blaetter = k.kinder.size() == 2 && istBlatt(*k.kind[0]) && istBlatt(*k.kind[1]);
         if (!zahlen::istRechnung(k.op) || !hatWeg(0) || !hatWeg(1)) return nullptr;
         switch (k.op) {
-        case Operator::Plus: return zahlRechnenFuer<Operator::Plus>(k.zahlart);
-        case Operator::Minus: return zahlRechnenFuer<Operator::Minus>(k.zahlart);
-        case Operator::Mal: return zahlRechnenFuer<Operator::Mal>(k.zahlart);
-        case Operator::Durch: return zahlRechnenFuer<Operator::Durch>(k.zahlart);
-        default: return zahlRechnenFuer<Operator::Rest>(k.zahlart);
+        case Operator::Plus: return zahlRechnenFuer<Operator::Plus>(k.zahlart, k.blaetter);
+        case Operator::Minus: return zahlRechnenFuer<Operator::Minus>(k.zahlart, k.blaetter);
+        case Operator::Mal: return zahlRechnenFuer<Operator::Mal>(k.zahlart, k.blaetter);
+        case Operator::Durch: return zahlRechnenFuer<Operator::Durch>(k.zahlart, k.blaetter);
+        default: return zahlRechnenFuer<Operator::Rest>(k.zahlart, k.blaetter);
         }
     case Knotenart::Einstellig: return k.op == Operator::Minus && hatWeg(0) ? zahlNegiert : nullptr;
     case Knotenart::Umwandlung:

@@ -6,16 +6,15 @@
 
 Vorrat<sizeof(Zelle)> zellenVorrat;
 
-namespace {
-const std::string kLeererName;
-}  // namespace
-
-const std::string& leererName() { return kLeererName; }
+Wert* Zelle::gepacktLesen() {
+    wert = behaelter.inhalt->elemente.lesen(size_t(stelle));
+    return &wert;
+}
 
 void teilZurueckschreiben(Zelle* z) {
-    const std::vector<Wert>& teil = z->wert.elemente();
     if (z->quelle.art != Wertart::Vec) return;
-    std::vector<Wert>& ziel = z->quelle.inhalt->elemente;
+    const Elemente& teil = z->wert.elemente();
+    Elemente& ziel = z->quelle.inhalt->elemente;
     for (size_t i = 0; i < teil.size() && size_t(z->quellAnfang) + i < ziel.size(); ++i)
-        ziel[size_t(z->quellAnfang) + i] = teil[i];
+        ziel.setzen(size_t(z->quellAnfang) + i, teil.lesen(i));
 }

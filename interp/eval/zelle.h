@@ -9,16 +9,14 @@
 #include "eval/speicher.h"
 #include "eval/wert.h"
 
-// A variable's cell. An anonymous cell stands behind a reference to a
-// temporary; a place cell stands behind a `&mut` to an element or field and
+// What a reference points to: a variable's cell (for a variable that is
+// borrowed as a whole), an anonymous cell behind a reference to a
+// temporary, or a place cell stands behind a `&mut` to an element or field and
 // reads and writes that slot of its container.
 struct Zelle {
     uint32_t refs = 0;
-    bool veraenderlich = false;
-    bool verschoben = false;
     bool feld = false;  // place cell: `stelle` indexes feldwerte, else elemente
     int32_t stelle = -1;  // >= 0 only for a place cell
-    const std::string* name;
     Wert wert;
     Wert behaelter;  // place cell: the Vec or struct holding the slot
     // Slice cell (`&mut v[a..b]`): `wert` is a Vec of the elements of the
@@ -27,16 +25,22 @@ struct Zelle {
     Wert quelle;
     int32_t quellAnfang = -1;
 
-    // A direct write must be checked (E0384) before it happens.
-    bool schreibenPruefen() const { return !veraenderlich; }
-
     // The slot holding the current value; null when a place cell's element
-    // no longer exists.
-    Wert* platz() {
+    // no longer exists. A packed element has no slot of its own: the cell
+    // holds a copy, which a write through it hands on with zurueckschreiben.
+    __attribute__((always_inline)) Wert* platz() {
         if (stelle < 0) return &wert;
         Inhalt* i = behaelter.inhalt;
         if (feld) return size_t(stelle) < i->feldwerte.size() ? &i->feldwerte[stelle].wert : nullptr;
-        return size_t(stelle) < i->elemente.size() ? &i->elemente[stelle] : nullptr;
+        Elemente& e = i->elemente;
+        if (size_t(stelle) >= e.size()) return nullptr;
+        if (Wert* p = e.platz(size_t(stelle))) return p;
+        return gepacktLesen();
+    }
+    Wert* gepacktLesen();
+    // Stores what was written through platz() into a packed element.
+    void zurueckschreiben() {
+        if (stelle >= 0 && !feld) behaelter.inhalt->elemente.zurueckschreiben(size_t(stelle), wert);
     }
 
     static void* operator new(std::size_t);
@@ -67,11 +71,8 @@ inline void Wert::loslassen() {
     }
 }
 
-inline ZelleRef neueZelle(const std::string* name, Wert wert, bool veraenderlich) {
+inline ZelleRef neueZelle(Wert wert) {
     Zelle* z = new Zelle;
-    z->name = name;
     z->wert = std::move(wert);
-    z->veraenderlich = veraenderlich;
     return ZelleRef(z);
 }
-const std::string& leererName();
