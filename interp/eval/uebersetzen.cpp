@@ -16,18 +16,30 @@
 
 namespace {
 
+// Whether a pattern binds a part by `ref` or `ref mut`.
+bool bindetVerweis(const Knoten& muster) {
+    if (muster.art == Knotenart::Bindung && muster.verweisBindung) return true;
+    for (const auto& kind : muster.kinder)
+        if (kind && bindetVerweis(*kind)) return true;
+    return false;
+}
+
 // The names a function borrows as a whole somewhere: `&x`, `&mut x`, the
 // receiver of a method of the program (its `self` may be a reference), and
-// the value a pattern looks at (a binding may be `ref mut`). Every variable
-// of such a name gets a cell; counting by name and not by declaration errs
-// only on the side of a cell too many.
+// the value a pattern with a `ref` binding looks at. Every variable of such
+// a name gets a cell; counting by name and not by declaration errs only on
+// the side of a cell too many.
 void geliehenSammeln(const Knoten& k, const Typen& typen, std::unordered_set<std::string>& namen) {
     size_t geliehen = SIZE_MAX;
-    if (k.art == Knotenart::Ausleihe || k.art == Knotenart::Match ||
+    if (k.art == Knotenart::Ausleihe ||
         (k.art == Knotenart::Methodenaufruf &&
          (typen.methodeVon(k) || methodenCode(k.text) == Methode::Unbekannt)))
         geliehen = 0;
-    else if (k.art == Knotenart::IfLet || k.art == Knotenart::WhileLet || k.art == Knotenart::LetMuster)
+    if (k.art == Knotenart::Match)
+        for (size_t i = 1; i + 1 < k.kinder.size(); i += 2)
+            if (bindetVerweis(*k.kinder[i])) geliehen = 0;
+    if ((k.art == Knotenart::IfLet || k.art == Knotenart::WhileLet || k.art == Knotenart::LetMuster) &&
+        bindetVerweis(*k.kinder[0]))
         geliehen = 1;
     if (geliehen < k.kinder.size() && k.kinder[geliehen]->art == Knotenart::Name)
         namen.insert(k.kinder[geliehen]->text);
