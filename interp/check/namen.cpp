@@ -58,7 +58,8 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
         if (strom && k.text.find("::") == std::string::npos && !importiert("std::io::" + k.text))
             typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht -- es fehlt `use std::io::" +
                                               k.text + ";`");
-        if (!variable && !strom && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text))
+        if (!variable && !strom && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text) &&
+            !tupelstrukturFinden(k.text))
             typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht");
         kinder(0);
         return;

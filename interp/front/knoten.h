@@ -207,6 +207,7 @@ struct Feld {
 struct Struktur {
     std::string name;
     std::vector<Feld> felder;  // in declaration order
+    bool tupelform = false;    // `struct Meter(f64);`: fields named "0", "1", ...
     int32_t zeile = 0;         // of `struct`
     int32_t spalte = 0;
 };
