@@ -650,7 +650,7 @@ private:
                 // A part is a field of its own: moving it leaves the others.
                 std::string name = teil.zusatz.empty() ? std::to_string(i) : teil.zusatz;
                 // A variant's part is named apart from fields; a struct's field as `.feld` names it.
-                const bool struktur = m.mitFeldern && programm_.strukturen.count(m.text);
+                const bool struktur = programm_.strukturen.count(m.text) > 0;
                 if (m.art == Knotenart::Variantenmuster && !struktur) name = m.text + "." + name;
                 pfad.push_back({Pfadschritt::Art::Feld, name, false});
                 bindungenSammeln(teil, typen_.teiltyp(m, i), pfad, durchVerweis, aus);

@@ -45,7 +45,7 @@ TypId Pruefer::ausdruckArt(const Knoten& k, TypId erwartet) {
     }
     case Knotenart::Aufruf: {
         TypId v;
-        if (variantenWert(k, erwartet, v)) return v;
+        if (variantenWert(k, erwartet, v) || tupelstruktur(k, v)) return v;
         return aufruf(k);
     }
     case Knotenart::Methodenaufruf: return methode(k, erwartet);

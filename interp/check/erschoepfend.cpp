@@ -65,7 +65,8 @@ public:
             return s;
         case Typart::Struktur: {
             s.sorte = Sorte::Tupel;
-            Konstruktor k{typ.struktur->name, Konstruktor::Form::Struktur, {}};
+            Konstruktor k{typ.struktur->name,
+                          typ.struktur->tupelform ? Konstruktor::Form::Tupel : Konstruktor::Form::Struktur, {}};
             for (const Feld& f : typ.struktur->felder) {
                 k.felder.push_back(typAus_(f.typ));
                 k.feldnamen.push_back(f.name);
@@ -365,13 +366,16 @@ void Pruefer::erschoepfungenPruefen() {
         }
         Variantenfund fund;
         const bool variante = m.art == Knotenart::Variantenmuster && varianteFinden(m.text, fund);
-        if (m.art == Knotenart::Variantenmuster && m.mitFeldern && t.art == Typart::Struktur) {
+        if (m.art == Knotenart::Variantenmuster && t.art == Typart::Struktur && (m.mitFeldern || t.struktur->tupelform)) {
             r.art = Muster::Art::Kon;
             const Spalte s = abdeckung.spalte(typ);
             r.teile.resize(s.kons[0].felder.size());
-            for (const KnotenZeiger& teil : m.kinder)
+            for (size_t i = 0; i < m.kinder.size(); ++i) {
+                const Knoten& teil = *m.kinder[i];
                 for (size_t j = 0; j < s.kons[0].feldnamen.size(); ++j)
-                    if (s.kons[0].feldnamen[j] == teil->zusatz) r.teile[j] = umsetzen(*teil, s.kons[0].felder[j]);
+                    if (m.mitFeldern ? s.kons[0].feldnamen[j] == teil.zusatz : j == i)
+                        r.teile[j] = umsetzen(teil, s.kons[0].felder[j]);
+            }
             return r;
         }
         if (m.art == Knotenart::Bindung || (m.art == Knotenart::Variantenmuster && !variante))

@@ -32,7 +32,7 @@ void Pruefer::musterPruefen(const Knoten& m, TypId typ, int verweis) {
     Variantenfund fund;
     const bool binding = m.art == Knotenart::Bindung ||
                          (m.art == Knotenart::Variantenmuster && !m.mitFeldern && m.kinder.empty() && !m.mitRest &&
-                          einfacherName(m.text) && !varianteFinden(m.text, fund));
+                          einfacherName(m.text) && !varianteFinden(m.text, fund) && !tupelstrukturFinden(m.text));
     if (binding) {
         // `Rot =>` without `Farbe::` binds a new name that hides the variant.
         const Typ& wert = tabelle_[ohneVerweise(typ)];
@@ -94,7 +94,8 @@ void Pruefer::musterPruefen(const Knoten& m, TypId typ, int verweis) {
         return;
     }
     case Knotenart::Variantenmuster: {
-        if (m.mitFeldern && !varianteFinden(m.text, fund) && programm_.strukturen.count(m.text)) {
+        if ((m.mitFeldern || tupelstrukturFinden(m.text)) && !varianteFinden(m.text, fund) &&
+            programm_.strukturen.count(m.text)) {
             strukturmusterPruefen(m, t, verweis);
             return;
         }
@@ -183,7 +184,16 @@ void Pruefer::strukturmusterPruefen(const Knoten& m, TypId t, int verweis) {
     typen_.varianten[&m] = Typen::Variantenbezug{s.name, nullptr};
     std::vector<std::pair<std::string, TypId>> felder;
     for (const Feld& f : s.felder) felder.emplace_back(f.name, typAus(f.typ));
-    felderPruefen(m, felder, verweis, "die Struktur");
+    if (m.mitFeldern) {
+        felderPruefen(m, felder, verweis, "die Struktur");
+        return;
+    }
+    // `Meter(m)`: the parts in order.
+    if (!m.mitRest && m.kinder.size() != felder.size())
+        typfehler::melden(m, "E0023",
+                          "das Muster hat " + teileText(m.kinder.size()) + ", die Struktur `" + s.name + "` aber " +
+                              teileText(felder.size()));
+    for (size_t i = 0; i < m.kinder.size() && i < felder.size(); ++i) musterPruefen(*m.kinder[i], felder[i].second, verweis);
 }
 
 TypId Pruefer::wennLass(const Knoten& k, TypId erwartet) {
@@ -279,7 +289,7 @@ void Pruefer::musterNamen(const Knoten& m, std::vector<const std::string*>& sich
         return;
     case Knotenart::Variantenmuster: {
         Variantenfund f;
-        if (m.mitFeldern && programm_.strukturen.count(m.text)) {
+        if ((m.mitFeldern || tupelstrukturFinden(m.text)) && programm_.strukturen.count(m.text)) {
             for (const KnotenZeiger& k : m.kinder) musterNamen(*k, sicht);
             return;
         }

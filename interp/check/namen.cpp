@@ -73,7 +73,8 @@ void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
             typfehler::melden(k, "E0599",
                               "`" + k.text.substr(0, trenner) + "` hat keine Funktion `" + k.text.substr(trenner + 2) +
                                   "` -- sie gehört in einen `impl`-Block dieses Typs");
-        if (!variable && !strom && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text))
+        if (!variable && !strom && !programm_.funktionen.count(k.text) && !istEingebauteFunktion(k.text) &&
+            !tupelstrukturFinden(k.text))
             typfehler::melden(k, "E0425", "die Funktion `" + k.text + "` gibt es nicht");
         kinder(0);
         return;

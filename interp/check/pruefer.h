@@ -196,6 +196,9 @@ private:
     // `Some(x)`, `Form::Kreis(r)` (an Aufruf), `None`, `Farbe::Rot` (a
     // Name): false when the path names no variant.
     bool variantenWert(const Knoten& k, TypId erwartet, TypId& typ);
+    // `Meter(2.0)` of `struct Meter(f64);`: false when the path names none.
+    bool tupelstruktur(const Knoten& k, TypId& typ);
+    const Struktur* tupelstrukturFinden(const std::string& name) const;
     bool variantenLiteral(const Knoten& k, TypId& typ);
     TypId tupel(const Knoten& k, TypId erwartet);
     // `t.0`: the element's type, or -1 when `basis` is no tuple.

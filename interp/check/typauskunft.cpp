@@ -51,9 +51,11 @@ std::string Typauskunft::teiltyp(const Knoten& muster, size_t i) const {
     if (it == typen_.knoten.end()) return "";
     const Typ& t = typen_.tabelle[it->second];
     auto v = typen_.varianten.find(&muster);
-    if (t.art == Typart::Struktur && i < muster.kinder.size())
+    if (t.art == Typart::Struktur && i < muster.kinder.size()) {
+        if (!muster.mitFeldern) return i < t.struktur->felder.size() ? typText(t.struktur->felder[i].typ) : "";
         for (const Feld& f : t.struktur->felder)
             if (f.name == muster.kinder[i]->zusatz) return typText(f.typ);
+    }
     if (v != typen_.varianten.end() && v->second.variante) {
         const Variante& decl = *v->second.variante;
         if (muster.mitFeldern) {

@@ -188,3 +188,22 @@ TypId Pruefer::tupelfeld(const Knoten& k, TypId basis) {
                               std::to_string(b.argumente.size()) + " Elemente, gezählt ab `.0`");
     return b.argumente[i];
 }
+
+const Struktur* Pruefer::tupelstrukturFinden(const std::string& name) const {
+    auto it = programm_.strukturen.find(name);
+    return it != programm_.strukturen.end() && it->second.tupelform ? &it->second : nullptr;
+}
+
+bool Pruefer::tupelstruktur(const Knoten& k, TypId& typ) {
+    const Struktur* s = tupelstrukturFinden(k.text);
+    if (!s || suchen(k.text)) return false;
+    typen_.varianten[&k] = Typen::Variantenbezug{s->name, nullptr};
+    std::vector<TypId> felder;
+    for (const Feld& f : s->felder) felder.push_back(typAus(f.typ));
+    argumentePruefen(k, felder, 0, false);
+    Typ t;
+    t.art = Typart::Struktur;
+    t.struktur = s;
+    typ = tabelle_.holen(t);
+    return true;
+}

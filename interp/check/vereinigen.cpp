@@ -125,6 +125,15 @@ void Pruefer::angleichen(TypId erwartet, TypId gefunden, const Knoten& wo) {
         hinweis = "hier fehlt die Ausleihe: `&` davor";
     else if (istZahl(e) && istZahl(g))
         hinweis = "Rust wandelt Zahlen nie von selbst um -- mit `as " + et + "` umwandeln";
+    // (The checks below may bind variables: the error follows right after.)
+    else if ((tabelle_[e].art == Typart::Option || tabelle_[e].art == Typart::Result) &&
+             angleichbar(tabelle_[e].argumente[0], g))
+        hinweis = std::string("verpacke den Wert: `") + (tabelle_[e].art == Typart::Option ? "Some" : "Ok") + "(..)`";
+    else if ((tabelle_[g].art == Typart::Option || tabelle_[g].art == Typart::Result) &&
+             (angleichbar(e, tabelle_[g].argumente[0]) || angleichbar(e, ohneVerweise(tabelle_[g].argumente[0]))))
+        hinweis = std::string("der Wert steckt in ") +
+                  (tabelle_[g].art == Typart::Option ? "einer `Option`" : "einem `Result`") +
+                  " -- hole ihn mit `match`, `if let` oder `?` heraus";
     typfehler::unpassend(wertstelle(wo), et, gt, hinweis);
 }
 

@@ -35,7 +35,8 @@ Wert Deuter::aufruf(Schritt& k) {
         return text(zielwert(w, k).text());
     }
     case Aufrufart::VecNeu: return leererVec(k.ablage);
-    case Aufrufart::Variante: return tupelBauen(k);
+    case Aufrufart::Variante:
+    case Aufrufart::Tupelstruktur: return tupelBauen(k);
     case Aufrufart::ZeichenAusZahl: return zeichenAusZahl(k);
     case Aufrufart::Tausch: return tauschen(k);
     case Aufrufart::Eigene: return funktionAufrufen(k, *k.funktion);

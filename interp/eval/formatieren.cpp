@@ -372,10 +372,10 @@ public:
                 return;
             }
             // A tuple, a tuple variant: its parts in brackets, without names.
-            const bool tupel = w->art == Wertart::Strukturwert ? !name
-                                                              : !teile.empty() && *teile[0].name->c_str() >= '0' &&
-                                                                    *teile[0].name->c_str() <= '9';
-            if (w->art == Wertart::Variante && name) aus_ += *name;
+            // Parts named "0", "1", ...: a tuple variant or struct.
+            const bool tupel = (w->art == Wertart::Strukturwert && !name) ||
+                               (!teile.empty() && *teile[0].name->c_str() >= '0' && *teile[0].name->c_str() <= '9');
+            if ((w->art == Wertart::Variante || tupel) && name) aus_ += *name;
             if (w->art == Wertart::Variante && teile.empty()) return;
             if (tupel) {
                 aus_ += '(';

@@ -45,7 +45,7 @@ struct Funktionsplan {
 };
 
 // What a call of a path that names no function of the program does.
-enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, Standardeingabe, Standardausgabe, Variante, ZeichenAusZahl };
+enum class Aufrufart : uint8_t { Unbekannt, StringNeu, VecNeu, Tausch, Eigene, Standardeingabe, Standardausgabe, Variante, ZeichenAusZahl, Tupelstruktur };
 
 struct Schritt {
     explicit Schritt(const Knoten& k)

@@ -323,7 +323,10 @@ Schritt* Deuter::uebersetzen(const Knoten& knoten, Sicht& sicht) {
         break;
     case Knotenart::Aufruf: {
         const std::string& t = k.text;
-        if (k.variante)
+        auto tupelstruktur = programm_.strukturen.find(t);
+        if (k.variante && tupelstruktur != programm_.strukturen.end() && tupelstruktur->second.tupelform)
+            k.aufrufart = Aufrufart::Tupelstruktur;
+        else if (k.variante)
             k.aufrufart = Aufrufart::Variante;
         else if (t == "char::from_u32" || t == "std::char::from_u32")
             k.aufrufart = Aufrufart::ZeichenAusZahl;

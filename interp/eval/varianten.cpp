@@ -13,9 +13,11 @@ const std::string* Deuter::tupelname(size_t i) {
     return tupelnamen_[i];
 }
 
-// A tuple or a tuple variant: its parts, named "0", "1", ..., in `w`.
+// A tuple, a tuple variant or a tuple struct: its parts, named "0", "1", ...
 Wert Deuter::tupelBauen(Schritt& k) {
-    Wert w = k.variante ? variantenwert(k.variante) : strukturwert(nullptr);
+    Wert w = k.aufrufart == Aufrufart::Tupelstruktur ? strukturwert(k.variante)
+             : k.variante                               ? variantenwert(k.variante)
+                                                        : strukturwert(nullptr);
     w.inhalt->feldwerte.reserve(k.kinder.size());
     for (size_t i = 0; i < k.kinder.size(); ++i) {
         Wert teil = auswerten(*k.kinder[i], true);

@@ -242,6 +242,7 @@ inline bool nenntAbleitung(const std::vector<std::string>& ableitungen, const ch
 struct Struktur {
     std::string name;
     std::vector<Feld> felder;  // in declaration order
+    bool tupelform = false;    // `struct Meter(f64);`: fields named "0", "1", ...
     int32_t zeile = 0;         // of `struct`
     int32_t spalte = 0;
     std::vector<std::string> ableitungen;   // the traits its `#[derive(..)]` names, as written

@@ -222,6 +222,16 @@ Struktur Parser::strukturLesen() {
     weiter();
     s.name = erwarteName();
     s.lebensdauern = lebensdauerparameterLesen();
+    if (nimm("(")) {
+        s.tupelform = true;
+        while (!istSymbol(")") && akt_.art != TokenArt::Dateiende) {
+            s.felder.push_back(Feld{std::to_string(s.felder.size()), typLesen()});
+            if (!nimm(",")) break;
+        }
+        erwarte(")");
+        erwarte(";");
+        return s;
+    }
     s.felder = felderLesen();
     return s;
 }

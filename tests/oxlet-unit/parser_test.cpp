@@ -418,7 +418,7 @@ TEST(syntaxfehler) {
         {"fn f(a: &[i64; ]) {}", "1:16 error: hier wird ein Name erwartet"},
         {"fn f() -> Vec<i64 {}", "1:19 error: hier fehlt `>`, gefunden: `{`"},
         {"fn f() i64 {}", "1:8 error: hier fehlt `{`, gefunden: `i64`"},
-        {"struct P(i64);", "1:9 error: hier fehlt `{`, gefunden: `(`"},
+        {"struct P(i64)", "1:14 error: hier fehlt `;`, gefunden: `Dateiende`"},
         {"struct P;", "1:9 error: hier fehlt `{`, gefunden: `;`"},
         {"struct P { pub x: i64 }", "1:16 error: hier fehlt `:`, gefunden: `x`"},
         {"struct P { 1: i64 }", "1:12 error: hier wird ein Name erwartet"},
