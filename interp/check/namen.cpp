@@ -30,8 +30,28 @@ void Pruefer::namenAufloesen(const std::vector<const Struktur*>& strukturen,
     }
 }
 
+namespace {
+
+// A constant's value is computed before the run: a local variable in it is E0435.
+void keineVariablen(const Knoten& k, const std::vector<const std::string*>& sicht) {
+    if (k.art == Knotenart::Name)
+        for (const std::string* n : sicht)
+            if (*n == k.text)
+                typfehler::melden(k, "E0435",
+                                  "`" + k.text + "` ist eine Variable, der Wert einer Konstante steht aber schon vor "
+                                  "dem Lauf fest -- nimm `let` statt `const`");
+    for (const KnotenZeiger& kind : k.kinder) keineVariablen(*kind, sicht);
+}
+
+}  // namespace
+
 void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
     const size_t marke = sicht.size();
+    // A `const` in a block leaves an empty block statement in its place.
+    if (k.art == Knotenart::Ausdrucksanweisung && k.kinder.size() == 1 && k.kinder[0]->art == Knotenart::Block &&
+        k.kinder[0]->kinder.empty())
+        for (const auto& [name, c] : programm_.konstanten)
+            if (c.anweisung == &k) keineVariablen(*c.wert, sicht);
     auto kinder = [&](size_t von) {
         for (size_t i = von; i < k.kinder.size(); ++i) namenIn(*k.kinder[i], sicht);
     };

@@ -228,6 +228,8 @@ struct Konstante {
     std::string name;
     Typausdruck typ;
     KnotenZeiger wert;
+    // In a block: the statement that stands in its place there; null at the top level.
+    const Knoten* anweisung = nullptr;
     int32_t zeile = 0;  // of `const`
     int32_t spalte = 0;
 };
