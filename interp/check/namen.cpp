@@ -9,10 +9,18 @@
 
 void Pruefer::namenAufloesen(const std::vector<const Struktur*>& strukturen,
                              const std::vector<const Funktion*>& funktionen) {
-    size_t s = 0;
+    size_t s = 0, i = 0;
+    // The type of an `impl` must be one of the program's.
+    auto implPruefen = [&](const Typausdruck& t) {
+        if (!programm_.strukturen.count(t.name))
+            typfehler::meldenAn(t.zeile, t.spalte, "E0425",
+                                "den Typ `" + t.name + "` gibt es nicht -- `impl` steht bei einem eigenen Typ, etwa "
+                                "`struct " + t.name + " { .. }`");
+    };
     for (const Funktion* f : funktionen) {
         for (; s < strukturen.size() && strukturen[s]->zeile < f->zeile; ++s)
             for (const Feld& feld : strukturen[s]->felder) typAus(feld.typ);
+        for (; i < programm_.impls.size() && programm_.impls[i].zeile < f->zeile; ++i) implPruefen(programm_.impls[i]);
         std::vector<const std::string*> sicht;
         for (const Parameter& p : f->parameter) {
             typAus(p.typ);
@@ -23,6 +31,7 @@ void Pruefer::namenAufloesen(const std::vector<const Struktur*>& strukturen,
     }
     for (; s < strukturen.size(); ++s)
         for (const Feld& feld : strukturen[s]->felder) typAus(feld.typ);
+    for (; i < programm_.impls.size(); ++i) implPruefen(programm_.impls[i]);
     for (const auto& [name, c] : programm_.konstanten) {
         typAus(c.typ);
         std::vector<const std::string*> keine;

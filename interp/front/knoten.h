@@ -243,6 +243,8 @@ struct Programm {
     // Every path a `use` brings in, groups spelled out: `use std::io::{self,
     // Write};` gives "std::io" and "std::io::Write".
     std::vector<std::string> importe;
+    // The type of every `impl` block, as written, in source order.
+    std::vector<Typausdruck> impls;
 };
 
 // The function `name` of the `impl` blocks of type `typ` (a method or an

@@ -315,6 +315,7 @@ void Parser::implLesen(Programm& programm) {
                    typText(typ) + " { .. }`");
     if (typ.verweis || typ.name == "()") fehler(typ.zeile, typ.spalte, "error[E0118]: `impl` braucht einen eigenen Typ");
     selbsttyp_ = typ.name;
+    programm.impls.push_back(typ);
     erwarte("{");
     while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
         if (istWort("pub")) weiter();
