@@ -9,10 +9,18 @@
 
 void Pruefer::namenAufloesen(const std::vector<const Struktur*>& strukturen,
                              const std::vector<const Funktion*>& funktionen) {
-    size_t s = 0;
+    size_t s = 0, i = 0;
+    // The type of an `impl` must be one of the program's.
+    auto implPruefen = [&](const Typausdruck& t) {
+        if (!programm_.strukturen.count(t.name) && !programm_.aufzaehlungen.count(t.name))
+            typfehler::meldenAn(t.zeile, t.spalte, "E0425",
+                                "den Typ `" + t.name + "` gibt es nicht -- `impl` steht bei einem eigenen Typ, etwa "
+                                "`struct " + t.name + " { .. }` oder `enum " + t.name + " { .. }`");
+    };
     for (const Funktion* f : funktionen) {
         for (; s < strukturen.size() && strukturen[s]->zeile < f->zeile; ++s)
             for (const Feld& feld : strukturen[s]->felder) typAus(feld.typ);
+        for (; i < programm_.impls.size() && programm_.impls[i].zeile < f->zeile; ++i) implPruefen(programm_.impls[i]);
         std::vector<const std::string*> sicht;
         for (const Parameter& p : f->parameter) {
             typAus(p.typ);
@@ -23,6 +31,7 @@ void Pruefer::namenAufloesen(const std::vector<const Struktur*>& strukturen,
     }
     for (; s < strukturen.size(); ++s)
         for (const Feld& feld : strukturen[s]->felder) typAus(feld.typ);
+    for (; i < programm_.impls.size(); ++i) implPruefen(programm_.impls[i]);
     for (const auto& [name, c] : programm_.konstanten) {
         typAus(c.typ);
         std::vector<const std::string*> keine;
@@ -30,8 +39,28 @@ void Pruefer::namenAufloesen(const std::vector<const Struktur*>& strukturen,
     }
 }
 
+namespace {
+
+// A constant's value is computed before the run: a local variable in it is E0435.
+void keineVariablen(const Knoten& k, const std::vector<const std::string*>& sicht) {
+    if (k.art == Knotenart::Name)
+        for (const std::string* n : sicht)
+            if (*n == k.text)
+                typfehler::melden(k, "E0435",
+                                  "`" + k.text + "` ist eine Variable, der Wert einer Konstante steht aber schon vor "
+                                  "dem Lauf fest -- nimm `let` statt `const`");
+    for (const KnotenZeiger& kind : k.kinder) keineVariablen(*kind, sicht);
+}
+
+}  // namespace
+
 void Pruefer::namenIn(const Knoten& k, std::vector<const std::string*>& sicht) {
     const size_t marke = sicht.size();
+    // A `const` in a block leaves an empty block statement in its place.
+    if (k.art == Knotenart::Ausdrucksanweisung && k.kinder.size() == 1 && k.kinder[0]->art == Knotenart::Block &&
+        k.kinder[0]->kinder.empty())
+        for (const auto& [name, c] : programm_.konstanten)
+            if (c.anweisung == &k) keineVariablen(*c.wert, sicht);
     auto kinder = [&](size_t von) {
         for (size_t i = von; i < k.kinder.size(); ++i) namenIn(*k.kinder[i], sicht);
     };

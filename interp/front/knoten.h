@@ -256,6 +256,8 @@ struct Konstante {
     std::string name;
     Typausdruck typ;
     KnotenZeiger wert;
+    // In a block: the statement that stands in its place there; null at the top level.
+    const Knoten* anweisung = nullptr;
     int32_t zeile = 0;  // of `const`
     int32_t spalte = 0;
 };
@@ -290,6 +292,8 @@ struct Programm {
     // Write};` gives "std::io" and "std::io::Write".
     std::vector<std::string> importe;
     std::map<std::string, Aufzaehlung> aufzaehlungen;
+    // The type of every `impl` block, as written, in source order.
+    std::vector<Typausdruck> impls;
 };
 
 // The function `name` of the `impl` blocks of type `typ` (a method or an

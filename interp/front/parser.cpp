@@ -319,8 +319,9 @@ Typausdruck Parser::typLesen() {
     return typ;
 }
 
-void Parser::konstanteLesen(Programm& programm) {
+void Parser::konstanteLesen(Programm& programm, const Knoten* anweisung) {
     Konstante c;
+    c.anweisung = anweisung;
     c.zeile = akt_.zeile;
     c.spalte = akt_.spalte;
     weiter();
@@ -344,6 +345,7 @@ void Parser::implLesen(Programm& programm) {
                    typText(typ) + " { .. }`");
     if (typ.verweis || typ.name == "()") fehler(typ.zeile, typ.spalte, "error[E0118]: `impl` braucht einen eigenen Typ");
     selbsttyp_ = typ.name;
+    programm.impls.push_back(typ);
     erwarte("{");
     while (!istSymbol("}") && akt_.art != TokenArt::Dateiende) {
         if (istWort("pub")) weiter();
@@ -569,9 +571,9 @@ KnotenZeiger Parser::anweisungLesen() {
         fehlerHier("error: `fn` und `struct` stehen ganz außen, nicht in einem Block");
     if (istWort("const") && programm_) {
         // An item, not a statement: it leaves nothing in the block.
-        konstanteLesen(*programm_);
         KnotenZeiger k = neuerKnoten(Knotenart::Ausdrucksanweisung, zeile, spalte);
         kindAnhaengen(*k, neuerKnoten(Knotenart::Block, zeile, spalte));
+        konstanteLesen(*programm_, k.get());
         return k;
     }
 

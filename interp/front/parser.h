@@ -30,7 +30,7 @@ public:
     void importLesen(const std::string& praefix, std::vector<std::string>& importe);
     Struktur strukturLesen();
     // `const NAME: T = wert;`, entered into `programm`.
-    void konstanteLesen(Programm& programm);
+    void konstanteLesen(Programm& programm, const Knoten* anweisung = nullptr);
     // An `impl` block: its functions enter `programm` by their paths.
     void implLesen(Programm& programm);
     // An outer attribute `#[..]`; the traits of a `derive` are kept for the
