@@ -111,6 +111,11 @@ enum class Methode : uint8_t {
     IsAscii,
     ToAsciiUppercase,
     ToAsciiLowercase,
+    IsDigit,
+    IsAsciiAlphanumeric,
+    IsAsciiWhitespace,
+    IsAsciiHexdigit,
+    EqIgnoreAsciiCase,
     LenUtf8,
     // Iterators (iteratoren.cpp).
     Rev,

@@ -9,13 +9,15 @@ namespace {
 bool folgebyte(char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; }
 
 // The characters (as chars) or the bytes (as u8) of a text, from both ends.
+// The borrow check keeps the text unchanged while it is walked; should it
+// shrink all the same, the walk ends instead of reading past it.
 class TextLauf : public Lauf {
 public:
     TextLauf(Wert text, Textteil teil) : text_(std::move(text)), teil_(teil), hinten_(text_.text().size()) {}
 
     bool naechstes(Wert& aus) override {
         const std::string& s = text_.text();
-        if (vorne_ >= hinten_) return false;
+        if (vorne_ >= hinten_ || hinten_ > s.size()) return false;
         if (teil_ == Textteil::Bytes) {
             aus = ganzzahl(static_cast<unsigned char>(s[vorne_++]));
             return true;
@@ -28,7 +30,7 @@ public:
     }
     bool letztes(Wert& aus) override {
         const std::string& s = text_.text();
-        if (vorne_ >= hinten_) return false;
+        if (vorne_ >= hinten_ || hinten_ > s.size()) return false;
         if (teil_ == Textteil::Bytes) {
             aus = ganzzahl(static_cast<unsigned char>(s[--hinten_]));
             return true;
@@ -55,12 +57,12 @@ public:
     explicit ElementLauf(Wert vec) : vec_(std::move(vec)), hinten_(vec_.elemente().size()) {}
 
     bool naechstes(Wert& aus) override {
-        if (vorne_ >= hinten_) return false;
+        if (vorne_ >= hinten_ || hinten_ > vec_.elemente().size()) return false;
         aus = vec_.elemente().lesen(vorne_++);
         return true;
     }
     bool letztes(Wert& aus) override {
-        if (vorne_ >= hinten_) return false;
+        if (vorne_ >= hinten_ || hinten_ > vec_.elemente().size()) return false;
         aus = vec_.elemente().lesen(--hinten_);
         return true;
     }

@@ -197,6 +197,7 @@ Wert Deuter::textMethode(Schritt& k) {
         for (uint64_t i = 0; i < n; ++i) aus += s;
         return text(std::move(aus));
     }
+    case Methode::EqIgnoreAsciiCase: return wahrheitswert(asciiFall(s, false) == asciiFall(muster, false));
     case Methode::IsAscii: return wahrheitswert(istAsciiText(s));
     case Methode::ToAsciiUppercase: return text(asciiFall(s, true));
     case Methode::ToAsciiLowercase: return text(asciiFall(s, false));
@@ -209,7 +210,30 @@ Wert Deuter::zeichenMethode(Schritt& k, const Wert& w) {
     size_t i = 0;
     const char32_t c = w.text().empty() ? 0 : utf8::lesen(w.text(), i);
     const bool ascii = c < 0x80;
+    Wert argument;
+    if (k.kinder.size() >= 2) {
+        Wert a = auswerten(*k.kind[1], false);
+        SPRUNG_PRUEFEN();
+        argument = zielwert(a, k);
+    }
     switch (k.methode) {
+    case Methode::IsDigit: {
+        const int64_t basis = argument.zahl();
+        // Rust's panic stands in its library; it is shown at the call.
+        if (basis < 2 || basis > 36)
+            fehlerAn(k, "panicked: to_digit: invalid radix -- radix must be in the range 2 to 36 inclusive");
+        const int64_t ziffer = c >= '0' && c <= '9'   ? c - '0'
+                               : c >= 'a' && c <= 'z' ? c - 'a' + 10
+                               : c >= 'A' && c <= 'Z' ? c - 'A' + 10
+                                                      : 99;
+        return wahrheitswert(ziffer < basis);
+    }
+    case Methode::IsAsciiAlphanumeric: return wahrheitswert(ascii && (istBuchstabe(c) || istZiffer(c)));
+    case Methode::IsAsciiWhitespace:
+        return wahrheitswert(c == ' ' || c == '\t' || c == '\n' || c == '\x0C' || c == '\r');
+    case Methode::IsAsciiHexdigit:
+        return wahrheitswert((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+
     case Methode::IsAlphabetic: return wahrheitswert(istBuchstabe(c));
     case Methode::IsNumeric: return wahrheitswert(istZiffer(c));
     case Methode::IsAlphanumeric: return wahrheitswert(istBuchstabe(c) || istZiffer(c));
