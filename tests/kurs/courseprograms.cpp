@@ -45,16 +45,28 @@ QList<CourseProgram> courseProgramsOf(const CourseDocument& course)
                 const QString where = QStringLiteral("%1#%2/").arg(id).arg(i);
                 const bool exact = asBool(exercise.value(QStringLiteral("genau")));
                 const QString input = asString(exercise.value(QStringLiteral("eingabe")));
+                const QString code = asString(exercise.value(QStringLiteral("code")));
+                // Rust is checked against rustc program by program, so the
+                // programs that only lead to a question count as well.
+                const bool everyProgram = language == QLatin1String("rust");
+                const QString fault = asString(exercise.value(QStringLiteral("fehler")));
+                const int faultLine = asInt(exercise.value(QStringLiteral("fehlerzeile")));
                 if (kind == QLatin1String("code")) {
                     programs.append({where + QStringLiteral("solution"), language,
                                      asString(exercise.value(QStringLiteral("solution"))),
                                      asString(exercise.value(QStringLiteral("expect"))), true,
                                      asBool(exercise.value(QStringLiteral("plot"))) ? 1 : 0, exact, false, input});
+                    if (everyProgram || !fault.isEmpty())
+                        programs.append({where + QStringLiteral("starter"), language,
+                                         asString(exercise.value(QStringLiteral("starter"))), {}, false, -1, false,
+                                         false, input, fault, faultLine});
                 } else if (kind == QLatin1String("predict")) {
-                    const QString code = asString(exercise.value(QStringLiteral("code")));
                     if (isWholeProgram(code, language))
                         programs.append({where + QStringLiteral("predict"), language, code,
                                          asString(exercise.value(QStringLiteral("answer"))), true, -1, exact});
+                } else if ((kind == QLatin1String("mc") || kind == QLatin1String("zahl"))
+                           && isWholeProgram(code, language) && (everyProgram || !fault.isEmpty())) {
+                    programs.append({where + kind, language, code, {}, false, -1, false, false, input, fault, faultLine});
                 }
             }
         }

@@ -19,6 +19,8 @@ struct CourseProgram {
     bool exact = false;      // the exercise's "genau": compared as written
     bool mustDiffer = false;  // a wrong program: its output must not pass
     QString input{};          // the "eingabe" of a code exercise or an example: the program's standard input
+    QString errorCode{};      // the exercise's "fehler", e.g. "E0382": the program must be rejected with it
+    int errorLine = 0;        // the exercise's "fehlerzeile": the line that error names; 0 when not given
 };
 
 /// The chapter's "sprache", "c" when missing or empty.
@@ -28,7 +30,10 @@ QString chapterLanguage(const QVariantMap& chapter);
 bool isWholeProgram(const QString& code, const QString& language);
 
 /// Every lesson example, every code exercise's solution and every predict
-/// exercise whose code is a whole program, in course order.
+/// exercise whose code is a whole program, in course order. A Rust course
+/// also yields every code exercise's starter and the whole programs shown
+/// with "mc" and "zahl" exercises: the ones the course says fail ("fehler")
+/// must fail that way, the others must run.
 QList<CourseProgram> courseProgramsOf(const CourseDocument& course);
 
 /// For every code exercise, its solution changed into a wrong but plausible

@@ -5,7 +5,8 @@
 // chapter languages, the keys each exercise kind needs, choices that cannot
 // be guessed from their place or length, code that fits a phone's width and
 // cross-references that name what they point at, Rust after the flow
-// chapters, and at most a third of recognition tasks.
+// chapters, at most a third of recognition tasks, and compiler errors stated
+// with a real code on a real line.
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -465,6 +466,34 @@ QStringList examplesWithoutInput(const CourseDocument& course)
     return problems;
 }
 
+// A program the course says is rejected ("fehler") names a compiler error
+// code and, with "fehlerzeile", a line of that program; it is the code shown
+// ("mc", "zahl") or the starter ("code").
+QStringList badStatedErrors(const CourseDocument& course)
+{
+    static const QRegularExpression errorCode(QStringLiteral("^E\\d{4}$"));
+    QStringList problems;
+    forEachExercise(course, [&](const QString& where, const QVariantMap& e) {
+        const QVariant fault = e.value(QStringLiteral("fehler"));
+        const QVariant line = e.value(QStringLiteral("fehlerzeile"));
+        if (!fault.isValid() && !line.isValid())
+            return;
+        const QString kind = asString(e.value(QStringLiteral("kind")));
+        const QString program = asString(e.value(kind == QLatin1String("code") ? QStringLiteral("starter")
+                                                                               : QStringLiteral("code")));
+        if (kind != QLatin1String("mc") && kind != QLatin1String("zahl") && kind != QLatin1String("code"))
+            problems << QStringLiteral("%1: fehler in a %2 exercise").arg(where, kind);
+        else if (program.isEmpty())
+            problems << QStringLiteral("%1: fehler without a program").arg(where);
+        if (!asString(fault).contains(errorCode))
+            problems << QStringLiteral("%1: fehler \"%2\" is no error code").arg(where, asString(fault));
+        const int lines = int(program.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+        if (line.isValid() && !isIndexInto(line.toDouble() - 1, qMax(lines, 1)))
+            problems << QStringLiteral("%1: fehlerzeile %2 is no line of the program").arg(where, asString(line));
+    });
+    return problems;
+}
+
 struct Rule {
     const char* name;
     QStringList (*check)(const CourseDocument&);
@@ -485,6 +514,7 @@ const Rule kRules[] = {
     {"Rust after the flow chapters", rustBeforeFlow},
     {"recognition at most a third", tooMuchRecognition},
     {"examples that read bring input", examplesWithoutInput},
+    {"stated compiler errors", badStatedErrors},
 };
 
 // A small course with one fault of each kind.
@@ -504,7 +534,9 @@ const char kFaultyCourse[] = R"({
      {"kind": "parsons", "q": "?", "lines": ["a", "b", "c"], "distractors": [" b"], "reihenfolgen": [[0, 0, 1]]},
      {"kind": "zahl", "q": "?", "antwort": "3", "warum": "w", "genau": "ja"},
      {"kind": "code", "q": "?", "starter": "", "solution": "x"},
-     {"kind": "quiz", "q": "?"}]},
+     {"kind": "quiz", "q": "?"},
+     {"kind": "zahl", "q": "?", "antwort": 1, "code": "fn main() {}", "fehler": "E382", "fehlerzeile": 2},
+     {"kind": "blank", "q": "?", "fehler": "E0382"}]},
    {"id": "l1", "beispiel": "int c = getchar();", "aufgaben": []},
    {"id": "l2", "titel": "Zwei", "text": "Wie im nächsten Kapitel, siehe Lektion „Gibt es nicht“ und Lektion „Zwei“.\n\n```c\nint summe = aepfel + birnen + kirschen + pflaumen + quitten;\n```",
     "beispiel": "int main(void) { return 0; } /* 47 Zeichen!! */",
@@ -589,13 +621,16 @@ void KursFormat::faultsAreFound_data()
     QTest::newRow("placement with two options") << 8 << "placement q1: 2 options, not 4";
     QTest::newRow("wide line") << 9 << "l2/beispiel: 47 characters: int main(void) { return 0; } /* 47 Zeichen!! */";
     QTest::newRow("wide line in the text") << 9 << "l2/text: 60 characters: int summe = aepfel + birnen + kirschen + pflaumen + quitten;";
-    QTest::newRow("too many wide lines") << 9 << "2 of 12 code lines are wider than 46 characters";
+    QTest::newRow("too many wide lines") << 9 << "2 of 13 code lines are wider than 46 characters";
     QTest::newRow("reference by position") << 10 << "l2: \"nächsten Kapitel\" points by position; name the target";
     QTest::newRow("reference to nothing") << 10 << "l2: no Lektion \"Gibt es nicht\"";
     QTest::newRow("Rust on the flow level") << 11 << "chapter R: Rust at level 2, not above the flow chapters' level 2";
     QTest::newRow("Rust before the flow") << 11 << "chapter R: Rust stands before a flow chapter";
-    QTest::newRow("recognition over a third") << 12 << "5 of 12 exercises are recognition tasks (mc, predict); at most a third may be";
+    QTest::newRow("recognition over a third") << 12 << "5 of 14 exercises are recognition tasks (mc, predict); at most a third may be";
     QTest::newRow("example reading no input") << 13 << "l1/beispiel reads input without \"eingabe\"";
+    QTest::newRow("error code misspelt") << 14 << "l1#8: fehler \"E382\" is no error code";
+    QTest::newRow("error line past the program") << 14 << "l1#8: fehlerzeile 2 is no line of the program";
+    QTest::newRow("error on a blank") << 14 << "l1#9: fehler in a blank exercise";
 }
 
 void KursFormat::faultsAreFound()
