@@ -502,6 +502,9 @@ QVariantMap Course::exercise() const
     map.insert(QStringLiteral("versuche"), attempts_);
     map.insert(QStringLiteral("gewaehlt"), chosen_);
     map.insert(QStringLiteral("mitLoesung"), solutionSeen_);
+    // The explanation gives the answer away: it waits for a right answer or a
+    // look at the solution, while the hint helps after a wrong one.
+    map.insert(QStringLiteral("warumSichtbar"), (evaluated_ && correct_) || solutionSeen_);
     map.insert(QStringLiteral("markierungen"), marks_);
     map.insert(QStringLiteral("ergebnis"), outcomes_.value(exerciseIndex_, outcome::kOpen));
     // Whether "next" leads to another exercise or to the summary.

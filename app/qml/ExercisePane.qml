@@ -21,6 +21,9 @@ ColumnLayout {
     // Answered right: what only helps on the way there (hint, solution) is no longer offered.
     readonly property bool solved: checked && ex.richtig === true
     readonly property bool hasHint: Theme.isText(ex.tipp)
+    // The explanation gives the answer away: shown once it is due, with the
+    // solution when that is on screen, else with the right verdict.
+    readonly property bool explained: ex.warumSichtbar === true
 
     Layout.fillWidth: true
     spacing: Theme.gap
@@ -202,8 +205,8 @@ ColumnLayout {
         visible: pane.checked
         correct: pane.ex.richtig === true
         withSolution: pane.solutionShown
-        why: pane.ex.warum || ""
-        more: pane.more()
+        why: pane.explained && !pane.solutionShown ? pane.ex.warum || "" : ""
+        more: pane.explained && !pane.solutionShown ? pane.more() : []
         onVisibleChanged: if (visible) Qt.callLater(function() { if (pane.host) pane.host.ensureVisible(feedback) })
     }
 
@@ -232,6 +235,11 @@ ColumnLayout {
             Layout.fillWidth: true
             active: pane.solutionShown
             sourceComponent: solutionView
+        }
+        Explanation {
+            objectName: "solutionExplanation"
+            why: pane.explained ? pane.ex.warum || "" : ""
+            more: pane.explained ? pane.more() : []
         }
     }
 

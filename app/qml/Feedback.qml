@@ -50,30 +50,8 @@ Panel {
         color: Theme.dim
         font.pixelSize: Theme.small + 1
     }
-    BodyText {
-        objectName: "why"
-        visible: text.length > 0
-        markdown: box.why
-        textFormat: Text.RichText
-    }
-    Repeater {
-        model: box.more
-        ColumnLayout {
-            required property var modelData
-            Layout.fillWidth: true
-            visible: String(modelData[1]).length > 0
-            spacing: 2
-            Text {
-                text: modelData[0]
-                color: Theme.dim
-                font.pixelSize: Theme.small
-                font.bold: true
-            }
-            BodyText {
-                markdown: String(modelData[1])
-                textFormat: Text.RichText
-                font.pixelSize: Theme.small + 1
-            }
-        }
+    Explanation {
+        why: box.why
+        more: box.more
     }
 }

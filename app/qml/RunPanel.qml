@@ -8,6 +8,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quellbrett
 
 Stack {
     id: panel
@@ -168,9 +169,11 @@ Stack {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    textFormat: TextEdit.PlainText
+                    // Messages quote code in backticks, as oxlet's do: set it as code.
+                    textFormat: TextEdit.RichText
                     text: !panel.hasResult ? ""
-                          : (panel.shown.errorLine > 0 ? "Zeile " + panel.shown.errorLine + ": " : "") + panel.shown.error
+                          : Markdown.codeSpans((panel.shown.errorLine > 0 ? "Zeile " + panel.shown.errorLine + ": " : "")
+                                               + panel.shown.error, "")
                     color: Theme.text
                     font.pixelSize: Theme.body
                 }

@@ -113,20 +113,25 @@ QString MarkdownText::toHtml(const QString& markdown, int pixelSize, int codePix
     return doc.toHtml();
 }
 
-QString MarkdownText::codeSpans(const QString& text) const
+QString MarkdownText::codeSpans(const QString& text, const QString& color) const
 {
+    const auto literal = [](const QString& part) {
+        return part.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    };
+    const QString style = QStringLiteral("font-family:'DejaVu Sans Mono'")
+                          + (color.isEmpty() ? QString() : QStringLiteral("; color:") + color.toHtmlEscaped());
     QString html;
     int from = 0;
     while (from < text.size()) {
         const int open = int(text.indexOf(QLatin1Char('`'), from));
         const int close = open < 0 ? -1 : int(text.indexOf(QLatin1Char('`'), open + 1));
         if (close < 0) {
-            html += text.mid(from).toHtmlEscaped();
+            html += literal(text.mid(from));
             break;
         }
-        html += text.mid(from, open - from).toHtmlEscaped();
-        html += QStringLiteral("<span style=\"font-family:'DejaVu Sans Mono'; color:#e6d38a\">")
-                + text.mid(open + 1, close - open - 1).toHtmlEscaped() + QStringLiteral("</span>");
+        html += literal(text.mid(from, open - from));
+        html += QStringLiteral("<span style=\"") + style + QStringLiteral("\">")
+                + literal(text.mid(open + 1, close - open - 1)) + QStringLiteral("</span>");
         from = close + 1;
     }
     return html;

@@ -20,8 +20,9 @@ public:
 
     /// Rich text (HTML) for the Markdown, set in the given pixel size, code blocks in `codePixelSize` (0: the same); "" for "".
     Q_INVOKABLE QString toHtml(const QString& markdown, int pixelSize, int codePixelSize = 0) const;
-    /// Rich text for a one-line text: everything literal except `code` spans.
-    Q_INVOKABLE QString codeSpans(const QString& text) const;
+    /// Rich text for a short text: everything literal, line breaks kept, except `code` spans,
+    /// set in the monospace font and in `color` ("" for the colour of the text around them).
+    Q_INVOKABLE QString codeSpans(const QString& text, const QString& color = QStringLiteral("#e6d38a")) const;
 
 private:
     void limitImages(QTextDocument& doc) const;

@@ -69,6 +69,8 @@ private slots:
     void answerOperations();
     void answerStateMachine_data();
     void answerStateMachine();
+    void explanationWaitsForARightAnswer_data();
+    void explanationWaitsForARightAnswer();
     void checkRunComparesOutput();
     void noExerciseStillBooks();
     void wrongTypesNeverCrash();
@@ -141,7 +143,7 @@ void AnswersTest::exerciseMapDefaults()
     const QVariantMap e = o.course.exercise();
     QCOMPARE(e.value("art"), QVariant(""));
     QCOMPARE(e.value("frage"), QVariant("ohne Art"));
-    QCOMPARE(e.size(), 24);  // only the common keys
+    QCOMPARE(e.size(), 25);  // only the common keys
 }
 
 void AnswersTest::parsonsShuffleIsStable()
@@ -414,14 +416,18 @@ void AnswersTest::answerStateMachine_data()
     QTest::addColumn<bool>("solution");
     QTest::addColumn<int>("answered");
     QTest::addColumn<int>("right");
-    QTest::newRow("first wrong offers the solution") << "w" << 1 << true << false << true << 1 << 0;
-    QTest::newRow("wrong twice") << "ww" << 2 << true << false << true << 1 << 0;
-    QTest::newRow("wrong, retry, right") << "wtr" << 2 << true << true << true << 2 << 1;
-    QTest::newRow("right, retry, wrong") << "rtw" << 2 << true << false << true << 2 << 1;
-    QTest::newRow("wrong then right without retry") << "wr" << 2 << true << true << true << 1 << 0;
-    QTest::newRow("offered stays after retry") << "wwt" << 2 << false << false << true << 1 << 0;
-    QTest::newRow("show at once") << "s" << 0 << false << false << true << 0 << 0;
-    QTest::newRow("right once") << "r" << 1 << true << true << false << 1 << 1;
+    QTest::addColumn<bool>("explained");  // "warum" may be shown
+    QTest::newRow("first wrong offers the solution") << "w" << 1 << true << false << true << 1 << 0 << false;
+    QTest::newRow("wrong twice") << "ww" << 2 << true << false << true << 1 << 0 << false;
+    QTest::newRow("wrong, retry, right") << "wtr" << 2 << true << true << true << 2 << 1 << true;
+    QTest::newRow("right, retry, wrong") << "rtw" << 2 << true << false << true << 2 << 1 << false;
+    QTest::newRow("right, retry") << "rt" << 1 << false << false << false << 1 << 1 << false;
+    QTest::newRow("wrong then right without retry") << "wr" << 2 << true << true << true << 1 << 0 << true;
+    QTest::newRow("offered stays after retry") << "wwt" << 2 << false << false << true << 1 << 0 << false;
+    QTest::newRow("wrong, then the solution") << "ws" << 1 << true << false << true << 1 << 0 << true;
+    QTest::newRow("the solution stays explained on retry") << "wst" << 1 << false << false << true << 1 << 0 << true;
+    QTest::newRow("show at once") << "s" << 0 << false << false << true << 0 << 0 << true;
+    QTest::newRow("right once") << "r" << 1 << true << true << false << 1 << 1 << true;
 }
 
 void AnswersTest::answerStateMachine()
@@ -433,6 +439,7 @@ void AnswersTest::answerStateMachine()
     QFETCH(bool, solution);
     QFETCH(int, answered);
     QFETCH(int, right);
+    QFETCH(bool, explained);
     Open o(Zahl);
     for (const QChar step : steps) {
         switch (step.toLatin1()) {
@@ -447,15 +454,60 @@ void AnswersTest::answerStateMachine()
     QCOMPARE(e.value("geprueft"), QVariant(evaluated));
     QCOMPARE(e.value("richtig"), QVariant(correct));
     QCOMPARE(e.value("loesungZeigen"), QVariant(solution));
+    QCOMPARE(e.value("warumSichtbar"), QVariant(explained));
     // The lesson counts show once the lesson is over; a new exercise starts clean.
     o.course.nextExercise();
     const QVariantMap next = o.course.exercise();
     QCOMPARE(next.value("versuche"), QVariant(0));
     QCOMPARE(next.value("loesungZeigen"), QVariant(false));
+    QCOMPARE(next.value("warumSichtbar"), QVariant(false));
     for (int i = 0; i < 10; ++i)
         o.course.nextExercise();
     QCOMPARE(o.course.exercise().value("beantwortet"), QVariant(answered));
     QCOMPARE(o.course.exercise().value("richtigGesamt"), QVariant(right));
+}
+
+void AnswersTest::explanationWaitsForARightAnswer_data()
+{
+    // Every kind judged by its own operation: a wrong answer keeps "warum"
+    // back (it tells the answer), a right one lets it show.
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("mc wrong") << int(Mc) << false;
+    QTest::newRow("mc right") << int(Mc) << true;
+    QTest::newRow("predict wrong") << int(Predict) << false;
+    QTest::newRow("predict right") << int(Predict) << true;
+    QTest::newRow("blank, one gap wrong") << int(Blank) << false;
+    QTest::newRow("blank right") << int(Blank) << true;
+    QTest::newRow("parsons wrong") << int(Parsons) << false;
+    QTest::newRow("parsons right") << int(Parsons) << true;
+    QTest::newRow("zahl wrong") << int(Zahl) << false;
+    QTest::newRow("zahl right") << int(Zahl) << true;
+    QTest::newRow("code, output differs") << int(Code) << false;
+    QTest::newRow("code, no output expected") << int(CodeSeconds) << true;  // nothing ran: empty output matches
+}
+
+void AnswersTest::explanationWaitsForARightAnswer()
+{
+    QFETCH(int, index);
+    QFETCH(bool, right);
+    Open o(index);
+    QCOMPARE(o.course.exercise().value("warumSichtbar"), QVariant(false));
+    switch (Index(index)) {
+    case Mc: o.course.answerChoice(right ? 1 : 0); break;
+    case Predict: o.course.answerText(right ? "Ergebnis: 42" : "42"); break;
+    case Blank: o.course.answerBlanks({"int", right ? "i < n" : "i > n"}); break;
+    case Parsons: o.course.answerParsons(right ? QVariantList{"A", "B", "C", "D"} : QVariantList{"B", "A", "C", "D"}); break;
+    case Zahl: o.course.answerNumber(right ? 10 : 1); break;
+    default: o.course.checkRun(); break;
+    }
+    const QVariantMap e = o.course.exercise();
+    QCOMPARE(e.value("geprueft"), QVariant(true));
+    QCOMPARE(e.value("richtig"), QVariant(right));
+    QCOMPARE(e.value("warumSichtbar"), QVariant(right));
+    // Asking for the solution after a wrong answer explains it too.
+    o.course.showSolution();
+    QCOMPARE(o.course.exercise().value("warumSichtbar"), QVariant(true));
 }
 
 void AnswersTest::checkRunComparesOutput()

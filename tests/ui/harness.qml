@@ -63,14 +63,18 @@ Item {
     function idle() {
         return d.until("run to end", function() { return !course.running })
     }
-    // Wrong first, then "Nochmal" and right, then on.
+    // Wrong first, then "Nochmal" and right, then on. The explanation tells
+    // the answer: a wrong verdict keeps it back, the right one brings it.
     function* wrongThenRight(answerWrong, answerRight) {
+        var kind = course.exercise.art
         yield* answerWrong()
         yield verdictIs("Leider falsch.")
+        d.expect(!d.exists("why", page()), "no explanation after a wrong answer to " + kind)
         d.click("retryButton", page())
         yield d.until("retry", function() { return !d.exists("verdict", page()) })
         yield* answerRight()
         yield verdictIs("Richtig!")
+        d.expect(d.exists("why", d.find("feedback", page())), "the explanation with the right verdict on " + kind)
         nothingLeftToHelp()
     }
     // Once solved, neither the hint nor the solution is offered any more.
@@ -149,14 +153,18 @@ Item {
         yield* setText("predictField", "6")
         d.click("checkButton", page())
         yield verdictIs("Leider falsch.")
+        d.expect(!d.exists("why", page()), "no explanation before the solution is asked for")
         d.click("showSolutionButton", page())
         yield d.until("solution", function() { return d.exists("solution", page()) })
+        d.expect(d.exists("why", d.find("solution", page())), "the explanation with the solution")
         d.click("retryButton", page())
         yield 20
+        d.expect(d.exists("why", d.find("solution", page())), "the solution still explained while retrying")
         yield* setText("predictField", " 5\n")
         d.click("checkButton", page())
         yield verdictIs("Stimmt – mit Blick auf die Lösung.")
         d.expect(d.exists("notCounted", page()), "told that it does not count")
+        d.expectEqual(d.findAll("why", page()).length, 1, "the explanation shown once")
         d.expectEqual(course.exercise.ergebnis, "loesung", "booked as solved with the solution")
         yield* next()
         yield counterIs(3)

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real interface driven by keys and the mouse: the back keys, reordering
 // Parsons lines by dragging, the code editor, the keyboard through a lesson,
-// a card review with a missed card, "Weiß ich nicht", and settings that
-// outlive a restart.
+// when an exercise's explanation shows, a card review with a missed card,
+// "Weiß ich nicht", and settings that outlive a restart.
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -345,6 +345,63 @@ private slots:
         QTest::keyClick(&ui.view, Qt::Key_F5);
         QCOMPARE(edit->property("text").toString(), code);
         QVERIFY(!checked());  // running is not checking
+    }
+
+    // The explanation tells the answer: a wrong verdict keeps it back; it
+    // comes with the right verdict, or with the solution once that is asked
+    // for (also before any answer, as where code cannot run).
+    void explanationWaitsForTheAnswer_data()
+    {
+        QTest::addColumn<QString>("steps");  // r = right, w = wrong, s = show the solution, t = retry
+        QTest::addColumn<QString>("shownIn");  // the panel holding the explanation, empty for none
+        QTest::newRow("wrong") << "w" << "";
+        QTest::newRow("wrong, retry") << "wt" << "";
+        QTest::newRow("right") << "r" << "feedback";
+        QTest::newRow("wrong, solution") << "ws" << "solution";
+        QTest::newRow("solution, retry, right") << "wstr" << "solution";
+        QTest::newRow("solution at once") << "s" << "solution";
+    }
+
+    void explanationWaitsForTheAnswer()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, shownIn);
+        Ui ui(&document_, home_.path());
+        QVERIFY(showAndActivate(ui.view));
+        showExercise(ui, QStringLiteral("zahl"));
+        for (const QChar step : steps) {
+            switch (step.toLatin1()) {
+            case 'r': QVERIFY(ui.course.answerNumber(3.1416)); break;
+            case 'w': QVERIFY(!ui.course.answerNumber(3)); break;
+            case 's': ui.course.showSolution(); break;
+            case 't': ui.course.retryExercise(); break;
+            }
+        }
+        // The page mirrors the state: the exercise on screen, its verdict once checked.
+        QVERIFY(visibleChild(ui.stack(), QStringLiteral("exerciseCounter")));
+        QCOMPARE(bool(visibleChild(ui.stack(), QStringLiteral("verdict"))), ui.course.exercise().value(QStringLiteral("geprueft")).toBool());
+        QQuickItem* why = visibleChild(ui.stack(), QStringLiteral("why"));
+        if (shownIn.isEmpty()) {
+            QVERIFY(!why);
+            return;
+        }
+        QVERIFY(why);
+        QVERIFY(why->property("text").toString().contains(QStringLiteral("3,14159")));
+        QQuickItem* panel = visibleChild(ui.stack(), shownIn);
+        QVERIFY(panel);
+        QCOMPARE(visibleChild(panel, QStringLiteral("why")), why);
+        // Shown once: never in the verdict and with the solution both.
+        int count = 0;
+        const std::function<void(QQuickItem*)> countWhy = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                count += child->objectName() == QLatin1String("why");
+                countWhy(child);
+            }
+        };
+        countWhy(ui.stack());
+        QCOMPARE(count, 1);
     }
 
     // A card answered wrong comes once more at the end of the same review.

@@ -141,19 +141,24 @@ private slots:
     void codeSpans_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("color");  // null: the default
         QTest::addColumn<QString>("html");
         const QString span = QStringLiteral("<span style=\"font-family:'DejaVu Sans Mono'; color:#e6d38a\">");
-        QTest::newRow("plain") << "In der Funktion main" << "In der Funktion main";
-        QTest::newRow("markup stays literal") << "#include <stdio.h> & mehr" << "#include &lt;stdio.h&gt; &amp; mehr";
-        QTest::newRow("code span") << "Mit `printf(\"%d\")`." << "Mit " + span + "printf(&quot;%d&quot;)</span>.";
-        QTest::newRow("unclosed backtick") << "a ` b" << "a ` b";
+        const QString plainSpan = QStringLiteral("<span style=\"font-family:'DejaVu Sans Mono'\">");
+        QTest::newRow("plain") << "In der Funktion main" << QString() << "In der Funktion main";
+        QTest::newRow("markup stays literal") << "#include <stdio.h> & mehr" << QString() << "#include &lt;stdio.h&gt; &amp; mehr";
+        QTest::newRow("code span") << "Mit `printf(\"%d\")`." << QString() << "Mit " + span + "printf(&quot;%d&quot;)</span>.";
+        QTest::newRow("unclosed backtick") << "a ` b" << QString() << "a ` b";
+        QTest::newRow("in the text's colour") << "`&` vor `&mut`" << QStringLiteral("") << plainSpan + "&amp;</span> vor " + plainSpan + "&amp;mut</span>";
+        QTest::newRow("line breaks kept") << "eins\nzwei `x`\n" << QString() << "eins<br>zwei " + span + "x</span><br>";
     }
 
     void codeSpans()
     {
         QFETCH(QString, text);
+        QFETCH(QString, color);
         QFETCH(QString, html);
-        QCOMPARE(MarkdownText().codeSpans(text), html);
+        QCOMPARE(color.isNull() ? MarkdownText().codeSpans(text) : MarkdownText().codeSpans(text, color), html);
     }
 
     void lineStart()
