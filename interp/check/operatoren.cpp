@@ -7,6 +7,7 @@
 #include "check/merkmale.h"
 #include "check/pruefer.h"
 #include "check/typfehler.h"
+#include "front/zahlarten.h"
 
 namespace {
 
@@ -106,10 +107,18 @@ TypId Pruefer::zweistellig(const Knoten& k, Operator op, const Knoten& links, co
             if (vereinigen(lz, rz)) return lz;
             // Two integer (or two float) types meet as E0308 at the right
             // operand; an integer with a float finds no impl (E0277).
-            if (gleicheArt)
+            if (gleicheArt) {
+                // The hint converts the narrower side: `as` towards the
+                // narrower type would cut values off.
+                const Zahlart la = zahlartVon(zeigen(lz)), ra = zahlartVon(zeigen(rz));
+                const bool linksWeiten = la != Zahlart::Keine && ra != Zahlart::Keine && fasstAlle(ra, la) &&
+                                         !fasstAlle(la, ra);
                 typfehler::unpassend(rechts, zeigen(lz), zeigen(rz),
-                                     "Rust wandelt Zahlen nie von selbst um -- mit `as " + zeigen(lz) +
-                                         "` umwandeln");
+                                     linksWeiten ? "Rust wandelt Zahlen nie von selbst um -- die linke Seite mit `as " +
+                                                       zeigen(rz) + "` umwandeln, dann geht nichts verloren"
+                                                 : "Rust wandelt Zahlen nie von selbst um -- mit `as " + zeigen(lz) +
+                                                       "` umwandeln");
+            }
         } else if (tabelle_[rz].art == Typart::Variable) {
             if (vereinigen(lz, rz)) return lz;
         }

@@ -33,6 +33,14 @@ inline Ganzbreite breiteVon(Zahlart z) {
     }
 }
 inline bool istGanzart(Zahlart z) { return z <= Zahlart::Usize; }
+// Whether every value of `eng` is a value of `weit` too (i32 in i64, u8 in
+// i16, f32 in f64): converting `eng` to `weit` with `as` loses nothing.
+inline bool fasstAlle(Zahlart weit, Zahlart eng) {
+    if (!istGanzart(weit) || !istGanzart(eng)) return weit == eng || (weit == Zahlart::F64 && eng == Zahlart::F32);
+    const Ganzbreite w = breiteVon(weit), e = breiteVon(eng);
+    if (w.vorzeichen == e.vorzeichen) return w.bits >= e.bits;
+    return w.vorzeichen && w.bits > e.bits;
+}
 inline bool istVorzeichenlos64(Zahlart z) { return z == Zahlart::U64 || z == Zahlart::Usize; }
 
 // The range of an integer kind, looked up in one step. The run time holds
