@@ -35,6 +35,7 @@ Wert Deuter::zuweisen(Schritt& k) {
         w = auswerten(*k.kind[1], true);
         SPRUNG_PRUEFEN();
     }
+    teilzelle_ = nullptr;  // set again by the target, if it lies in a slice
     // A variable or a pure place (`v[i]`, `p.x`, `*r`), the common targets,
     // are found without building an Ort.
     Wert* platz = nullptr;
@@ -59,9 +60,11 @@ Wert Deuter::zuweisen(Schritt& k) {
             zuweisenAn(k, element, std::move(w), zahl ? &z : nullptr);
             elemente.zurueckschreiben(i, element);
         }
+        teilSchreiben();
         return Wert();
     }
     zuweisenAn(k, *platz, std::move(w), zahl ? &z : nullptr);
+    teilSchreiben();
     return Wert();
 }
 
@@ -71,6 +74,7 @@ __attribute__((noinline)) Wert Deuter::ortZuweisen(Schritt& k, Wert w, const Zah
     SPRUNG_PRUEFEN();
     zuweisenAn(k, *ort.platz, std::move(w), zahl);
     ort.zurueckschreiben();
+    teilSchreiben();
     return Wert();
 }
 

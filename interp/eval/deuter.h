@@ -320,6 +320,15 @@ private:
     Sprung sprung_ = Sprung::Keiner;
     // A packed element met as a place: its copy, written back after a write.
     Wert elementPuffer_;
+    // The slice cell and element an assignment's target lies in, when it
+    // lies in one: the write goes on to the sliced Vec (teilSchreiben).
+    Zelle* teilzelle_ = nullptr;
+    size_t teilstelle_ = 0;
+    void teilSchreiben() {
+        if (!teilzelle_) return;
+        teilElementZurueckschreiben(teilzelle_, teilstelle_);
+        teilzelle_ = nullptr;
+    }
     Wert rueckgabe_;  // the value a pending `return` carries
     bool hauptFehlgeschlagen_ = false;
     std::string hauptFehlertext_;

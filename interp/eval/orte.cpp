@@ -32,11 +32,13 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
         ort = ortAufloesen(*k.kind[0]);
         if (sprung_ != Sprung::Keiner) return Ort();
         Wert w = *ort.platz;
+        Zelle* teil = nullptr;  // a slice cell followed here
         if (w.art == Wertart::Verweis && w.ziel()) {
             if (!w.veraenderlich)
                 fehlerAn(k, "error[E0594]: das ist eine gemeinsame Ausleihe `&` -- schreiben darf nur, wer `&mut` "
                             "bekommen hat");
             ort.zelle = ZelleRef(w.ziel());
+            if (w.ziel()->quellAnfang >= 0) teil = w.ziel();
             Wert ziel = *zielPlatz(w.ziel(), k);
             w = std::move(ziel);
             ort.durchVerweis = true;
@@ -50,6 +52,10 @@ Deuter::Ort Deuter::ortAufloesen(Schritt& k) {
                 fehlerAn(k, "error[E0308]: ein Index ist `usize`, hier steht `" + typname(i) + "`");
             Elemente& elemente = w.inhalt->elemente;
             if (i.zahl_ < 0 || uint64_t(i.zahl_) >= elemente.size()) indexPanik(k, elemente.size(), i.zahl_);
+            if (teil) {
+                teilzelle_ = teil;
+                teilstelle_ = size_t(i.zahl_);
+            }
             ort.platz = elemente.platz(size_t(i.zahl_));
             if (!ort.platz) {
                 elementPuffer_ = elemente.lesen(size_t(i.zahl_));

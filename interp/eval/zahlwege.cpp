@@ -46,9 +46,11 @@ Wert* Deuter::reinerOrt(Schritt& k, bool schreibend, Stelle* stelle) {
     if (!w) return nullptr;
     // A reference met on the way: its target; writing goes only through
     // `&mut`.
+    Zelle* teil = nullptr;  // a slice cell followed here
     if (w->art == Wertart::Verweis) {
         Zelle* z = w->ziel();
         if (!z || (schreibend && !w->veraenderlich)) return nullptr;
+        if (z->quellAnfang >= 0) teil = z;
         if (schreibend && stelle && k.art == Knotenart::Aufloesung && z->stelle >= 0 && !z->feld) {
             // `*r = ..` with r a `&mut` to a packed element.
             Elemente& e = z->behaelter.inhalt->elemente;
@@ -68,6 +70,10 @@ Wert* Deuter::reinerOrt(Schritt& k, bool schreibend, Stelle* stelle) {
         if (!zahlLesen(*k.kind[1], i) || !i.ganz) return nullptr;
         Elemente& elemente = w->inhalt->elemente;
         if (uint64_t(i.g) >= elemente.size()) return nullptr;
+        if (schreibend && teil) {
+            teilzelle_ = teil;
+            teilstelle_ = size_t(i.g);
+        }
         if (stelle) *stelle = Stelle{w, int32_t(i.g), false, false};
         if (Wert* e = elemente.platz(size_t(i.g))) return e;
         // A packed element holds a scalar and has no slot of its own; a

@@ -11,6 +11,14 @@ Wert* Zelle::gepacktLesen() {
     return &wert;
 }
 
+void teilElementZurueckschreiben(Zelle* z, size_t i) {
+    if (z->quelle.art != Wertart::Vec) return;
+    const Elemente& teil = z->wert.elemente();
+    Elemente& ziel = z->quelle.inhalt->elemente;
+    const size_t j = size_t(z->quellAnfang) + i;
+    if (i < teil.size() && j < ziel.size()) ziel.setzen(j, teil.lesen(i));
+}
+
 void teilZurueckschreiben(Zelle* z) {
     if (z->quelle.art != Wertart::Vec) return;
     const Elemente& teil = z->wert.elemente();

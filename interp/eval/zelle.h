@@ -52,6 +52,9 @@ inline void* Zelle::operator new(std::size_t) { return zellenVorrat.holen(); }
 inline void Zelle::operator delete(void* p) { zellenVorrat.zurueck(p); }
 // Writes a slice cell's elements back to the Vec they came from.
 void teilZurueckschreiben(Zelle* z);
+// Writes element i of a slice cell back at once, so that the Vec shows a
+// write through the slice as soon as the slice's borrow may have ended.
+void teilElementZurueckschreiben(Zelle* z, size_t i);
 inline void freigeben(Zelle* z) {
     if (z->quellAnfang >= 0) teilZurueckschreiben(z);
     delete z;
