@@ -541,12 +541,18 @@ private:
         kante(kopf, block_);
         vereinigen(alle, wert(*k.kinder[1]));
         enden.push_back(block_);
+        sonstZweig(kopf, k.kinder.size() > 2 ? k.kinder[2].get() : nullptr, alle, enden);
+        return alle;
+    }
+
+    // The way taken when the condition or the pattern fails: from `kopf`
+    // through `sonst`, if there is one; then every way in `enden` joins.
+    void sonstZweig(int kopf, const Knoten* sonst, Traeger& alle, std::vector<int>& enden) {
         block_ = neuerBlock();
         kante(kopf, block_);
-        if (k.kinder.size() > 2) vereinigen(alle, wert(*k.kinder[2]));
+        if (sonst) vereinigen(alle, wert(*sonst));
         enden.push_back(block_);
         zusammenfuehren(enden);
-        return alle;
     }
 
     Traeger matchWert(const Knoten& k) {
@@ -584,11 +590,7 @@ private:
         std::vector<int> enden;
         Traeger alle = musterArm(kopf, bindungen[0], quelle, quelleOrt, nullptr, *k.kinder[2]);
         enden.push_back(block_);
-        block_ = neuerBlock();
-        kante(kopf, block_);
-        if (k.kinder.size() > 3) vereinigen(alle, wert(*k.kinder[3]));
-        enden.push_back(block_);
-        zusammenfuehren(enden);
+        sonstZweig(kopf, k.kinder.size() > 3 ? k.kinder[3].get() : nullptr, alle, enden);
         return alle;
     }
 
