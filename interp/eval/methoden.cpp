@@ -15,7 +15,21 @@
 
 Wert Deuter::methode(Schritt& k) {
     if (k.funktion) return funktionAufrufen(k, *k.funktion);
-    if (istVeraendernd(k.methode)) return veraendernd(k);
+    if (istVeraendernd(k.methode)) {
+        // A `&mut` slice changed by a method (`s.sort()`, `s.swap(i, j)`)
+        // hands the change on to its Vec at once.
+        Schritt& empfaenger = *k.kind[0];
+        Zelle* teil = nullptr;
+        if (empfaenger.art == Knotenart::Name && empfaenger.platz >= 0) {
+            const Wert& r = platzVon(empfaenger);
+            if (r.art == Wertart::Verweis && r.ziel() && r.ziel()->quellAnfang >= 0) teil = r.ziel();
+        }
+        if (!teil) return veraendernd(k);
+        const ZelleRef halt(teil);
+        Wert ergebnis = veraendernd(k);
+        teilZurueckschreiben(teil);
+        return ergebnis;
+    }
     if (istEingabemethode(k.methode)) return eingabeMethode(k);
     if (istTextmethode(k.methode)) return textMethode(k);
     if (istIteratormethode(k.methode)) return iteratorMethode(k);

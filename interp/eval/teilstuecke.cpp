@@ -84,7 +84,12 @@ Wert Deuter::teilstueckAusleihen(Schritt& x, bool mut, Schritt& k) {
     Ort ort = ortAufloesen(*x.kind[0]);
     SPRUNG_PRUEFEN();
     Wert* quelle = ort.platz;
-    while (quelle->art == Wertart::Verweis && quelle->ziel()) quelle = zielPlatz(quelle->ziel(), k);
+    Zelle* oberteil = nullptr;  // the slice cell sliced again, if any
+    while (quelle->art == Wertart::Verweis && quelle->ziel()) {
+        Zelle* z = quelle->ziel();
+        oberteil = z->quellAnfang >= 0 ? z : nullptr;
+        quelle = zielPlatz(z, k);
+    }
     if (quelle->art != Wertart::Vec)
         fehlerAn(k, "error[E0608]: hier wird mit `[..]` zugegriffen, aber der Wert ist kein `Vec`");
     size_t von = 0, bis = 0;
@@ -92,5 +97,6 @@ Wert Deuter::teilstueckAusleihen(Schritt& x, bool mut, Schritt& k) {
     ZelleRef zelle = neueZelle(teilKopie(*quelle, von, bis));
     zelle->quelle = *quelle;
     zelle->quellAnfang = int32_t(von);
+    if (oberteil) zelle->oberteil = ZelleRef(oberteil);
     return verweis(std::move(zelle), true);
 }

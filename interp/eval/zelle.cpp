@@ -16,7 +16,9 @@ void teilElementZurueckschreiben(Zelle* z, size_t i) {
     const Elemente& teil = z->wert.elemente();
     Elemente& ziel = z->quelle.inhalt->elemente;
     const size_t j = size_t(z->quellAnfang) + i;
-    if (i < teil.size() && j < ziel.size()) ziel.setzen(j, teil.lesen(i));
+    if (i >= teil.size() || j >= ziel.size()) return;
+    ziel.setzen(j, teil.lesen(i));
+    if (z->oberteil) teilElementZurueckschreiben(z->oberteil.get(), j);
 }
 
 void teilZurueckschreiben(Zelle* z) {
@@ -25,4 +27,5 @@ void teilZurueckschreiben(Zelle* z) {
     Elemente& ziel = z->quelle.inhalt->elemente;
     for (size_t i = 0; i < teil.size() && size_t(z->quellAnfang) + i < ziel.size(); ++i)
         ziel.setzen(size_t(z->quellAnfang) + i, teil.lesen(i));
+    if (z->oberteil) teilZurueckschreiben(z->oberteil.get());
 }

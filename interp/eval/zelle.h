@@ -24,6 +24,9 @@ struct Zelle {
     // while it lives the borrow rules keep everyone else from `quelle`.
     Wert quelle;
     int32_t quellAnfang = -1;
+    // A slice of a slice: the slice cell `quelle` belongs to, to which a
+    // write is handed on in turn.
+    Ref<Zelle> oberteil;
 
     // The slot holding the current value; null when a place cell's element
     // no longer exists. A packed element has no slot of its own: the cell

@@ -17,4 +17,25 @@ fn main() {
     let u = &mut w[1..];
     u[1] *= 2.0;
     println!("{:?}", w);
+    weiter();
+}
+
+// Changed by methods, through iter_mut, and as a slice of a slice.
+fn weiter() {
+    let mut v = vec![3, 1, 2, 5];
+    let s = &mut v[..3];
+    s.sort();
+    println!("{:?}", v);
+    let t = &mut v[1..3];
+    for x in t.iter_mut() {
+        *x *= 10;
+    }
+    t.swap(0, 1);
+    println!("{:?}", v);
+    let mut w = vec![5, 6, 7];
+    let a = &mut w[..];
+    a[0] = 0;
+    let b = &mut a[1..];
+    b[0] = 60;
+    println!("{:?}", w);
 }
