@@ -3,7 +3,9 @@
 // Slices `v[a..b]`, `v[a..]`, `v[..b]`, `v[..]` of a Vec, an array or a
 // slice. A shared slice is a copy of its elements: while it lives the borrow
 // rules let nobody change them, so it cannot be told from a view. A `&mut`
-// slice is a cell that writes its elements back when it goes (see Zelle).
+// slice is a cell holding a copy; every write through it (an assignment, a
+// mutating method) goes on to the Vec at once, and the rest when it goes
+// (see Zelle), so the Vec is current as soon as the slice's borrow ends.
 #include "eval/deuter.h"
 
 #include <cstdio>
