@@ -780,49 +780,38 @@ private:
             if (!a.kinder.empty()) nutzen(wert(*a.kinder[0]), a);
             return;
         case Knotenart::While: {
-            int kopf = neuerBlock();
-            kante(block_, kopf);
-            block_ = kopf;
+            const int kopf = schleifenKopf();
             if (!a.kinder.empty()) nutzen(wert(*a.kinder[0]), a);
-            int bedingt = block_;
-            schleifenRumpf(a, kopf, a.kinder.size() > 1 ? a.kinder[1].get() : nullptr, bedingt);
+            const int ausgang = schleifeBetreten(kopf, block_);
+            if (a.kinder.size() > 1) nutzen(wert(*a.kinder[1]), a);
+            schleifeVerlassen(kopf, ausgang);
             return;
         }
         case Knotenart::Loop: {
-            int kopf = neuerBlock();
-            kante(block_, kopf);
-            block_ = kopf;
-            schleifenRumpf(a, kopf, a.kinder.empty() ? nullptr : a.kinder[0].get(), -1);
+            const int kopf = schleifenKopf();
+            const int ausgang = schleifeBetreten(kopf, -1);
+            if (!a.kinder.empty()) nutzen(wert(*a.kinder[0]), a);
+            schleifeVerlassen(kopf, ausgang);
             return;
         }
         case Knotenart::For: return schleifeFor(a);
         case Knotenart::WhileLet: {
-            int kopf = neuerBlock();
-            kante(block_, kopf);
-            block_ = kopf;
+            const int kopf = schleifenKopf();
             std::vector<std::vector<Musterbindung>> bindungen;
             Ort quelleOrt;
-        Traeger quelle = musterZerlegen({a.kinder[0].get()}, *a.kinder[1], bindungen, quelleOrt);
-            int bedingt = block_;
-            int ausgang = neuerBlock();
-            kante(bedingt, ausgang);
-            schleifen_.push_back({kopf, ausgang, sichten_.size()});
-            int anfang = neuerBlock();
-            kante(block_, anfang);
-            block_ = anfang;
+            Traeger quelle = musterZerlegen({a.kinder[0].get()}, *a.kinder[1], bindungen, quelleOrt);
+            const int ausgang = schleifeBetreten(kopf, block_);
             sichten_.emplace_back();
             musterBinden(bindungen[0], quelle, quelleOrt);
             nutzen(wert(*a.kinder[2]), a);
             sichtSchliessen(*a.kinder[2]);
-            kante(block_, kopf);
-            schleifen_.pop_back();
-            block_ = ausgang;
+            schleifeVerlassen(kopf, ausgang);
             return;
         }
         case Knotenart::LetMuster: {
             std::vector<std::vector<Musterbindung>> bindungen;
             Ort quelleOrt;
-        Traeger quelle = musterZerlegen({a.kinder[0].get()}, *a.kinder[1], bindungen, quelleOrt);
+            Traeger quelle = musterZerlegen({a.kinder[0].get()}, *a.kinder[1], bindungen, quelleOrt);
             if (a.kinder.size() > 2) {
                 // `else` leaves the function or the loop: it joins nothing.
                 int kopf = block_;
@@ -857,16 +846,28 @@ private:
         }
     }
 
-    // The body of a loop whose head is `kopf`; `bedingt`: the block that
-    // leaves the loop when its condition fails (-1 for `loop`).
-    void schleifenRumpf(const Knoten& a, int kopf, const Knoten* rumpf, int bedingt) {
-        int ausgang = neuerBlock();
+    // A loop's head: the block every pass starts in.
+    int schleifenKopf() {
+        const int kopf = neuerBlock();
+        kante(block_, kopf);
+        block_ = kopf;
+        return kopf;
+    }
+    // Enters the body of the loop headed by `kopf`; `bedingt`: the block
+    // that leaves the loop when its condition or pattern fails (-1 for
+    // `loop`). Gives the loop's exit.
+    int schleifeBetreten(int kopf, int bedingt) {
+        const int ausgang = neuerBlock();
         if (bedingt >= 0) kante(bedingt, ausgang);
         schleifen_.push_back({kopf, ausgang, sichten_.size()});
-        int anfang = neuerBlock();
+        const int anfang = neuerBlock();
         kante(block_, anfang);
         block_ = anfang;
-        if (rumpf) nutzen(wert(*rumpf), a);
+        return ausgang;
+    }
+    // Leaves the body: its end leads back to the head, the run goes on at
+    // the exit.
+    void schleifeVerlassen(int kopf, int ausgang) {
         kante(block_, kopf);
         schleifen_.pop_back();
         block_ = ausgang;
@@ -877,19 +878,11 @@ private:
         Traeger t = wert(*a.kinder[0]);
         int iterator = versteckte(false);
         binden(iterator, t, a, false);
-        int kopf = neuerBlock();
-        kante(block_, kopf);
-        block_ = kopf;
+        const int kopf = schleifenKopf();
         nutzen({iterator}, a);
-        int bedingt = block_;
+        const int ausgang = schleifeBetreten(kopf, block_);
         // The loop variable: an element, or a reference to one.
         std::string elementtyp = typen_.von(a);
-        int ausgang = neuerBlock();
-        kante(bedingt, ausgang);
-        schleifen_.push_back({kopf, ausgang, sichten_.size()});
-        int anfang = neuerBlock();
-        kante(block_, anfang);
-        block_ = anfang;
         sichten_.emplace_back();
         int v = variable(a.text, false, elementtyp);
         Ort o;
@@ -898,9 +891,7 @@ private:
         binden(v, {iterator}, a, false);
         nutzen(wert(*a.kinder[1]), a);
         sichtSchliessen(*a.kinder[1]);
-        kante(block_, kopf);
-        schleifen_.pop_back();
-        block_ = ausgang;
+        schleifeVerlassen(kopf, ausgang);
     }
 
     void zuweisung(const Knoten& a) {
